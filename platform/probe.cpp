@@ -1,0 +1,8 @@
+#include "platform/probe.hpp"
+
+namespace tr {
+Probe& probe() {
+  static Probe p;
+  return p;
+}
+}  // namespace tr

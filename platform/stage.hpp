@@ -1,0 +1,47 @@
+// The stage: root of the display tree, hit testing and pointer dispatch.
+#pragma once
+
+#include "platform/clip.hpp"
+
+namespace tr {
+
+class Stage : public Container {
+ public:
+  static constexpr double kWidth = 960;
+  static constexpr double kHeight = 540;
+
+  Stage();
+
+  // The deepest visible object under a stage point whose ancestors all let pointer input
+  // through; the stage itself when nothing else takes it.
+  ObjectPtr hitTest(Point p);
+  // The object hit before the mouseEnabled / mouseChildren rules are applied (or null).
+  ObjectPtr rawHit(Point p);
+
+  // Pointer input in stage coordinates. Touches arrive here too, as a single pointer.
+  void pointerDown(Point p);
+  void pointerMove(Point p);
+  void pointerUp(Point p);
+
+  Point pointer() const { return pointer_; }
+  bool pointerIsDown() const { return down_; }
+  // True while the pointer is over an object (or an ancestor of it) with a hand cursor.
+  bool handCursorShown();
+
+  // Every clip on stage, parents before children, in display order.
+  std::vector<std::shared_ptr<Clip>> clipsOnStage();
+  // One timeline step of every clip that is playing.
+  void stepTimelines();
+  bool anyClipPlaying();
+
+ private:
+  void dispatch(const ObjectPtr& target, PointerType type, Point p);
+  void updateOver(Point p);
+
+  Point pointer_{-1, -1};
+  bool down_ = false;
+  std::weak_ptr<DisplayObject> pressTarget_;
+  std::vector<std::weak_ptr<DisplayObject>> overChain_;  // outermost first
+};
+
+}  // namespace tr

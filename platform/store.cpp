@@ -1,0 +1,105 @@
+#include "platform/store.hpp"
+
+#include <iostream>
+
+namespace tr {
+
+bool isStorable(const Value& v) {
+  if (v.is_number() || v.is_boolean() || v.is_string()) return true;
+  if (v.is_array()) {
+    for (auto& e : v)
+      if (!isStorable(e)) return false;
+    return true;
+  }
+  return false;
+}
+
+std::optional<Value> Store::get(const std::string& key) const {
+  auto it = data_.find(key);
+  if (it == data_.end()) return std::nullopt;
+  return it->second;
+}
+
+void Store::set(const std::string& key, const Value& value) {
+  if (!isStorable(value)) {
+    std::cerr << "twentyrooms: store '" << name_ << "': key '" << key
+              << "': only numbers, booleans, texts and arrays are kept\n";
+    return;
+  }
+  data_[key] = value;
+  changed_.insert(key);
+}
+
+void Store::remove(const std::string& key) {
+  if (data_.erase(key)) changed_.insert(key);
+}
+
+void Store::clear() {
+  data_.clear();
+  changed_.clear();
+  cleared_ = true;
+}
+
+std::vector<std::string> Store::keys() const {
+  std::vector<std::string> k;
+  for (auto& [key, v] : data_) k.push_back(key);
+  return k;
+}
+
+Store::Changes Store::takeChanges() {
+  Changes c;
+  c.cleared = cleared_;
+  for (auto& k : changed_) {
+    auto it = data_.find(k);
+    if (it == data_.end())
+      c.writes[k] = std::nullopt;
+    else
+      c.writes[k] = it->second;
+  }
+  changed_.clear();
+  cleared_ = false;
+  return c;
+}
+
+std::map<std::string, Value> MemoryStoreBackend::load(const std::string& store) {
+  return data_[store];
+}
+
+bool MemoryStoreBackend::commit(
+    const std::vector<std::pair<std::string, Store::Changes>>& changes) {
+  ++commits;
+  for (auto& [store, ch] : changes) {
+    auto& d = data_[store];
+    if (ch.cleared) d.clear();
+    for (auto& [k, v] : ch.writes) {
+      if (v)
+        d[k] = *v;
+      else
+        d.erase(k);
+    }
+  }
+  return true;
+}
+
+std::shared_ptr<Store> StoreSystem::open(const std::string& name) {
+  auto it = stores_.find(name);
+  if (it != stores_.end()) return it->second;
+  auto s = std::make_shared<Store>(name);
+  s->loadFrom(backend_->load(name));
+  stores_[name] = s;
+  return s;
+}
+
+void StoreSystem::commit() {
+  std::vector<std::pair<std::string, Store::Changes>> all = std::move(unsaved_);
+  unsaved_.clear();
+  for (auto& [name, s] : stores_)
+    if (s->dirty()) all.emplace_back(name, s->takeChanges());
+  if (all.empty()) return;
+  if (!backend_->commit(all)) {
+    std::cerr << "twentyrooms: could not save the game state; will try again\n";
+    unsaved_ = std::move(all);
+  }
+}
+
+}  // namespace tr

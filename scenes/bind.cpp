@@ -1,0 +1,5 @@
+#include "scenes/bind.hpp"
+
+namespace tr {
+void bindSceneClasses(Library&) {}
+}  // namespace tr

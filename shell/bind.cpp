@@ -1,0 +1,5 @@
+#include "shell/bind.hpp"
+
+namespace tr {
+void bindShellClasses(Library&) {}
+}  // namespace tr
