@@ -139,6 +139,9 @@ using ObjectPtr = std::shared_ptr<DisplayObject>;
 class Container : public DisplayObject {
  public:
   bool mouseChildren = true;  // false: this container is the target for hits on its children
+  // A mask in local coordinates: children are drawn and hit only inside it (the inventory
+  // strip shows five slots of thirty).
+  std::optional<Rect> clipRect;
 
   const std::vector<ObjectPtr>& children() const { return children_; }
   int numChildren() const { return static_cast<int>(children_.size()); }

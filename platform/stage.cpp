@@ -16,6 +16,7 @@ ObjectPtr deepest(const ObjectPtr& obj, Point parentPoint) {
   if (!inv) return nullptr;
   Point local = inv->apply(parentPoint);
   if (auto* c = obj->asContainer()) {
+    if (c->clipRect && !c->clipRect->contains(local)) return nullptr;
     auto kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
       if (auto hit = deepest(*it, local)) return hit;
