@@ -10,9 +10,13 @@ namespace tr {
 Clip::Clip() = default;
 Clip::~Clip() = default;
 
-int Clip::totalFrames() const { return def_ ? def_->frames : 1; }
+int Clip::totalFrames() const {
+  return def_ ? def_->frames : 1;
+}
 
-int Clip::clampFrame(int frame) const { return std::clamp(frame, 1, totalFrames()); }
+int Clip::clampFrame(int frame) const {
+  return std::clamp(frame, 1, totalFrames());
+}
 
 int Clip::frameOf(const std::string& label) const {
   if (!def_) return 0;
@@ -77,18 +81,20 @@ void Clip::requestGoto(int frame, bool play) {
 void Clip::gotoNow(int frame, bool play) {
   playing_ = play;
   if (frame == currentFrame_) return;  // already shown: nothing runs
+  auto keep = shared_from_this();      // scripts may drop the last other reference
   Queue q;
   enterFrame(frame, q);
-  runQueue(q);
+  runQueue(q, this);
 }
 
 bool Clip::step() {
   if (!playing_ || totalFrames() <= 1) return false;
   int next = currentFrame_ + 1;
   if (next > totalFrames()) next = 1;
+  auto keep = shared_from_this();
   Queue q;
   enterFrame(next, q);
-  runQueue(q);
+  runQueue(q, this);
   return true;
 }
 
@@ -98,7 +104,10 @@ void Clip::enterFrame(int frame, Queue& queue) {
   Queue childScripts;
   if (def_ && lib_) {
     int total = def_->frames;
-    if (placed_.size() != def_->children.size()) placed_.resize(def_->children.size());
+    if (placed_.size() != def_->children.size()) {
+      placed_.resize(def_->children.size());
+      inSpan_.resize(def_->children.size(), false);
+    }
     // Children whose span ends go first.
     for (size_t i = 0; i < def_->children.size(); ++i) {
       const ChildDef& cd = def_->children[i];
@@ -107,13 +116,15 @@ void Clip::enterFrame(int frame, Queue& queue) {
         if (inst->parent() == this) removeChild(inst);
       }
       placed_[i].reset();
+      inSpan_[i] = false;
     }
     // Then every child whose span begins is built, all of them before any script runs.
     for (size_t i = 0; i < def_->children.size(); ++i) {
       const ChildDef& cd = def_->children[i];
       if (!cd.activeOn(frame, total)) continue;
       auto inst = placed_[i].lock();
-      if (inst) {
+      if (inSpan_[i]) {
+        if (!inst) continue;  // removed by code: stays gone until its span ends
         // Stays within its span: same instance, same properties; the timeline only drives
         // what it tweens.
         if (!cd.keys.empty() && inst->parent() == this) applyKeys(*inst, cd, frame);
@@ -122,6 +133,7 @@ void Clip::enterFrame(int frame, Queue& queue) {
       inst = lib_->createChild(cd, childScripts);
       if (!cd.keys.empty()) applyKeys(*inst, cd, frame);
       placed_[i] = inst;
+      inSpan_[i] = true;
       // Keep placed children in placement order, below anything added by code.
       int at = 0;
       for (size_t j = 0; j < i; ++j) {
@@ -137,12 +149,16 @@ void Clip::enterFrame(int frame, Queue& queue) {
   for (auto& p : childScripts) queue.push_back(p);
 }
 
-void Clip::runQueue(Queue& queue) {
+void Clip::runQueue(Queue& queue, const Clip* anchor) {
   for (auto& p : queue) {
     auto c = p.clip.lock();
     if (!c) continue;
-    // A clip removed meanwhile, or moved to another frame, does not run the old script.
-    if (!c->parent()) continue;
+    // A clip removed meanwhile (or whose frame changed) does not run the old script, and
+    // nothing runs in a tree that is no longer attached.
+    if (!anchor->parent()) return;
+    const DisplayObject* o = c.get();
+    while (o && o != anchor) o = o->parent();
+    if (!o) continue;
     if (c->currentFrame_ != p.frame) continue;
     c->runScript(p.frame);
   }
@@ -167,9 +183,10 @@ void Clip::runScript(int frame) {
 void Clip::runPendingScripts() {
   if (initialTaken_) return;
   initialTaken_ = true;
+  auto keep = shared_from_this();
   Queue q = std::move(initialScripts_);
   initialScripts_.clear();
-  runQueue(q);
+  runQueue(q, this);
 }
 
 }  // namespace tr

@@ -69,7 +69,8 @@ class Clip : public Container {
   void gotoNow(int frame, bool play);
   // Structural change to frame f; appends the scripts to run in order.
   void enterFrame(int frame, Queue& queue);
-  static void runQueue(Queue& queue);
+  // Runs queued scripts of clips that are still anchor or inside it, while anchor is attached.
+  static void runQueue(Queue& queue, const Clip* anchor);
   void runScript(int frame);
   int clampFrame(int frame) const;
 
@@ -86,6 +87,9 @@ class Clip : public Container {
   std::optional<DeferredGoto> deferred_;
   // Instance made from each placement of the library definition, while its span lasts.
   std::vector<std::weak_ptr<DisplayObject>> placed_;
+  // True from a placement's creation until its span ends: an instance that code removed is
+  // not rebuilt while its span goes on.
+  std::vector<bool> inSpan_;
   Queue initialScripts_;
   bool initialTaken_ = false;
 };

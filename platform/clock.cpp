@@ -16,11 +16,15 @@ uint64_t splitmix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 RealClock::RealClock() : startNs_(monoNs()) {}
-double RealClock::nowMs() const { return double(monoNs() - startNs_) / 1e6; }
+double RealClock::nowMs() const {
+  return double(monoNs() - startNs_) / 1e6;
+}
 
 void Random::reseed(uint64_t seed) {
   for (auto& s : s_) s = splitmix(seed);
@@ -38,7 +42,9 @@ uint64_t Random::next() {
   return result;
 }
 
-double Random::uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::uniform() {
+  return double(next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 int Random::range(int lo, int hi) {
   if (hi <= lo) return lo;

@@ -38,8 +38,8 @@ class Random {
   explicit Random(uint64_t seed = 1) { reseed(seed); }
   void reseed(uint64_t seed);
   uint64_t next();
-  double uniform();            // [0, 1)
-  int range(int lo, int hi);   // lo..hi inclusive
+  double uniform();           // [0, 1)
+  int range(int lo, int hi);  // lo..hi inclusive
 
  private:
   uint64_t s_[4];

@@ -15,11 +15,16 @@ constexpr double kPi = 3.14159265358979323846;
 
 const char* pointerTypeName(PointerType t) {
   switch (t) {
-    case PointerType::Down: return "press";
-    case PointerType::Up: return "release";
-    case PointerType::Click: return "click";
-    case PointerType::Over: return "over";
-    case PointerType::Out: return "out";
+    case PointerType::Down:
+      return "press";
+    case PointerType::Up:
+      return "release";
+    case PointerType::Click:
+      return "click";
+    case PointerType::Over:
+      return "over";
+    case PointerType::Out:
+      return "out";
   }
   return "?";
 }
@@ -51,7 +56,9 @@ std::optional<Affine> Affine::inverse() const {
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
-bool DisplayObject::onStage() const { return stage() != nullptr; }
+bool DisplayObject::onStage() const {
+  return stage() != nullptr;
+}
 
 Stage* DisplayObject::stage() const {
   const DisplayObject* o = this;
@@ -82,14 +89,18 @@ Affine DisplayObject::globalTransform() const {
   return m;
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return globalTransform().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+  return globalTransform().apply(p);
+}
 
 Point DisplayObject::globalToLocal(Point p) const {
   auto inv = globalTransform().inverse();
   return inv ? inv->apply(p) : Point{};
 }
 
-Rect DisplayObject::bounds() const { return contentBounds(); }
+Rect DisplayObject::bounds() const {
+  return contentBounds();
+}
 
 namespace {
 Rect transformRect(const Affine& m, Rect r) {
@@ -133,7 +144,9 @@ void DisplayObject::removeEventListeners(PointerType type) {
   std::erase_if(listeners_, [type](const Entry& e) { return e.type == type; });
 }
 
-void DisplayObject::removeAllEventListeners() { listeners_.clear(); }
+void DisplayObject::removeAllEventListeners() {
+  listeners_.clear();
+}
 
 bool DisplayObject::hasEventListener(PointerType type) const {
   return std::any_of(listeners_.begin(), listeners_.end(),
@@ -168,7 +181,9 @@ int Container::childIndex(const DisplayObject* c) const {
   return -1;
 }
 
-void Container::addChild(const ObjectPtr& child) { addChildAt(child, numChildren()); }
+void Container::addChild(const ObjectPtr& child) {
+  addChildAt(child, numChildren());
+}
 
 void Container::addChildAt(const ObjectPtr& child, int index) {
   if (!child || child.get() == this) return;

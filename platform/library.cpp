@@ -80,9 +80,9 @@ bool parseColor(const json& v, uint32_t& out) {
 }
 
 const std::set<std::string> kChildKeys = {
-    "name",  "clip", "picture",  "text",  "hit",   "x",    "y",    "w",     "h",
-    "span",  "alpha", "visible", "scaleX", "scaleY", "rotation", "hand", "mouse", "mouseChildren",
-    "keys",  "size", "color",    "bold",  "align", "font"};
+    "name",  "clip",          "picture", "text",    "hit",    "x",      "y",        "w",
+    "h",     "span",          "alpha",   "visible", "scaleX", "scaleY", "rotation", "hand",
+    "mouse", "mouseChildren", "keys",    "size",    "color",  "bold",   "align",    "font"};
 
 bool parseChild(const json& j, ChildDef& cd, int frames, const Ctx& c) {
   bool ok = true;
@@ -300,8 +300,8 @@ std::vector<std::string> Library::loadText(const std::string& text, const std::s
           }
           int f = l.value().get<int>();
           if (f < 1 || f > d.frames) {
-            cc.fail("labels." + l.key(), "frame " + std::to_string(f) + " is outside 1.." +
-                                             std::to_string(d.frames));
+            cc.fail("labels." + l.key(),
+                    "frame " + std::to_string(f) + " is outside 1.." + std::to_string(d.frames));
             continue;
           }
           if (!used.insert(f).second) {

@@ -45,9 +45,13 @@ Platform& Platform::current() {
   return *g_current;
 }
 
-bool Platform::exists() { return g_current != nullptr; }
+bool Platform::exists() {
+  return g_current != nullptr;
+}
 
-void Platform::queuePointer(PointerAction action, Point p) { input_.emplace_back(action, p); }
+void Platform::queuePointer(PointerAction action, Point p) {
+  input_.emplace_back(action, p);
+}
 
 void Platform::processInput() {
   while (!input_.empty()) {
@@ -55,9 +59,15 @@ void Platform::processInput() {
     input_.pop_front();
     lifecycle.noteInput(clock.nowMs());
     switch (action) {
-      case PointerAction::Down: stage->pointerDown(p); break;
-      case PointerAction::Move: stage->pointerMove(p); break;
-      case PointerAction::Up: stage->pointerUp(p); break;
+      case PointerAction::Down:
+        stage->pointerDown(p);
+        break;
+      case PointerAction::Move:
+        stage->pointerMove(p);
+        break;
+      case PointerAction::Up:
+        stage->pointerUp(p);
+        break;
     }
   }
 }

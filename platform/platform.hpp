@@ -89,6 +89,8 @@ class Platform {
   Platform* previous_ = nullptr;
 };
 
-inline Platform& pf() { return Platform::current(); }
+inline Platform& pf() {
+  return Platform::current();
+}
 
 }  // namespace tr

@@ -23,8 +23,8 @@ TimerId Scheduler::setInterval(double ms, std::function<void()> fn) {
 TimerId Scheduler::tweenTo(const ObjectPtr& obj, double x, double y, double ms, Ease ease,
                            std::function<void()> done) {
   TimerId id = next_++;
-  tweens_[id] = {obj, obj->x, obj->y, x, y, clock_.nowMs(), std::max(0.0, ms), ease,
-                 std::move(done)};
+  tweens_[id] = {obj,  obj->x,         obj->y, x, y, clock_.nowMs(), std::max(0.0, ms),
+                 ease, std::move(done)};
   return id;
 }
 
@@ -49,9 +49,12 @@ void Scheduler::cancelAll() {
 namespace {
 double eased(Ease e, double t) {
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::Linear:
+      return t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
   }
   return t;
 }

@@ -4,7 +4,9 @@
 
 namespace tr {
 
-Stage::Stage() { name = "stage"; }
+Stage::Stage() {
+  name = "stage";
+}
 
 namespace {
 
