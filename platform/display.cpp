@@ -71,6 +71,7 @@ void DisplayObject::removeFromParent() {
 }
 
 Affine DisplayObject::localTransform() const {
+  if (rotation == 0) return Affine{scaleX, 0, 0, scaleY, x, y};
   double r = rotation * kPi / 180.0;
   double cs = std::cos(r), sn = std::sin(r);
   Affine m;

@@ -19,7 +19,8 @@ ObjectPtr deepest(const ObjectPtr& obj, Point parentPoint) {
   Point local = inv->apply(parentPoint);
   if (auto* c = obj->asContainer()) {
     if (c->clipRect && !c->clipRect->contains(local)) return nullptr;
-    auto kids = c->children();
+    // No handler runs during a hit test, so the children need no copy here.
+    const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
       if (auto hit = deepest(*it, local)) return hit;
     }
@@ -31,7 +32,7 @@ ObjectPtr deepest(const ObjectPtr& obj, Point parentPoint) {
 }  // namespace
 
 ObjectPtr Stage::rawHit(Point p) {
-  auto kids = children();
+  const auto& kids = children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if (auto hit = deepest(*it, p)) return hit;
   }
