@@ -14,6 +14,8 @@
 
 namespace tr {
 
+class Platform;
+
 class AdShield {
  public:
   static constexpr double kCoverY = 280;  // over the whole screen
@@ -42,8 +44,10 @@ class AdShield {
   void request();
   void onAdEvent(AdEvent event, bool isInterstitial);
   void cancelPending();
+  bool alive() const;  // the platform we started on is still the current one
 
   std::weak_ptr<Clip> adblock_;
+  Platform* platform_ = nullptr;
   bool active_ = false;
   TimerId cycle_ = 0, request_ = 0, timeout_ = 0;
   // The notification callback checks this, so a service that outlives the shell is harmless.
