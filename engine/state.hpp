@@ -17,7 +17,7 @@
 
 namespace tr {
 
-struct StateClassSpec {
+struct StateClassDef {
   int scene = 0;                   // 1..4 registers `resets` with the shell; 0 (fixtures) does not
   std::string name;                // "Data", "Data1", ...
   std::vector<std::string> flags;  // every state flag of the scene, all false at start
@@ -27,13 +27,13 @@ struct StateClassSpec {
 
 class StateClass {
  public:
-  explicit StateClass(StateClassSpec spec);
+  explicit StateClass(StateClassDef def);
   StateClass(const StateClass&) = delete;
   StateClass& operator=(const StateClass&) = delete;
 
-  const std::string& name() const { return spec_.name; }
-  int scene() const { return spec_.scene; }
-  const std::vector<std::string>& flagNames() const { return spec_.flags; }
+  const std::string& name() const { return def_.name; }
+  int scene() const { return def_.scene; }
+  const std::vector<std::string>& flagNames() const { return def_.flags; }
   bool has(const std::string& flag) const { return values_.count(flag) > 0; }
 
   // In memory only; scene code writes flags through `SceneClip::setFlag`, which also stores.
@@ -56,7 +56,7 @@ class StateClass {
   bool inputLocked() const;
 
  private:
-  StateClassSpec spec_;
+  StateClassDef def_;
   std::map<std::string, bool> values_;
   std::string ownLabel_ = "main1";
 };
