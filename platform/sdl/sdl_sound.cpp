@@ -1,0 +1,227 @@
+#include "platform/sdl/sdl_sound.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <iostream>
+
+#include "platform/sdl/synth.hpp"
+
+namespace tr {
+
+namespace {
+constexpr int kMixChannels = 32;  // effects overlap freely
+}
+
+SdlSound::SdlSound() {
+  // The music takes a moment to make; it is not needed before the first level starts.
+  musicFuture_ = std::async(std::launch::async, [] { return synth::generate(synth::kMusic); });
+  for (auto& n : synth::soundNames())
+    if (!synth::isMusic(n)) sounds_[n].pcm = synth::generate(n);
+  sounds_[synth::kMusic];
+
+  std::string why;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    why = SDL_GetError();
+  } else if (Mix_OpenAudioDevice(synth::kRate, AUDIO_S16SYS, synth::kChannels, 1024, nullptr, 0) !=
+             0) {
+    why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else {
+    open_ = true;
+  }
+  if (!open_) {
+    std::cerr << "twentyrooms: no audio device (" << why << "); the game plays silent\n";
+    return;
+  }
+  Mix_AllocateChannels(kMixChannels);
+  mixOwner_.assign(kMixChannels, 0);
+  for (auto& [name, s] : sounds_) {
+    if (synth::isMusic(name)) continue;
+    s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
+                                Uint32(s.pcm.size() * sizeof(int16_t)));
+  }
+  Mix_HookMusic(&SdlSound::musicHook, this);
+}
+
+SdlSound::~SdlSound() {
+  if (open_) {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [id, c] : channels_)
+      if (c.temp) Mix_FreeChunk(c.temp);
+    for (auto& [n, s] : sounds_)
+      if (s.chunk) Mix_FreeChunk(s.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (musicFuture_.valid()) musicFuture_.wait();
+}
+
+SdlSound::Sound* SdlSound::sound(const std::string& name) {
+  auto it = sounds_.find(name);
+  if (it == sounds_.end()) return nullptr;
+  if (synth::isMusic(name) && !musicReady_) {
+    it->second.pcm = musicFuture_.get();
+    musicReady_ = true;
+  }
+  return &it->second;
+}
+
+bool SdlSound::hasSound(const std::string& name) const {
+  return sounds_.count(name) > 0;
+}
+
+double SdlSound::lengthMs(const std::string& name) {
+  Sound* s = sound(name);
+  return s ? synth::durationMs(s->pcm) : 0;
+}
+
+void SdlSound::musicHook(void* self, uint8_t* stream, int len) {
+  auto* me = static_cast<SdlSound*>(self);
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  size_t frames = size_t(len) / (sizeof(int16_t) * synth::kChannels);
+  std::lock_guard<std::mutex> lock(me->musicLock_);
+  MusicState& m = me->music_;
+  for (size_t i = 0; i < frames; ++i) {
+    int16_t l = 0, r = 0;
+    if (m.playing && m.frames > 0) {
+      l = int16_t(std::lround(m.pcm[2 * m.pos] * m.gain));
+      r = int16_t(std::lround(m.pcm[2 * m.pos + 1] * m.gain));
+      if (++m.pos >= m.frames) {
+        m.pos = 0;
+        if (m.repeatsLeft == 0)
+          m.playing = false;
+        else if (m.repeatsLeft > 0)
+          --m.repeatsLeft;
+      }
+    }
+    out[2 * i] = l;
+    out[2 * i + 1] = r;
+  }
+}
+
+void SdlSound::reap() {
+  for (auto it = channels_.begin(); it != channels_.end();) {
+    if (!isPlaying(it->first)) {
+      if (it->second.temp) {
+        Mix_HaltChannel(it->second.mix);
+        Mix_FreeChunk(it->second.temp);
+      }
+      it = channels_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+ChannelId SdlSound::play(const std::string& name, double startMs, int loops, double volume) {
+  if (!open_) return 0;
+  Sound* s = sound(name);
+  if (!s || s->pcm.empty()) return 0;
+  reap();
+  volume = std::clamp(volume, 0.0, 1.0);
+  startMs = std::max(0.0, startMs);
+  loops = std::max(0, loops);
+  size_t frames = s->pcm.size() / synth::kChannels;
+  double length = synth::durationMs(s->pcm);
+  ChannelId id = next_++;
+  Channel c;
+  c.name = name;
+  c.lengthMs = length;
+  c.loops = loops;
+  c.startTicks = SDL_GetTicks64();
+  if (synth::isMusic(name)) {
+    // One music at a time: a new start replaces the old one.
+    size_t pos = size_t(std::fmod(startMs, length) * synth::kRate / 1000.0) % frames;
+    {
+      std::lock_guard<std::mutex> lock(musicLock_);
+      music_.pcm = s->pcm.data();
+      music_.frames = frames;
+      music_.pos = pos;
+      music_.repeatsLeft = loops >= INT_MAX ? -1 : loops;
+      music_.gain = float(volume);
+      music_.playing = true;
+      music_.id = id;
+    }
+    c.music = true;
+    c.startMs = double(pos) * 1000.0 / synth::kRate;
+    channels_[id] = c;
+    return id;
+  }
+  Mix_Chunk* chunk = s->chunk;
+  size_t offset = size_t(startMs * synth::kRate / 1000.0);
+  if (offset >= frames) return 0;
+  if (offset > 0) {
+    // Later repeats also start from there; effects are only ever played from the start.
+    c.temp = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data() + offset * 2),
+                               Uint32((frames - offset) * 2 * sizeof(int16_t)));
+    chunk = c.temp;
+    c.lengthMs = length - startMs;
+  }
+  int mix = Mix_PlayChannel(-1, chunk, loops >= INT_MAX ? -1 : loops);
+  if (mix < 0 || mix >= kMixChannels) {
+    if (c.temp) Mix_FreeChunk(c.temp);
+    return 0;
+  }
+  Mix_Volume(mix, int(std::lround(volume * MIX_MAX_VOLUME)));
+  c.mix = mix;
+  c.startMs = startMs;
+  mixOwner_[size_t(mix)] = id;
+  channels_[id] = c;
+  return id;
+}
+
+void SdlSound::setVolume(ChannelId id, double volume) {
+  if (!isPlaying(id)) return;
+  volume = std::clamp(volume, 0.0, 1.0);
+  const Channel& c = channels_.at(id);
+  if (c.music) {
+    std::lock_guard<std::mutex> lock(musicLock_);
+    music_.gain = float(volume);
+  } else {
+    Mix_Volume(c.mix, int(std::lround(volume * MIX_MAX_VOLUME)));
+  }
+}
+
+bool SdlSound::isPlaying(ChannelId id) const {
+  auto it = channels_.find(id);
+  if (it == channels_.end()) return false;
+  const Channel& c = it->second;
+  if (c.music) {
+    std::lock_guard<std::mutex> lock(musicLock_);
+    return music_.playing && music_.id == id;
+  }
+  return mixOwner_[size_t(c.mix)] == id && Mix_Playing(c.mix);
+}
+
+double SdlSound::position(ChannelId id) const {
+  if (!isPlaying(id)) return 0;
+  const Channel& c = channels_.at(id);
+  if (c.music) {
+    std::lock_guard<std::mutex> lock(musicLock_);
+    return double(music_.pos) * 1000.0 / synth::kRate;
+  }
+  double elapsed = double(SDL_GetTicks64() - c.startTicks);
+  if (c.lengthMs <= 0) return c.startMs;
+  return c.startMs + std::fmod(elapsed, c.lengthMs);
+}
+
+void SdlSound::stopAll() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  {
+    std::lock_guard<std::mutex> lock(musicLock_);
+    music_.playing = false;
+  }
+  reap();
+}
+
+int SdlSound::effectsPlaying() const {
+  return open_ ? Mix_Playing(-1) : 0;
+}
+
+}  // namespace tr

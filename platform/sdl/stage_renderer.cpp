@@ -1,0 +1,558 @@
+#include "platform/sdl/stage_renderer.hpp"
+
+#include <SDL.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+namespace tr {
+
+namespace fs = std::filesystem;
+
+Letterbox Letterbox::fit(int outW, int outH) {
+  Letterbox b;
+  b.outW = outW;
+  b.outH = outH;
+  if (outW <= 0 || outH <= 0) return b;
+  b.scale = std::min(outW / Stage::kWidth, outH / Stage::kHeight);
+  // Whole-pixel offsets keep pictures on the pixel grid.
+  b.x = std::floor((outW - Stage::kWidth * b.scale) / 2);
+  b.y = std::floor((outH - Stage::kHeight * b.scale) / 2);
+  return b;
+}
+
+namespace {
+
+// --- SVG documents, parsed once per process --------------------------------------------
+
+struct SvgDoc {
+  RsvgHandle* handle = nullptr;
+  bool hasViewBox = false;
+  double width = 0, height = 0;  // intrinsic size when it has no viewBox
+};
+
+std::map<std::string, SvgDoc>& svgDocs() {
+  static std::map<std::string, SvgDoc> docs;
+  return docs;
+}
+
+// Says once per file what is wrong with it.
+void reportOnce(const std::string& file, const std::string& what) {
+  static std::set<std::string> told;
+  if (told.insert(file).second)
+    std::cerr << "twentyrooms: picture " << file << ": " << what << "\n";
+}
+
+const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
+  auto& docs = svgDocs();
+  std::string key = path.string();
+  if (auto it = docs.find(key); it != docs.end()) return it->second.handle ? &it->second : nullptr;
+  SvgDoc& doc = docs[key];
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) {
+    reportOnce(label, "file not found (" + key + "); it is not drawn");
+    return nullptr;
+  }
+  GError* err = nullptr;
+  RsvgHandle* h = rsvg_handle_new_from_file(key.c_str(), &err);
+  if (!h) {
+    reportOnce(label, std::string("not a readable SVG (") + (err ? err->message : "unknown error") +
+                          "); it is not drawn");
+    if (err) g_error_free(err);
+    return nullptr;
+  }
+  gboolean hasW = false, hasH = false, hasVb = false;
+  RsvgLength lw, lh;
+  RsvgRectangle vb;
+  rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
+  doc.hasViewBox = hasVb;
+  if (!hasVb) {
+    double w = 0, hgt = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt) && w > 0 && hgt > 0) {
+      doc.width = w;
+      doc.height = hgt;
+    }
+  }
+  doc.handle = h;
+  return &doc;
+}
+
+// Cairo keeps premultiplied alpha; SDL's blend mode wants it straight.
+void unpremultiply(uint32_t* px, int w, int h, int stridePx) {
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = px + size_t(y) * size_t(stridePx);
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = row[x];
+      uint32_t a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      uint32_t r = (((p >> 16) & 0xff) * 255 + a / 2) / a;
+      uint32_t g = (((p >> 8) & 0xff) * 255 + a / 2) / a;
+      uint32_t b = ((p & 0xff) * 255 + a / 2) / a;
+      row[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+    }
+  }
+}
+
+SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  int stride = cairo_image_surface_get_stride(s);
+  auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  unpremultiply(px, w, h, stride / 4);
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, px, stride);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+cairo_surface_t* rasteriseSvg(const SvgDoc& doc, int pw, int ph, std::string& error) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  cairo_t* cr = cairo_create(s);
+  RsvgRectangle viewport{0, 0, double(pw), double(ph)};
+  if (!doc.hasViewBox && doc.width > 0 && doc.height > 0) {
+    // No viewBox: stretch the drawing's own size to the box, as the editor placed it.
+    cairo_scale(cr, pw / doc.width, ph / doc.height);
+    viewport = {0, 0, doc.width, doc.height};
+  }
+  GError* err = nullptr;
+  if (!rsvg_handle_render_document(doc.handle, cr, &viewport, &err)) {
+    error = err ? err->message : "cannot be drawn";
+    if (err) g_error_free(err);
+  }
+  cairo_destroy(cr);
+  return s;
+}
+
+std::string fontFamily(const std::string& font) {
+  if (font.empty() || font == "sans" || font == "_sans") return "DejaVu Sans";
+  if (font == "serif" || font == "_serif") return "DejaVu Serif";
+  if (font == "mono" || font == "_typewriter") return "DejaVu Sans Mono";
+  return font;
+}
+
+// Splits on line breaks and wraps at spaces to fit maxWidth.
+std::vector<std::string> layoutLines(cairo_t* cr, const std::string& text, double maxWidth) {
+  std::vector<std::string> lines;
+  auto width = [&](const std::string& s) {
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, s.c_str(), &te);
+    return te.x_advance;
+  };
+  std::string para;
+  std::istringstream in(text);
+  while (std::getline(in, para)) {
+    if (!para.empty() && para.back() == '\r') para.pop_back();
+    std::string line;
+    size_t i = 0;
+    bool any = false;
+    while (i <= para.size()) {
+      size_t sp = para.find(' ', i);
+      if (sp == std::string::npos) sp = para.size();
+      std::string word = para.substr(i, sp - i);
+      std::string tryLine = any ? line + " " + word : word;
+      if (any && width(tryLine) > maxWidth) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = tryLine;
+      }
+      any = true;
+      i = sp + 1;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+cairo_surface_t* rasteriseText(const TextField& t, int pw, int ph) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, pw / t.width, ph / t.height);
+  cairo_rectangle(cr, 0, 0, t.width, t.height);
+  cairo_clip(cr);
+  std::string family = fontFamily(t.font);
+  cairo_select_font_face(cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                         t.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, t.size);
+  // Unhinted metrics: the same line breaks at every output scale.
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+  cairo_set_font_options(cr, fo);
+  cairo_font_options_destroy(fo);
+  cairo_set_source_rgb(cr, ((t.color >> 16) & 0xff) / 255.0, ((t.color >> 8) & 0xff) / 255.0,
+                       (t.color & 0xff) / 255.0);
+  constexpr double kGutter = 2;  // the editor's text boxes keep 2 px free on each side
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  double y = kGutter + fe.ascent;
+  for (auto& line : layoutLines(cr, t.text, t.width - 2 * kGutter)) {
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, line.c_str(), &te);
+    double x = kGutter;
+    if (t.align == TextAlign::Center) x = (t.width - te.x_advance) / 2;
+    if (t.align == TextAlign::Right) x = t.width - kGutter - te.x_advance;
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, line.c_str());
+    y += fe.height;
+    if (y - fe.ascent > t.height) break;
+  }
+  cairo_destroy(cr);
+  return s;
+}
+
+Rect transformRect(const Affine& m, Rect r) {
+  Point pts[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
+                  m.apply({r.x + r.w, r.y + r.h})};
+  double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+  for (auto& p : pts) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Pixel size of a w x h box under m (lengths of the transformed edges).
+std::pair<int, int> pixelSize(const Affine& m, double w, double h) {
+  double pw = std::hypot(m.a, m.b) * w, ph = std::hypot(m.c, m.d) * h;
+  return {std::max(1, int(std::lround(pw))), std::max(1, int(std::lround(ph)))};
+}
+
+bool axisAligned(const Affine& m) {
+  return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
+}
+
+// Separable box blur of an alpha map, `passes` times (close to a Gaussian from 2 on).
+void boxBlur(std::vector<float>& a, int w, int h, int rx, int ry, int passes) {
+  std::vector<float> tmp(a.size());
+  auto blur1d = [](const float* src, float* dst, int n, int stride, int r) {
+    if (r <= 0) {
+      for (int i = 0; i < n; ++i) dst[i * stride] = src[i * stride];
+      return;
+    }
+    double sum = 0;
+    float inv = 1.0f / float(2 * r + 1);
+    for (int i = -r; i <= r; ++i)
+      if (i >= 0 && i < n) sum += src[i * stride];
+    for (int i = 0; i < n; ++i) {
+      dst[i * stride] = float(sum) * inv;
+      int add = i + r + 1, sub = i - r;
+      if (add < n) sum += src[add * stride];
+      if (sub >= 0) sum -= src[sub * stride];
+    }
+  };
+  for (int p = 0; p < passes; ++p) {
+    for (int y = 0; y < h; ++y) blur1d(&a[size_t(y) * w], &tmp[size_t(y) * w], w, 1, rx);
+    for (int x = 0; x < w; ++x) blur1d(&tmp[size_t(x)], &a[size_t(x)], h, w, ry);
+  }
+}
+
+}  // namespace
+
+void clearSvgDocuments() {
+  for (auto& [k, d] : svgDocs())
+    if (d.handle) g_object_unref(d.handle);
+  svgDocs().clear();
+}
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer) : r_(renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r_, &info) == 0 && info.max_texture_width > 0)
+    maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+}
+
+StageRenderer::~StageRenderer() {
+  clearCache();
+}
+
+void StageRenderer::clearCache() {
+  for (auto& [k, e] : cache_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  cache_.clear();
+  lru_.clear();
+  stats_.cachedBytes = 0;
+}
+
+Letterbox StageRenderer::currentLetterbox() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  return Letterbox::fit(w, h);
+}
+
+StageRenderer::Entry* StageRenderer::lookup(const std::string& key) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return nullptr;
+  Entry& e = it->second;
+  e.lastFrame = frame_;
+  lru_.splice(lru_.begin(), lru_, e.lru);
+  ++stats_.cacheHits;
+  return &e;
+}
+
+StageRenderer::Entry* StageRenderer::store(const std::string& key, SDL_Texture* tex, int w, int h) {
+  Entry e;
+  e.texture = tex;
+  e.w = w;
+  e.h = h;
+  e.bytes = tex ? size_t(w) * size_t(h) * 4 : 0;
+  e.lastFrame = frame_;
+  lru_.push_front(key);
+  e.lru = lru_.begin();
+  stats_.cachedBytes += e.bytes;
+  return &(cache_[key] = e);
+}
+
+void StageRenderer::evict() {
+  // Drop the least recently used textures that the frame just drawn did not need.
+  while (stats_.cachedBytes > budget_ && !lru_.empty()) {
+    auto it = cache_.find(lru_.back());
+    if (it->second.lastFrame == frame_) break;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    stats_.cachedBytes -= it->second.bytes;
+    cache_.erase(it);
+    lru_.pop_back();
+  }
+}
+
+void StageRenderer::applyClip() {
+  const ClipBox& c = clips_.back();
+  SDL_Rect rc{c.x0, c.y0, std::max(0, c.x1 - c.x0), std::max(0, c.y1 - c.y0)};
+  SDL_RenderSetClipRect(r_, &rc);
+}
+
+void StageRenderer::pushClip(ClipBox box) {
+  if (!clips_.empty()) {
+    const ClipBox& t = clips_.back();
+    box = {std::max(box.x0, t.x0), std::max(box.y0, t.y0), std::min(box.x1, t.x1),
+           std::min(box.y1, t.y1)};
+  }
+  clips_.push_back(box);
+  applyClip();
+}
+
+void StageRenderer::popClip() {
+  clips_.pop_back();
+  if (!clips_.empty()) applyClip();
+}
+
+void StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
+  ++frame_;
+  ++stats_.frames;
+  root_ = assetRoot;
+  box_ = currentLetterbox();
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, (kBarColor >> 16) & 0xff, (kBarColor >> 8) & 0xff, kBarColor & 0xff,
+                         255);
+  SDL_RenderClear(r_);
+  ClipBox stageBox{int(box_.x), int(box_.y), int(std::lround(box_.x + Stage::kWidth * box_.scale)),
+                   int(std::lround(box_.y + Stage::kHeight * box_.scale))};
+  SDL_Rect sr{stageBox.x0, stageBox.y0, stageBox.x1 - stageBox.x0, stageBox.y1 - stageBox.y0};
+  SDL_SetRenderDrawColor(r_, (kStageColor >> 16) & 0xff, (kStageColor >> 8) & 0xff,
+                         kStageColor & 0xff, 255);
+  SDL_RenderFillRect(r_, &sr);
+  clips_.clear();
+  pushClip(stageBox);
+  // The view maps stage coordinates to the letterboxed output; the stage's own transform
+  // comes on top like any container's.
+  Affine view;
+  view.a = view.d = box_.scale;
+  view.tx = box_.x;
+  view.ty = box_.y;
+  drawObject(stage, view, 1.0);
+  clips_.clear();
+  SDL_RenderSetClipRect(r_, nullptr);
+  evict();
+}
+
+void StageRenderer::drawObject(DisplayObject& obj, const Affine& parent, double alpha) {
+  if (!obj.visible) return;
+  double a = alpha * std::clamp(obj.alpha, 0.0, 1.0);
+  if (a <= 0.002) return;
+  Affine m = parent * obj.localTransform();
+  bool glow = obj.glow && !inGlowPass_ && obj.glow->alpha > 0 && obj.glow->strength > 0;
+  if (glow && !obj.glow->inner) drawGlow(obj, m, a, false);
+
+  if (auto* pic = dynamic_cast<Picture*>(&obj)) {
+    drawPicture(*pic, m, a);
+  } else if (auto* text = dynamic_cast<TextField*>(&obj)) {
+    drawText(*text, m, a);
+  } else if (auto* c = obj.asContainer()) {
+    bool clipped = false;
+    if (c->clipRect) {
+      Rect r = transformRect(m, *c->clipRect);
+      ClipBox b{int(std::floor(r.x + 1e-6)), int(std::floor(r.y + 1e-6)),
+                int(std::ceil(r.x + r.w - 1e-6)), int(std::ceil(r.y + r.h - 1e-6))};
+      pushClip(b);
+      clipped = true;
+    }
+    if (!clips_.back().empty()) {
+      auto kids = c->children();  // a copy: drawing never changes the tree, but be safe
+      for (auto& k : kids) drawObject(*k, m, a);
+    }
+    if (clipped) popClip();
+  }
+
+  if (glow && obj.glow->inner) drawGlow(obj, m, a, true);
+}
+
+void StageRenderer::drawTexture(SDL_Texture* tex, int texW, int texH, double w, double h,
+                                const Affine& m, double alpha) {
+  Uint8 a8 = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (axisAligned(m)) {
+    // Whole pixels, one texel per pixel: exactly as rasterised.
+    SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), texW, texH};
+    SDL_SetTextureAlphaMod(tex, a8);
+    SDL_RenderCopy(r_, tex, nullptr, &dst);
+    return;
+  }
+  SDL_SetTextureAlphaMod(tex, 255);
+  Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})};
+  SDL_Color col{255, 255, 255, a8};
+  SDL_Vertex v[4] = {{{float(p[0].x), float(p[0].y)}, col, {0, 0}},
+                     {{float(p[1].x), float(p[1].y)}, col, {1, 0}},
+                     {{float(p[2].x), float(p[2].y)}, col, {0, 1}},
+                     {{float(p[3].x), float(p[3].y)}, col, {1, 1}}};
+  int idx[6] = {0, 1, 2, 1, 3, 2};
+  SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+}
+
+void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
+  if (pic.width <= 0 || pic.height <= 0 || pic.source.empty()) return;
+  auto [pw, ph] = pixelSize(m, pic.width, pic.height);
+  // Far too large to be seen whole (a huge zoom): cap at what the device can hold.
+  if (pw > maxTexture_ || ph > maxTexture_) {
+    double k = double(maxTexture_) / std::max(pw, ph);
+    pw = std::max(1, int(pw * k));
+    ph = std::max(1, int(ph * k));
+  }
+  std::string key = "P|" + pic.source + "|" + std::to_string(pw) + "x" + std::to_string(ph);
+  Entry* e = lookup(key);
+  if (!e) {
+    const SvgDoc* doc = svgDoc(root_ / pic.source, pic.source);
+    SDL_Texture* tex = nullptr;
+    if (doc) {
+      std::string err;
+      cairo_surface_t* s = rasteriseSvg(*doc, pw, ph, err);
+      if (!err.empty())
+        reportOnce(pic.source, "cannot be drawn (" + err + ")");
+      else
+        tex = uploadSurface(r_, s);
+      cairo_surface_destroy(s);
+      ++stats_.rasterised;
+      stats_.lastRasterW = pw;
+      stats_.lastRasterH = ph;
+    }
+    // A broken picture is remembered as nothing to draw, so it costs nothing next frame.
+    e = store(key, tex, pw, ph);
+  }
+  if (e->texture) drawTexture(e->texture, e->w, e->h, pic.width, pic.height, m, alpha);
+}
+
+void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
+  if (t.text.empty() || t.width <= 0 || t.height <= 0 || t.size <= 0) return;
+  auto [pw, ph] = pixelSize(m, t.width, t.height);
+  if (pw > maxTexture_ || ph > maxTexture_) return;
+  std::ostringstream k;
+  k << "T|" << t.text << '|' << t.size << '|' << t.color << '|' << t.bold << '|' << int(t.align)
+    << '|' << t.font << '|' << t.width << 'x' << t.height << '|' << pw << 'x' << ph;
+  std::string key = k.str();
+  Entry* e = lookup(key);
+  if (!e) {
+    cairo_surface_t* s = rasteriseText(t, pw, ph);
+    SDL_Texture* tex = uploadSurface(r_, s);
+    cairo_surface_destroy(s);
+    ++stats_.textsRendered;
+    e = store(key, tex, pw, ph);
+  }
+  if (e->texture) drawTexture(e->texture, e->w, e->h, t.width, t.height, m, alpha);
+}
+
+void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner) {
+  const Glow& g = *obj.glow;
+  Rect local = obj.bounds();
+  if (local.empty() || clips_.empty()) return;
+  Rect out = transformRect(m, local);
+  int rx = std::max(1, int(std::lround(g.blurX * box_.scale / 2)));
+  int ry = std::max(1, int(std::lround(g.blurY * box_.scale / 2)));
+  int passes = std::clamp(g.quality, 1, 3);
+  int mx = inner ? 0 : rx * passes + 1, my = inner ? 0 : ry * passes + 1;
+  const ClipBox& clip = clips_.back();
+  int x0 = std::max(clip.x0, int(std::floor(out.x)) - mx);
+  int y0 = std::max(clip.y0, int(std::floor(out.y)) - my);
+  int x1 = std::min(clip.x1, int(std::ceil(out.x + out.w)) + mx);
+  int y1 = std::min(clip.y1, int(std::ceil(out.y + out.h)) + my);
+  int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0 || w > maxTexture_ || h > maxTexture_) return;
+  if (!SDL_RenderTargetSupported(r_)) return;
+  SDL_Texture* target =
+      SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return;
+  ++stats_.glowPasses;
+
+  // Draw the object's own shape alone into a transparent layer and read its alpha back.
+  SDL_Texture* previous = SDL_GetRenderTarget(r_);
+  SDL_SetRenderTarget(r_, target);
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+  auto savedClips = std::move(clips_);
+  clips_.clear();
+  pushClip({0, 0, w, h});
+  Affine shift;
+  shift.tx = -x0;
+  shift.ty = -y0;
+  Affine sm = shift * m;
+  inGlowPass_ = true;
+  // Same as drawObject's body without the glow, at full opacity.
+  if (auto* pic = dynamic_cast<Picture*>(&obj)) {
+    drawPicture(*pic, sm, 1.0);
+  } else if (auto* text = dynamic_cast<TextField*>(&obj)) {
+    drawText(*text, sm, 1.0);
+  } else if (auto* c = obj.asContainer()) {
+    auto kids = c->children();
+    for (auto& kid : kids) drawObject(*kid, sm, 1.0);
+  }
+  inGlowPass_ = false;
+  std::vector<uint32_t> px(size_t(w) * size_t(h));
+  SDL_Rect all{0, 0, w, h};
+  int rc = SDL_RenderReadPixels(r_, &all, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+  SDL_SetRenderTarget(r_, previous);
+  SDL_DestroyTexture(target);
+  clips_ = std::move(savedClips);
+  applyClip();
+  if (rc != 0) return;
+
+  std::vector<float> shape(px.size()), blurred(px.size());
+  for (size_t i = 0; i < px.size(); ++i) shape[i] = float(px[i] >> 24) / 255.0f;
+  blurred = shape;
+  boxBlur(blurred, w, h, rx, ry, passes);
+  double k = g.alpha * alpha;
+  uint32_t rgb = g.color & 0xffffff;
+  for (size_t i = 0; i < px.size(); ++i) {
+    double v = inner ? shape[i] * std::clamp((1.0 - blurred[i]) * g.strength, 0.0, 1.0)
+                     : std::clamp(blurred[i] * g.strength, 0.0, 1.0);
+    px[i] = (uint32_t(std::lround(v * k * 255)) << 24) | rgb;
+  }
+  SDL_Texture* glowTex =
+      SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!glowTex) return;
+  SDL_UpdateTexture(glowTex, nullptr, px.data(), w * 4);
+  SDL_SetTextureBlendMode(glowTex, SDL_BLENDMODE_BLEND);
+  SDL_Rect dst{x0, y0, w, h};
+  SDL_RenderCopy(r_, glowTex, nullptr, &dst);
+  SDL_DestroyTexture(glowTex);
+}
+
+}  // namespace tr
