@@ -1,10 +1,14 @@
 #include "platform/store.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace tr {
 
 bool isStorable(const Value& v) {
+  // NaN and infinities have no JSON text; they would come back as null.
+  if (v.is_number_float()) return std::isfinite(v.get<double>());
   if (v.is_number() || v.is_boolean() || v.is_string()) return true;
   if (v.is_array()) {
     for (auto& e : v)
@@ -93,12 +97,26 @@ std::shared_ptr<Store> StoreSystem::open(const std::string& name) {
 void StoreSystem::commit() {
   std::vector<std::pair<std::string, Store::Changes>> all = std::move(unsaved_);
   unsaved_.clear();
-  for (auto& [name, s] : stores_)
-    if (s->dirty()) all.emplace_back(name, s->takeChanges());
+  for (auto& [name, s] : stores_) {
+    if (!s->dirty()) continue;
+    Store::Changes later = s->takeChanges();
+    // Fold into what a failed commit left, so retries stay one entry per store.
+    auto it = std::find_if(all.begin(), all.end(), [&](auto& e) { return e.first == name; });
+    if (it == all.end()) {
+      all.emplace_back(name, std::move(later));
+    } else if (later.cleared) {
+      it->second = std::move(later);
+    } else {
+      for (auto& [k, v] : later.writes) it->second.writes[k] = std::move(v);
+    }
+  }
   if (all.empty()) return;
   if (!backend_->commit(all)) {
-    std::cerr << "twentyrooms: could not save the game state; will try again\n";
+    if (!failing_) std::cerr << "twentyrooms: could not save the game state; will try again\n";
+    failing_ = true;
     unsaved_ = std::move(all);
+  } else {
+    failing_ = false;
   }
 }
 

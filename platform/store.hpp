@@ -83,6 +83,7 @@ class StoreSystem {
   std::map<std::string, std::shared_ptr<Store>> stores_;
   // Changes a failed commit could not write; they go first at the next try.
   std::vector<std::pair<std::string, Store::Changes>> unsaved_;
+  bool failing_ = false;  // the last commit failed (the message is given once)
 };
 
 }  // namespace tr

@@ -1,0 +1,347 @@
+#include "platform/sqlite_store.hpp"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <initializer_list>
+#include <iostream>
+#include <string_view>
+#include <system_error>
+
+namespace tr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bumped when the layout changes, so a later version can migrate.
+constexpr int kSchemaVersion = 1;
+
+// Quoted and escaped, so odd store names and keys print safely on one line.
+std::string quoted(const std::string& s) {
+  return Value(s).dump(-1, ' ', false, Value::error_handler_t::replace);
+}
+
+std::string pathText(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
+
+fs::path withSuffix(const fs::path& p, const char* suffix) {
+  return fs::path(p.string() + suffix);
+}
+
+bool pathTaken(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+std::string timeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+bool isBusy(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+}  // namespace
+
+struct SqliteStoreBackend::Statements {
+  sqlite3_stmt* select = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* erase = nullptr;
+  sqlite3_stmt* clear = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* end = nullptr;
+  sqlite3_stmt* rollback = nullptr;
+
+  ~Statements() {
+    for (sqlite3_stmt* s : {select, upsert, erase, clear, begin, end, rollback})
+      sqlite3_finalize(s);
+  }
+
+  // Binds the texts as parameters 1..n, runs the statement to its end and resets it.
+  static bool run(sqlite3_stmt* s, std::initializer_list<std::string_view> params) {
+    int i = 1;
+    for (auto p : params)
+      sqlite3_bind_text(s, i++, p.data(), static_cast<int>(p.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc == SQLITE_DONE;
+  }
+};
+
+SqliteStoreBackend::SqliteStoreBackend(const fs::path& saveDir)
+    : dir_(saveDir), file_(saveDir / kFileName) {
+  failing_ = true;  // until a database is open
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  if (ec) {
+    std::cerr << "twentyrooms: cannot create the save folder " << pathText(dir_) << ": "
+              << ec.message() << "; progress will not be kept this time\n";
+    return;
+  }
+
+  if (!pathTaken(file_)) {
+    if (openFresh()) opened_ = Opened::Created;
+    return;
+  }
+
+  std::string wrong;
+  bool inUse = false;
+  if (openExisting(wrong, inUse)) {
+    opened_ = Opened::Existing;
+    failing_ = false;
+    return;
+  }
+  if (inUse) {
+    // Another running copy holds it; the file itself is fine, so it stays where it is.
+    std::cerr << "twentyrooms: save file " << pathText(file_) << " is in use (" << wrong
+              << "); progress will not be kept this time\n";
+    return;
+  }
+  if (!moveAside()) return;
+  std::cerr << "twentyrooms: save file " << pathText(file_) << " is unusable (" << wrong
+            << "); kept it as " << pathText(movedAside_) << " and starting with a fresh save\n";
+  if (openFresh()) opened_ = Opened::MovedAside;
+}
+
+SqliteStoreBackend::~SqliteStoreBackend() {
+  closeDb(false);
+}
+
+void SqliteStoreBackend::closeDb(bool keepWal) {
+  st_.reset();
+  if (!db_) return;
+  // An unusable file is kept as found, so nothing is checkpointed into it.
+  if (keepWal) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse) {
+  auto fail = [&](int rc) {
+    wrong = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    inUse = isBusy(rc);
+    closeDb(true);
+    return false;
+  };
+  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 200);
+
+  // The whole file is small; a full check on every launch is cheap.
+  sqlite3_stmt* check = nullptr;
+  rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  rc = sqlite3_step(check);
+  std::string verdict;
+  if (rc == SQLITE_ROW) {
+    auto t = sqlite3_column_text(check, 0);
+    verdict = t ? reinterpret_cast<const char*>(t) : "";
+  }
+  // The report is one line.
+  for (size_t at; (at = verdict.find('\n')) != std::string::npos;) verdict.replace(at, 1, " ");
+  sqlite3_finalize(check);
+  if (rc != SQLITE_ROW) return fail(rc);
+  if (verdict != "ok") {
+    wrong = "integrity check failed: " + verdict;
+    closeDb(true);
+    return false;
+  }
+
+  // An empty database (a zero-length file) simply gets the layout; anything else must
+  // already have ours.
+  sqlite3_stmt* count = nullptr;
+  rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &count, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  rc = sqlite3_step(count);
+  int tables = rc == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+  sqlite3_finalize(count);
+  if (tables < 0) return fail(rc);
+  if (tables == 0) {
+    rc = sqlite3_exec(db_,
+                      "CREATE TABLE kv(store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
+                      "NULL, PRIMARY KEY(store, key)) WITHOUT ROWID;"
+                      "PRAGMA user_version=1;",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+  }
+  if (!prepare(wrong)) {
+    wrong = "not a Twenty Rooms save: " + wrong;
+    closeDb(true);
+    return false;
+  }
+  // Only a file found sound is switched to WAL: an unusable one is kept exactly as it was.
+  rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
+                    nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  return true;
+}
+
+bool SqliteStoreBackend::openFresh() {
+  int rc =
+      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 200);
+    rc = sqlite3_exec(db_,
+                      "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                      "CREATE TABLE IF NOT EXISTS kv(store TEXT NOT NULL, key TEXT NOT NULL, "
+                      "value TEXT NOT NULL, PRIMARY KEY(store, key)) WITHOUT ROWID;"
+                      "PRAGMA user_version=1;",
+                      nullptr, nullptr, nullptr);
+  }
+  std::string wrong;
+  if (rc == SQLITE_OK && prepare(wrong)) {
+    failing_ = false;
+    return true;
+  }
+  if (wrong.empty()) wrong = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  std::cerr << "twentyrooms: cannot create the save file " << pathText(file_) << ": " << wrong
+            << "; progress will not be kept this time\n";
+  closeDb(false);
+  return false;
+}
+
+bool SqliteStoreBackend::prepare(std::string& wrong) {
+  static_assert(kSchemaVersion == 1, "update the layout statements");
+  st_ = std::make_unique<Statements>();
+  struct {
+    sqlite3_stmt** slot;
+    const char* sql;
+  } all[] = {
+      {&st_->select, "SELECT key, value FROM kv WHERE store = ?1"},
+      {&st_->upsert,
+       "INSERT INTO kv(store, key, value) VALUES(?1, ?2, ?3) "
+       "ON CONFLICT(store, key) DO UPDATE SET value = excluded.value"},
+      {&st_->erase, "DELETE FROM kv WHERE store = ?1 AND key = ?2"},
+      {&st_->clear, "DELETE FROM kv WHERE store = ?1"},
+      {&st_->begin, "BEGIN IMMEDIATE"},
+      {&st_->end, "COMMIT"},
+      {&st_->rollback, "ROLLBACK"},
+  };
+  for (auto& s : all) {
+    if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr) !=
+        SQLITE_OK) {
+      wrong = sqlite3_errmsg(db_);
+      st_.reset();
+      return false;
+    }
+  }
+  sqlite3_commit_hook(
+      db_,
+      [](void* self) {
+        ++static_cast<SqliteStoreBackend*>(self)->transactions_;
+        return 0;
+      },
+      this);
+  return true;
+}
+
+bool SqliteStoreBackend::moveAside() {
+  const char* parts[] = {"", "-wal", "-shm"};
+  std::string base = file_.string() + ".damaged-" + timeStamp();
+  fs::path target;
+  for (int n = 1;; ++n) {
+    target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    bool free = true;
+    for (auto part : parts) free = free && !pathTaken(withSuffix(target, part));
+    if (free) break;
+  }
+  for (auto part : parts) {
+    fs::path from = withSuffix(file_, part);
+    if (!pathTaken(from)) continue;
+    std::error_code ec;
+    fs::rename(from, withSuffix(target, part), ec);
+    if (ec) {
+      // Starting fresh beside a leftover -wal would replay old pages into the new file.
+      std::cerr << "twentyrooms: save file " << pathText(file_)
+                << " is unusable and could not be moved aside (" << ec.message()
+                << "); progress will not be kept this time\n";
+      return false;
+    }
+  }
+  movedAside_ = target;
+  return true;
+}
+
+std::map<std::string, Value> SqliteStoreBackend::load(const std::string& store) {
+  std::map<std::string, Value> data;
+  if (!db_) return data;
+  sqlite3_stmt* s = st_->select;
+  sqlite3_bind_text(s, 1, store.data(), static_cast<int>(store.size()), SQLITE_STATIC);
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    auto valueText = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    size_t valueSize = static_cast<size_t>(sqlite3_column_bytes(s, 1));
+    Value v = valueText ? Value::parse(valueText, valueText + valueSize, nullptr, false)
+                        : Value(Value::value_t::discarded);
+    if (v.is_discarded() || !isStorable(v)) {
+      // One unreadable value costs that key only, not the whole save.
+      std::cerr << "twentyrooms: save file " << pathText(file_) << ": store " << quoted(store)
+                << ", key " << quoted(key) << " holds no readable value; skipped it\n";
+      continue;
+    }
+    data[key] = std::move(v);
+  }
+  if (rc != SQLITE_DONE)
+    std::cerr << "twentyrooms: save file " << pathText(file_) << ": could not read store "
+              << quoted(store) << ": " << sqlite3_errmsg(db_) << "\n";
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return data;
+}
+
+bool SqliteStoreBackend::runTransaction(
+    const std::vector<std::pair<std::string, Store::Changes>>& changes) {
+  if (!Statements::run(st_->begin, {})) return false;
+  for (auto& [store, ch] : changes) {
+    if (ch.cleared && !Statements::run(st_->clear, {store})) return false;
+    for (auto& [key, value] : ch.writes) {
+      bool ok;
+      if (value) {
+        // Texts that are not valid UTF-8 are saved with replacement characters, not refused.
+        std::string text = value->dump(-1, ' ', false, Value::error_handler_t::replace);
+        ok = Statements::run(st_->upsert, {store, key, text});
+      } else {
+        ok = Statements::run(st_->erase, {store, key});
+      }
+      if (!ok) return false;
+    }
+  }
+  return Statements::run(st_->end, {});
+}
+
+bool SqliteStoreBackend::commit(
+    const std::vector<std::pair<std::string, Store::Changes>>& changes) {
+  if (!db_) return false;  // said so once when opening
+  if (changes.empty()) return true;
+  if (runTransaction(changes)) {
+    if (failing_) std::cerr << "twentyrooms: saving to " << pathText(file_) << " works again\n";
+    failing_ = false;
+    return true;
+  }
+  std::string why = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) Statements::run(st_->rollback, {});
+  if (!failing_)
+    std::cerr << "twentyrooms: could not save to " << pathText(file_) << ": " << why
+              << "; will try again\n";
+  failing_ = true;
+  return false;
+}
+
+std::unique_ptr<StoreBackend> openSaveStore(const fs::path& saveDir) {
+  return std::make_unique<SqliteStoreBackend>(saveDir);
+}
+
+}  // namespace tr
