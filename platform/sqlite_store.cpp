@@ -44,6 +44,14 @@ std::string timeStamp() {
   return buf;
 }
 
+// An absolute path starts with '/', so SQLite never reads a folder named "file:..." as a URI
+// with options of its own.
+fs::path absolutePath(const fs::path& p) {
+  std::error_code ec;
+  fs::path abs = fs::absolute(p, ec);
+  return ec ? p : abs;
+}
+
 bool isBusy(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -78,7 +86,7 @@ struct SqliteStoreBackend::Statements {
 };
 
 SqliteStoreBackend::SqliteStoreBackend(const fs::path& saveDir)
-    : dir_(saveDir), file_(saveDir / kFileName) {
+    : dir_(absolutePath(saveDir)), file_(dir_ / kFileName) {
   failing_ = true;  // until a database is open
   std::error_code ec;
   fs::create_directories(dir_, ec);

@@ -208,6 +208,20 @@ TEST(SqliteStore, MissingFolderAndDatabaseAreCreated) {
   EXPECT_EQ(integrity(nested / SqliteStoreBackend::kFileName), "ok");
 }
 
+TEST(SqliteStore, ARelativeFolderNamedLikeAUriIsJustAFolder) {
+  TempDir dir;
+  fs::path cwd = fs::current_path();
+  fs::current_path(dir.path);
+  {
+    SqliteStoreBackend b("file:saves?mode=memory");
+    EXPECT_EQ(b.opened(), Opened::Created);
+    EXPECT_TRUE(b.commit({{"level", {false, {{"levVar", Value(2)}}}}}));
+  }
+  fs::current_path(cwd);
+  fs::path file = dir.path / "file:saves?mode=memory" / SqliteStoreBackend::kFileName;
+  EXPECT_EQ(SqliteStoreBackend(file.parent_path()).load("level")["levVar"], 2);
+}
+
 TEST(SqliteStore, SaveFolderThatCannotBeMadeKeepsTheGameRunning) {
   TempDir dir;
   writeBytes(dir.path / "file", "x");
