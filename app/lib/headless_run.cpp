@@ -1,0 +1,109 @@
+// `twentyrooms --headless`: the real game on the runner, its stores in the save folder.
+#include "app/lib/headless_run.hpp"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+
+#include "app/lib/game.hpp"
+#include "app/lib/runner.hpp"
+#include "platform/sqlite_store.hpp"
+
+namespace tr {
+
+namespace {
+
+// What the runner is doing, for the crash report: written before each line and step, read
+// only by the signal handler.
+char g_doing[1024];
+struct sigaction g_previous[32];
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void onCrash(int sig, siginfo_t* info, void*) {
+  const char head[] = "twentyrooms: crashed while running ";
+  ssize_t ignored = write(STDERR_FILENO, head, sizeof head - 1);
+  ignored = write(STDERR_FILENO, g_doing, strnlen(g_doing, sizeof g_doing));
+  ignored = write(STDERR_FILENO, "\n", 1);
+  (void)ignored;
+  // Hand the signal to whoever had it before (the sanitizers' report, or the default).
+  sigaction(sig, &g_previous[sig], nullptr);
+  if (info->si_code <= 0 || sig == SIGABRT) raise(sig);
+  // A fault runs its instruction again and reaches the previous handler.
+}
+
+void noteDoing(const std::string& what) {
+  size_t n = std::min(what.size(), sizeof g_doing - 1);
+  std::memcpy(g_doing, what.data(), n);
+  g_doing[n] = 0;
+}
+
+void installCrashReport() {
+  for (int sig : kCrashSignals) {
+    struct sigaction sa {};
+    sa.sa_sigaction = onCrash;
+    sa.sa_flags = SA_SIGINFO;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, &g_previous[sig]);
+  }
+}
+
+void removeCrashReport() {
+  for (int sig : kCrashSignals) sigaction(sig, &g_previous[sig], nullptr);
+}
+
+// The stores of a run: the save file in the save folder; without one, memory that lasts the
+// run (a restart still finds what was saved), so a test never touches a player's save.
+std::function<std::unique_ptr<StoreBackend>()> saveStoreFor(const std::string& saveDir) {
+  if (!saveDir.empty()) return [saveDir] { return openSaveStore(saveDir); };
+  return keptMemoryStore();
+}
+
+}  // namespace
+
+int runHeadless(const RunOptions& options) {
+  if (options.script.empty() && options.monkey <= 0) {
+    std::cerr << "twentyrooms: --headless needs --script FILE or --monkey N\n";
+    return 2;
+  }
+  GameSetup setup;
+  setup.assetDir = options.assetDir;
+#ifdef TR_SOURCE_ASSET_DIR
+  if (setup.assetDir.empty()) setup.assetDir = TR_SOURCE_ASSET_DIR;
+#endif
+  setup.bindClasses = bindGameClasses;
+  setup.start = startGame;
+  setup.seed = options.seed;
+  setup.storeBackend = saveStoreFor(options.saveDir);
+
+  RunnerOptions ro;
+  ro.screenshotsDir = options.screenshotsDir;
+  Runner runner(makeGameFactory(setup), ro);
+  runner.setProgressHook(noteDoing);
+  noteDoing("the start of the game");
+  installCrashReport();
+
+  RunResult result;
+  bool monkeying = options.script.empty();
+  if (!options.script.empty()) result = runner.runFile(options.script);
+  if (result.ok && options.monkey > 0) {
+    monkeying = true;
+    result = runner.monkey(options.monkey, options.seed);
+  }
+  removeCrashReport();
+
+  if (result.ok) {
+    std::cout << result.message << "\n";
+    return 0;
+  }
+  std::cerr << result.message << "\n";
+  if (monkeying)
+    std::cerr << "monkey failed: " << result.lines << " of " << result.total
+              << " steps held (rerun with --seed " << options.seed << ")\n";
+  else
+    std::cerr << "script failed: " << result.lines << " of " << result.total << " lines held\n";
+  return 1;
+}
+
+}  // namespace tr

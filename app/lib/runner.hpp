@@ -1,0 +1,232 @@
+// The scripted runner: plays a game headless on a virtual clock through the real pointer path
+// (Platform::queuePointer + Platform::tick), line by line, and checks what the lines expect.
+//
+// Use it from GoogleTest on a fixture game of your own:
+//
+//   GameSetup setup;
+//   setup.assetDir = TR_TEST_DATA_DIR "/mygame";
+//   setup.bindClasses = [](Library& lib) { lib.bind("Door", [] { return std::make_shared<Door>();
+//   }); }; setup.storeBackend = keptMemoryStore();   // so that `restart` finds what was saved
+//   Runner runner(makeGameFactory(setup));
+//   RunResult r = runner.run("tap door\nexpect frame door 2\n", "door.txt");
+//   EXPECT_TRUE(r.ok) << r.message;
+//
+// The script lines are listed in the README ("Scripted runner").
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_sound.hpp"
+#include "platform/platform.hpp"
+
+namespace tr {
+
+// ---- One running app --------------------------------------------------------------------
+
+// A game on the headless backend. Members are torn down root first, the clock last.
+struct HeadlessGame {
+  std::unique_ptr<VirtualClock> clock;
+  std::unique_ptr<Platform> platform;
+  ClipPtr root;
+
+  HeadlessSound* sound() const;   // null if the platform was given another sound system
+  RecordingLinks* links() const;  // null if the platform was given another link opener
+};
+
+// Builds a fresh game; on failure returns null and says why in error.
+using GameFactory = std::function<std::unique_ptr<HeadlessGame>(std::string& error)>;
+
+struct GameSetup {
+  std::string assetDir;                       // the clip library is loaded from here
+  std::function<void(Library&)> bindClasses;  // binds behaviour classes (and probe hooks)
+  std::function<ClipPtr(Platform&)> start;    // puts the root on stage; default startGame
+  std::function<std::unique_ptr<StoreBackend>()> storeBackend;  // default: memory, per build
+  uint64_t seed = 1;                                            // the platform's random source
+};
+
+// A factory that builds the game of setup: a Platform on a VirtualClock with headless sound,
+// recording links, the store backend, the library loaded and bound, the root on stage.
+GameFactory makeGameFactory(GameSetup setup);
+
+// A store backend factory whose data outlives each app it is given to, so a restart in the
+// same process finds what the previous app committed (tests, runs without a save folder).
+std::function<std::unique_ptr<StoreBackend>()> keptMemoryStore();
+
+// ---- Scripts ----------------------------------------------------------------------------
+
+enum class Verb {
+  Tap,
+  Drag,
+  Press,
+  Release,
+  Reach,
+  Wait,
+  ExpectScreen,
+  ExpectView,
+  ExpectFrame,
+  ExpectVisible,
+  ExpectNoVisible,
+  ExpectFlag,
+  ExpectItem,
+  ExpectNoItem,
+  ExpectStore,
+  ExpectSound,
+  ExpectNoSound,
+  ExpectLink,
+  Background,
+  Foreground,
+  Idle,
+  Restart,
+  Screenshot,
+};
+
+struct ScriptLine {
+  int number = 0;    // 1-based line in the file
+  std::string text;  // the line as written, trimmed
+  Verb verb = Verb::Wait;
+  bool settle = true;             // false for tap! drag! press! release!
+  std::vector<std::string> args;  // PATHs, names, labels, file
+  double ms = 0;                  // wait
+  int count = 0;                  // frame number, item id
+  std::optional<int> itemCount;   // expect item ID COUNT
+  bool flagValue = false;         // expect flag
+  Value json;                     // expect store
+};
+
+struct ParsedScript {
+  std::vector<ScriptLine> lines;
+  std::string error;  // "FILE:LINE: line: problem" for the first bad line, else ""
+};
+
+// Parses a whole script; nothing runs until every line is known to be well formed.
+ParsedScript parseScript(const std::string& text, const std::string& fileLabel);
+
+// True for instance names that route between views: "main", "zoom" or "iner" followed by
+// digits, and the back buttons "backbtn" and "closeBtn1".
+bool isNavigationName(const std::string& name);
+
+// ---- Finding objects --------------------------------------------------------------------
+
+// Stage path of an object: instance names (or the class name, or the kind, when unnamed)
+// from the stage's child down, joined by "/".
+std::string objectPath(const DisplayObject& obj);
+
+// The visible display tree at one moment, flattened depth first; nodes[0] is the stage.
+// `reach` keeps one per view it has seen, to know where a PATH shows without going there.
+struct Snapshot {
+  struct Node {
+    std::string name, className;
+    std::string label;  // name, else class name, else the kind of object
+    int parent = -1;
+    int end = 0;  // one past the last node of its subtree
+    std::weak_ptr<DisplayObject> obj;
+  };
+  std::vector<Node> nodes;
+
+  static Snapshot of(Stage& stage);
+  // Resolves a PATH ("a/b/c"): the first step among everything visible on stage, each later
+  // step among the descendants of the previous matches, at any depth. A step matches an
+  // instance name or a clip class name. Returns node indices in display order; when there
+  // are none, unmatchedStep (if given) gets the first step that matched nothing.
+  std::vector<int> find(const std::string& path, std::string* unmatchedStep = nullptr) const;
+  std::string pathOf(int index) const;  // as objectPath
+};
+
+struct PathLookup {
+  std::vector<ObjectPtr> found;  // every visible object the PATH leads to, in display order
+  std::string unmatchedStep;     // when none: the first step that matched nothing
+};
+PathLookup findPath(Stage& stage, const std::string& path);
+
+// A stage point where the hit test finds obj itself, else one where it finds a descendant
+// of obj; nullopt when no point of obj takes pointer input (covered, locked, off stage).
+std::optional<Point> tapPoint(Stage& stage, const ObjectPtr& obj);
+
+// ---- The runner -------------------------------------------------------------------------
+
+struct RunnerOptions {
+  std::string screenshotsDir;  // relative screenshot files go here; else the script's folder
+};
+
+struct RunResult {
+  bool ok = true;
+  std::string message;  // the failure, or the one-line summary
+  int lines = 0;        // lines (or monkey steps) that held
+  int total = 0;        // lines in the script (or monkey steps asked for)
+};
+
+class Runner {
+ public:
+  explicit Runner(GameFactory factory, RunnerOptions options = {});
+  ~Runner();
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  // Runs script text. fileLabel names it in messages; baseDir is where relative screenshot
+  // files go when no screenshots folder was given.
+  RunResult run(const std::string& text, const std::string& fileLabel = "script",
+                const std::string& baseDir = "");
+  RunResult runFile(const std::string& path);
+  // steps seeded random taps and drags, checking the invariants after each.
+  RunResult monkey(int steps, uint64_t seed);
+
+  // The app running now, built (and settled) on first use; null if the factory failed
+  // (see startError()).
+  HeadlessGame* game();
+  const std::string& startError() const { return startError_; }
+
+  // What the lines do, for tests that drive the runner by hand.
+  void frame();             // one frame of the clock, one tick
+  void advance(double ms);  // frame by frame
+  void settle();            // as after an input line
+  bool quiet();             // nothing that settle waits for
+  std::string restart();    // "" or why the app could not be built again
+
+  // Called before each line and monkey step with a description of it (crash reports).
+  void setProgressHook(std::function<void(const std::string&)> hook) {
+    progress_ = std::move(hook);
+  }
+
+ private:
+  struct ViewNode {
+    // Hotspot name -> the view it led to (nullopt: not tried yet), in display order.
+    std::vector<std::pair<std::string, std::optional<std::string>>> exits;
+    Snapshot seen;  // the view as it looked the last time
+  };
+
+  std::string build();
+  void tearDown();
+  std::string execute(const ScriptLine& line);
+  std::string resolveOne(const std::string& path, ObjectPtr& out);
+  std::string tapObject(const ObjectPtr& obj, const std::string& path, Point& at);
+  std::string doTap(const std::string& path, bool settleAfter);
+  std::string doDrag(const std::string& from, const std::string& to, bool settleAfter);
+  std::string doPress(const std::string& path, bool down, bool settleAfter);
+  std::string doReach(const std::string& path);
+  std::string doScreenshot(const std::string& file);
+  std::string expectLine(const ScriptLine& line);
+  std::string currentView(std::string& view);
+  void pointer(PointerAction action, Point p);
+  void markInput();
+  std::string tapNamed(const Snapshot& view, const std::string& name);
+  std::string monkeyStep(Random& rnd, const std::string& prefix, std::string& what);
+  std::string checkInvariants();
+
+  GameFactory factory_;
+  RunnerOptions options_;
+  std::unique_ptr<HeadlessGame> game_;
+  std::string startError_;
+  std::string baseDir_;
+  size_t soundMark_ = 0;
+  // Views of each scene class seen by `reach`, with the hotspots that lead between them.
+  std::map<std::string, std::map<std::string, ViewNode>> views_;
+  std::function<void(const std::string&)> progress_;
+};
+
+}  // namespace tr
