@@ -252,8 +252,16 @@ class KindClip : public Clip {
   bool listen(const ObjectPtr& obj, PointerType type, std::function<void()> fn);
   void unlisten(const std::string& child);
   void unlistenAll();
-  // Registers the scene's `upfun` for releases on the child.
+  // Registers the scene's `upfun` for releases on the child (once per instance).
   bool listenUse(const std::string& child);
+  // ... on every direct child whose name begins with "hit".
+  void listenUseAll();
+  // A click listener on a child, once per instance, with a hand cursor.
+  bool listenClick(const std::string& child, std::function<void()> fn);
+  bool listening(const ObjectPtr& obj, PointerType type) const;
+  // Stops a child clip on a frame (display, button and part clips have no behaviour of their
+  // own and would loop otherwise).
+  static void holdStill(const ObjectPtr& obj, int frame);
   // Children named by a letter and a number ("N3", "b2"), sorted by their number.
   std::vector<ObjectPtr> numbered(char letter) const;
   // A delay that runs only while this clip is on stage and its scene not torn down.
@@ -274,7 +282,8 @@ class KindClip : public Clip {
   struct Listening {
     std::weak_ptr<DisplayObject> obj{};
     std::string name{};
-    ListenerId id;
+    PointerType type{};
+    ListenerId id{};
   };
   std::vector<Listening> listening_{};
   std::map<int, std::vector<std::function<void()>>> scripts_;

@@ -121,7 +121,7 @@ struct Release {
   std::string view{};  // label in sight
 };
 struct CustomRule {
-  std::string why{};                    // one line for the reader of the level file
+  std::string why{};                      // one line for the reader of the level file
   std::function<bool(Release&)> apply{};  // true when it fired
 };
 

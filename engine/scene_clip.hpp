@@ -111,10 +111,13 @@ class SceneClip : public Clip, public SceneTeardown {
   static std::shared_ptr<SceneClip> running();
 
  protected:
+  // Adds the start script (frame 1) and the view scripts; a subclass calls it first.
   void init() override;
   // Hooks for scenes with more state: after a fresh start cleared the store, after sharedfun.
   virtual void onFreshStart() {}
   virtual void onResume() {}
+  // After a view frame recorded itself (and set its clue flag): scene-specific view scripts.
+  virtual void onView(const std::string& label) { (void)label; }
 
  private:
   struct Slot {

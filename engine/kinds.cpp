@@ -1,0 +1,930 @@
+// The generic clip kinds: hotspots (pickup spots, drop targets, clues, covers, switches, doors)
+// and puzzle locks, each a KindClip driven by its plain instance struct.
+#include "engine/kinds.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+
+#include "engine/scene_clip.hpp"
+#include "platform/platform.hpp"
+
+namespace tr {
+
+int buttonValue(const std::string& name) {
+  if (name.size() < 2) return 0;
+  int n = 0;
+  for (size_t i = 1; i < name.size() && i < 10; ++i) {
+    char ch = name[i];
+    if (ch < '0' || ch > '9') return n;
+    n = n * 10 + (ch - '0');
+  }
+  return n;
+}
+
+namespace {
+bool isNumbered(const std::string& name, char letter) {
+  if (name.size() < 2 || name[0] != letter) return false;
+  return std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+}  // namespace
+
+// ---- KindClip ---------------------------------------------------------------------------
+
+SceneClip* KindClip::scene() const {
+  return sceneOf(this);
+}
+
+bool KindClip::flag(const std::string& name) const {
+  if (name.empty()) return false;
+  auto* s = scene();
+  return s ? s->flag(name) : false;
+}
+
+void KindClip::setFlag(const std::string& name, bool value) {
+  if (name.empty()) return;
+  if (auto* s = scene()) s->setFlag(name, value);
+}
+
+void KindClip::sound(const std::string& name) const {
+  if (!name.empty()) playsound(name);
+}
+
+void KindClip::lockInput() const {
+  if (auto* s = scene()) s->state().enablefalse();
+}
+
+void KindClip::unlockInput() const {
+  if (auto* s = scene()) s->state().enabletrue();
+}
+
+bool KindClip::listen(const std::string& child, PointerType type, std::function<void()> fn) {
+  auto obj = find(child);
+  if (!obj) {
+    std::cerr << "twentyrooms: clip " << className << " has no child '" << child << "' on frame "
+              << currentFrame() << "\n";
+    return false;
+  }
+  return listen(obj, type, std::move(fn));
+}
+
+bool KindClip::listen(const ObjectPtr& obj, PointerType type, std::function<void()> fn) {
+  if (!obj) return false;
+  std::weak_ptr<Clip> weak = std::static_pointer_cast<Clip>(shared_from_this());
+  ListenerId id = obj->addEventListener(type, [weak, fn = std::move(fn)](PointerEvent&) {
+    auto self = std::static_pointer_cast<KindClip>(weak.lock());
+    if (!self) return;
+    if (auto* s = self->scene(); s && s->tornDown()) return;
+    fn();
+  });
+  listening_.push_back({obj, obj->name, type, id});
+  return true;
+}
+
+void KindClip::unlisten(const std::string& child) {
+  std::erase_if(listening_, [&](const Listening& l) {
+    if (l.name != child) return false;
+    if (auto o = l.obj.lock()) o->removeEventListener(l.id);
+    return true;
+  });
+}
+
+void KindClip::unlistenAll() {
+  for (auto& l : listening_)
+    if (auto o = l.obj.lock()) o->removeEventListener(l.id);
+  listening_.clear();
+}
+
+bool KindClip::listening(const ObjectPtr& obj, PointerType type) const {
+  return std::any_of(listening_.begin(), listening_.end(),
+                     [&](const Listening& l) { return l.obj.lock() == obj && l.type == type; });
+}
+
+bool KindClip::listenUse(const std::string& child) {
+  auto obj = find(child);
+  if (!obj || listening(obj, PointerType::Up)) return obj != nullptr;
+  std::string name = child;
+  bool ok = listen(obj, PointerType::Up, [this, name] {
+    if (auto* s = scene()) s->upfun(name);
+  });
+  return ok;
+}
+
+std::vector<ObjectPtr> KindClip::numbered(char letter) const {
+  std::vector<ObjectPtr> out;
+  for (auto& c : children())
+    if (isNumbered(c->name, letter)) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](const ObjectPtr& a, const ObjectPtr& b) {
+    return buttonValue(a->name) < buttonValue(b->name);
+  });
+  return out;
+}
+
+TimerId KindClip::later(double ms, std::function<void()> fn) {
+  std::weak_ptr<Clip> weak = std::static_pointer_cast<Clip>(shared_from_this());
+  return pf().scheduler.setTimeout(ms, [weak, fn = std::move(fn)] {
+    auto self = std::static_pointer_cast<KindClip>(weak.lock());
+    if (!self || !self->onStage()) return;
+    if (auto* s = self->scene(); s && s->tornDown()) return;
+    fn();
+  });
+}
+
+void KindClip::move(const Then& then) {
+  if (then.move == Then::GoTo)
+    gotoAndStop(then.frame);
+  else
+    gotoAndPlay(then.frame);
+}
+
+void KindClip::onFrame(int frame, std::function<void()> fn) {
+  scripts_[frame].push_back(std::move(fn));
+}
+
+void KindClip::installScripts() {
+  int last = totalFrames();
+  std::map<int, std::vector<std::function<void()>>> byFrame;
+  for (auto& [f, fns] : scripts_) {
+    int frame = f <= 0 ? last : std::min(f, last);
+    for (auto& fn : fns) byFrame[frame].push_back(fn);
+  }
+  std::set<int> frames;
+  for (auto& [f, fns] : byFrame) frames.insert(f);
+  for (auto& c : cues_) frames.insert(c.frame <= 0 ? last : std::min(c.frame, last));
+  for (int f : frames) {
+    std::vector<Cue> cues;
+    for (auto& c : cues_)
+      if ((c.frame <= 0 ? last : std::min(c.frame, last)) == f) cues.push_back(c);
+    auto fns = byFrame[f];
+    addFrameScript(f, [this, cues, fns] {
+      for (auto& c : cues) {
+        if (c.input == Input::Lock) lockInput();
+        if (c.input == Input::Unlock) unlockInput();
+        sound(c.sound);
+      }
+      for (auto& fn : fns) fn();
+    });
+  }
+}
+
+void KindClip::setupPickup(const Pickup& p) {
+  if (p.item <= 0) return;
+  auto obj = find(p.child);
+  if (!obj) {
+    std::cerr << "twentyrooms: clip " << className << " has no pickup '" << p.child << "' on frame "
+              << currentFrame() << "\n";
+    return;
+  }
+  if (flag(p.flag)) {
+    obj->visible = false;
+    return;
+  }
+  if (listening(obj, PointerType::Click)) return;
+  obj->handCursor = true;
+  std::weak_ptr<DisplayObject> wobj = obj;
+  Pickup pk = p;
+  listen(obj, PointerType::Click, [this, wobj, pk] {
+    auto o = wobj.lock();
+    if (!o || !o->visible) return;
+    sound("itemcollect");
+    if (auto* s = scene()) s->clickFunction(pk.item, pk.flag);
+    o->visible = false;
+    unlisten(o->name);
+  });
+}
+
+// Registers a click on a child once per instance (a child that stays within its span keeps
+// its listener when the frame script runs again).
+bool KindClip::listenClick(const std::string& child, std::function<void()> fn) {
+  auto obj = find(child);
+  if (!obj) {
+    std::cerr << "twentyrooms: clip " << className << " has no child '" << child << "' on frame "
+              << currentFrame() << "\n";
+    return false;
+  }
+  obj->handCursor = true;
+  if (listening(obj, PointerType::Click)) return true;
+  listen(obj, PointerType::Click, std::move(fn));
+  return true;
+}
+
+void KindClip::listenUseAll() {
+  for (auto& c : children())
+    if (c->name.rfind("hit", 0) == 0) listenUse(c->name);
+}
+
+// Clips without a behaviour of their own would loop; the kinds hold their parts still.
+void KindClip::holdStill(const ObjectPtr& obj, int frame) {
+  auto* c = obj ? obj->asClip() : nullptr;
+  if (!c) return;
+  c->gotoAndStop(frame);
+}
+
+// ---- the kinds --------------------------------------------------------------------------
+
+namespace {
+
+template <class Def>
+class Kind : public KindClip {
+ public:
+  explicit Kind(Def d) : d_(std::move(d)) {}
+
+ protected:
+  Def d_;
+  void reward() {
+    if constexpr (requires { d_.pickup; }) setupPickup(d_.pickup);
+    if constexpr (requires { d_.clue; }) {
+      if (!d_.clue.empty()) setFlag(d_.clue, true);
+    }
+  }
+  void finish() {
+    if constexpr (requires { d_.cues; }) setCues(d_.cues);
+    installScripts();
+  }
+};
+
+class PickupSpotClip : public Kind<PickupSpot> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    onFrame(1, [this] {
+      stop();
+      setupPickup(Pickup(d_.item, d_.flag, d_.child));
+    });
+    finish();
+  }
+};
+
+void playHint(KindClip& k, const Hint& h) {
+  if (k.currentFrame() != 1) return;
+  if (!h.unlessFlag.empty() && k.flag(h.unlessFlag)) return;
+  auto tx = k.find(h.clip);
+  if (auto* c = tx ? tx->asClip() : nullptr) c->gotoAndPlay(2);
+}
+
+// A hint clip with no behaviour of its own: still on frame 1, back to it after playing.
+void tameHint(KindClip& k, const Hint& h) {
+  auto tx = k.find(h.clip);
+  auto* c = tx ? tx->asClip() : nullptr;
+  if (!c) return;
+  if (!c->library() || !c->library()->isBound(c->className)) {
+    int last = c->totalFrames();
+    c->addFrameScript(1, [c] { c->stop(); });
+    if (last > 1) c->addFrameScript(last, [c] { c->gotoAndStop(1); });
+  }
+  c->gotoAndStop(1);
+  c->stop();
+}
+
+class DropTargetClip : public Kind<DropTarget> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    onFrame(1, [this] {
+      stop();
+      listenUseAll();
+      if (d_.hint) {
+        tameHint(*this, *d_.hint);
+        if (auto hit = find("hit"))
+          listen(hit, PointerType::Up, [this] { playHint(*this, *d_.hint); });
+      }
+      if (flag(d_.useFlag)) gotoAndStop(totalFrames());
+    });
+    onFrame(0, [this] {
+      stop();
+      reward();
+    });
+    finish();
+  }
+};
+
+class ClueClipKind : public Kind<ClueClip> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    int clueFrame = d_.clueFrame > 0 ? d_.clueFrame : totalFrames();
+    onFrame(1, [this, clueFrame] {
+      stop();
+      listenUseAll();
+      if (flag(d_.useFlag)) gotoAndStop(clueFrame);
+    });
+    onFrame(clueFrame, [this] {
+      stop();
+      setFlag(d_.clue, true);
+    });
+    finish();
+  }
+};
+
+class ToggleClipKind : public Kind<ToggleClip> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    auto click = [this] {
+      sound(d_.clickSound);
+      setFlag(d_.flag, !flag(d_.flag));
+      play();
+    };
+    onFrame(1, [this, click] {
+      stop();
+      listenClick("mc", click);
+      if (flag(d_.flag)) gotoAndStop(d_.openFrame);
+    });
+    onFrame(d_.openFrame, [this, click] {
+      stop();
+      if (find("mc")) listenClick("mc", click);
+      reward();
+    });
+    finish();
+  }
+};
+
+class PageClipKind : public Kind<PageClip> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    auto turn = [this] { nextFrame(); };
+    for (int f = 1; f < d_.wrapFrame; ++f) {
+      onFrame(f, [this, f, turn] {
+        stop();
+        if (find("mc")) listenClick("mc", turn);
+        if (f == d_.clueFrame) setFlag(d_.clue, true);
+      });
+    }
+    onFrame(d_.wrapFrame, [this] { gotoAndStop(1); });
+    finish();
+  }
+};
+
+class SwitchClipKind : public Kind<SwitchClip> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    onFrame(1, [this] {
+      stop();
+      listenUseAll();
+      if (flag(d_.useFlag)) gotoAndStop(d_.firstFrame);
+    });
+    onFrame(d_.firstFrame, [this] {
+      stop();
+      listenClick("mc", [this] {
+        setFlag(d_.flag, !flag(d_.flag));
+        gotoAndStop(d_.secondFrame);
+      });
+      if (flag(d_.flag)) gotoAndStop(d_.secondFrame);
+    });
+    onFrame(d_.secondFrame, [this] {
+      stop();
+      listenClick("mc1", [this] {
+        setFlag(d_.flag, !flag(d_.flag));
+        gotoAndStop(d_.firstFrame);
+      });
+    });
+    finish();
+  }
+};
+
+class DoorCloseUpKind : public Kind<DoorCloseUp> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    bool twoStep = !d_.secondKeyFlag.empty();
+    onFrame(1, [this, twoStep] {
+      stop();
+      listenUse("hit");
+      if (d_.hint) {
+        tameHint(*this, *d_.hint);
+        if (auto hit = find("hit"))
+          listen(hit, PointerType::Up, [this] { playHint(*this, *d_.hint); });
+      }
+      if (flag(d_.keyFlag)) gotoAndStop(twoStep ? 2 : totalFrames());
+    });
+    if (twoStep) {
+      onFrame(2, [this] {
+        stop();
+        listenUse("hit1");
+        if (flag(d_.secondKeyFlag)) gotoAndStop(totalFrames());
+      });
+    }
+    onFrame(0, [this] {
+      stop();
+      if (auto* s = scene()) s->gotoAndStop(d_.room);
+    });
+    finish();
+  }
+};
+
+class ExitDoorKind : public Kind<ExitDoor> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    bool twoStep = !d_.secondKeyFlag.empty();
+    onFrame(1, [this, twoStep] {
+      stop();
+      if (!flag(d_.keyFlag)) return;
+      if (twoStep)
+        gotoAndStop(2);
+      else if (flag(d_.doorFlag))
+        gotoAndStop(totalFrames());
+      else
+        gotoAndPlay(2);
+    });
+    if (twoStep) {
+      onFrame(2, [this] {
+        stop();
+        if (!flag(d_.secondKeyFlag)) return;
+        if (flag(d_.doorFlag))
+          gotoAndStop(totalFrames());
+        else
+          gotoAndPlay(3);
+      });
+    }
+    onFrame(0, [this] {
+      stop();
+      setFlag(d_.doorFlag, true);
+      listenClick(d_.doorway, [this] {
+        unlisten(d_.doorway);
+        if (shellLink().levup) shellLink().levup();
+      });
+    });
+    finish();
+  }
+};
+
+// ---- locks ------------------------------------------------------------------------------
+
+template <class Def>
+class Lock : public Kind<Def> {
+ public:
+  using Kind<Def>::Kind;
+
+ protected:
+  bool cluesSeen() const {
+    for (auto& c : this->d_.clues)
+      if (!this->flag(c)) return false;
+    return true;
+  }
+  // Solved: handlers off, flag set, items removed, then the reward after 300 ms.
+  void solve(const std::string& solvedFlag, const std::vector<int>& removes, const Then& then) {
+    this->unlistenAll();
+    this->setFlag(solvedFlag, true);
+    if (auto* s = this->scene())
+      for (int id : removes) s->visiblefalse(id);
+    this->later(kSolveDelayMs, [this, then] { this->move(then); });
+  }
+};
+
+class DialLockKind : public Lock<DialLock> {
+ public:
+  using Lock::Lock;
+  void init() override {
+    onFrame(1, [this] {
+      stop();
+      displays_ = numbered('N');
+      for (auto& d : displays_) holdStill(d, 1);
+      if (flag(d_.solvedFlag)) {
+        gotoAndStop(totalFrames());
+        return;
+      }
+      if (displays_.size() != d_.targets.size())
+        std::cerr << "twentyrooms: dial lock " << className << " has " << displays_.size()
+                  << " displays for " << d_.targets.size() << " targets\n";
+      if (d_.stepButtons) {
+        for (auto& b : numbered('b')) {
+          int n = buttonValue(b->name);
+          listenClick(b->name, [this, n] { step(n); });
+        }
+      } else {
+        for (auto& d : displays_) {
+          int n = buttonValue(d->name);
+          listenClick(d->name, [this, n] {
+            sound("but2");
+            step(n);
+          });
+        }
+      }
+    });
+    onFrame(0, [this] {
+      stop();
+      reward();
+    });
+    finish();
+  }
+
+ private:
+  std::vector<ObjectPtr> displays_;
+  void step(int n) {
+    for (auto& d : displays_) {
+      if (buttonValue(d->name) != n) continue;
+      if (auto* c = d->asClip()) c->gotoAndStop(c->currentFrame() + 1);  // no wrap at the end
+    }
+    bool onTargets = displays_.size() == d_.targets.size() && !displays_.empty();
+    for (size_t i = 0; i < displays_.size() && onTargets; ++i) {
+      auto* c = displays_[i]->asClip();
+      onTargets = c && c->currentFrame() == d_.targets[i];
+    }
+    if (onTargets && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
+  }
+};
+
+class SequenceLockKind : public Lock<SequenceLock> {
+ public:
+  using Lock::Lock;
+  void init() override {
+    onFrame(1, [this] {
+      stop();
+      count_ = 0;
+      if (flag(d_.solvedFlag)) {
+        gotoAndStop(totalFrames());
+        return;
+      }
+      for (auto& b : numbered('N')) {
+        holdStill(b, 1);
+        int v = buttonValue(b->name);
+        listenClick(b->name, [this, v] { press(v); });
+      }
+    });
+    onFrame(0, [this] {
+      stop();
+      reward();
+    });
+    finish();
+  }
+
+ private:
+  size_t count_ = 0;
+  void press(int v) {
+    sound("but2");
+    // A wrong press only restarts the count; it is not the first press of a new try.
+    if (count_ < d_.code.size() && v == d_.code[count_])
+      ++count_;
+    else
+      count_ = 0;
+    if (count_ == d_.code.size() && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
+  }
+};
+
+class KeypadLockKind : public Lock<KeypadLock> {
+ public:
+  using Lock::Lock;
+  void init() override {
+    onFrame(1, [this] {
+      stop();
+      count_ = 0;
+      if (auto t = childAs<TextField>("txt")) t->text = "";
+      if (flag(d_.solvedFlag)) {
+        gotoAndStop(totalFrames());
+        return;
+      }
+      for (auto& b : numbered('N')) {
+        int v = buttonValue(b->name);
+        listenClick(b->name, [this, v] { digit(v); });
+      }
+      listenClick("C", [this] {
+        sound("but2");
+        count_ = 0;
+        setText("");
+      });
+      listenClick("E", [this] {
+        sound("but2");
+        if (count_ == d_.code.size() && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
+      });
+    });
+    onFrame(0, [this] {
+      stop();
+      reward();
+    });
+    finish();
+  }
+
+ private:
+  size_t count_ = 0;
+  std::string text() const {
+    auto t = childAs<TextField>("txt");
+    return t ? t->text : "";
+  }
+  void setText(const std::string& s) {
+    if (auto t = childAs<TextField>("txt")) t->text = s;
+  }
+  void digit(int v) {
+    sound("but2");
+    std::string t = text() + std::to_string(v);
+    setText(t);
+    if (count_ < d_.code.size() && v == d_.code[count_])
+      ++count_;
+    else
+      count_ = 0;
+    // One digit more than the code empties the display.
+    if (t.size() > d_.code.size()) {
+      count_ = 0;
+      setText("");
+    }
+  }
+};
+
+class SetLockKind : public Lock<SetLock> {
+ public:
+  using Lock::Lock;
+  void init() override {
+    int lockFrame = d_.useFlag.empty() ? 1 : d_.lockFrame;
+    if (!d_.useFlag.empty()) {
+      onFrame(1, [this, lockFrame] {
+        stop();
+        listenUseAll();
+        if (flag(d_.useFlag)) gotoAndStop(lockFrame);
+      });
+    }
+    onFrame(lockFrame, [this] {
+      stop();
+      entered_.clear();
+      if (flag(d_.solvedFlag)) {
+        gotoAndStop(totalFrames());
+        return;
+      }
+      for (auto& b : numbered('N')) {
+        holdStill(b, 1);
+        int v = buttonValue(b->name);
+        listenClick(b->name, [this, v] { press(v); });
+      }
+    });
+    onFrame(0, [this] {
+      stop();
+      reward();
+    });
+    finish();
+  }
+
+ private:
+  std::vector<int> entered_;
+  void press(int v) {
+    bool inSet = std::find(d_.set.begin(), d_.set.end(), v) != d_.set.end();
+    bool again = std::find(entered_.begin(), entered_.end(), v) != entered_.end();
+    if (inSet && !again)
+      entered_.push_back(v);
+    else
+      entered_.clear();
+    if (entered_.size() == d_.set.size() && cluesSeen()) solve(d_.solvedFlag, {}, d_.then);
+  }
+};
+
+class SwapPuzzleKind : public Lock<SwapPuzzle> {
+ public:
+  using Lock::Lock;
+  void init() override {
+    onFrame(1, [this] {
+      stop();
+      picked_ = 0;
+      if (flag(d_.flag)) {
+        gotoAndStop(d_.then.frame);
+        return;
+      }
+      tiles_ = numbered('N');
+      place_.assign(tiles_.size() + 1, 0);
+      for (size_t i = 0; i < tiles_.size(); ++i) {
+        int n = buttonValue(tiles_[i]->name);
+        if (n >= 1 && size_t(n) <= place_.size() - 1)
+          place_[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
+        holdStill(tiles_[i], 1);
+        listenClick(tiles_[i]->name, [this, n] { click(n); });
+      }
+    });
+    if (d_.then.frame != 1) {
+      onFrame(0, [this] {
+        stop();
+        reward();
+      });
+    }
+    finish();
+  }
+
+ private:
+  std::vector<ObjectPtr> tiles_;
+  std::vector<int> place_;  // place number of tile n, at index n
+  int picked_ = 0;
+  ObjectPtr tile(int n) const {
+    for (auto& t : tiles_)
+      if (buttonValue(t->name) == n) return t;
+    return nullptr;
+  }
+  void click(int n) {
+    sound(d_.sound);
+    if (picked_ == 0) {
+      picked_ = n;
+    } else if (picked_ != n) {
+      auto a = tile(picked_), b = tile(n);
+      if (a && b) {
+        std::swap(a->x, b->x);
+        std::swap(a->y, b->y);
+        std::swap(place_[size_t(picked_)], place_[size_t(n)]);
+      }
+      picked_ = 0;
+    }
+    bool home = !tiles_.empty();
+    for (size_t i = 1; i < place_.size() && home; ++i) home = place_[i] == int(i);
+    if (home && cluesSeen()) solve(d_.flag, {}, d_.then);
+  }
+};
+
+class PartsHolderKind : public Kind<PartsHolder> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    onFrame(d_.onFrame, [this] {
+      stop();
+      listenUseAll();
+      bool all = !d_.parts.empty();
+      for (auto& p : d_.parts) {
+        bool placed = flag(p.flag);
+        all = all && placed;
+        auto part = find(p.child);
+        if (!part) continue;
+        if (d_.show == PartShow::Frame2) holdStill(part, placed ? 2 : 1);
+        if (placed && d_.show == PartShow::Visible) part->visible = true;
+        if (placed && d_.show == PartShow::Opaque) part->alpha = 1;
+      }
+      bool complete = d_.combinedFlag.empty() ? all : flag(d_.combinedFlag);
+      if (complete) move(Then{Then::GoTo, d_.then.frame});
+    });
+    if (d_.then.frame != d_.onFrame) {
+      onFrame(0, [this] {
+        stop();
+        reward();
+      });
+    }
+    finish();
+  }
+};
+
+// ---- binding ----------------------------------------------------------------------------
+
+std::vector<std::string>& problems() {
+  static std::vector<std::string> p;
+  return p;
+}
+
+std::vector<std::string> flagsOf(const KindDef& k) {
+  std::vector<std::string> out;
+  auto add = [&](const std::string& f) {
+    if (!f.empty()) out.push_back(f);
+  };
+  std::visit(
+      [&](const auto& d) {
+        using D = std::decay_t<decltype(d)>;
+        if constexpr (requires { d.flag; }) add(d.flag);
+        if constexpr (requires { d.useFlag; }) add(d.useFlag);
+        if constexpr (requires { d.keyFlag; }) add(d.keyFlag);
+        if constexpr (requires { d.secondKeyFlag; }) add(d.secondKeyFlag);
+        if constexpr (requires { d.doorFlag; }) add(d.doorFlag);
+        if constexpr (requires { d.solvedFlag; }) add(d.solvedFlag);
+        if constexpr (requires { d.combinedFlag; }) add(d.combinedFlag);
+        if constexpr (requires { d.clue; }) add(d.clue);
+        if constexpr (requires { d.clues; })
+          for (auto& c : d.clues) add(c);
+        if constexpr (requires { d.pickup; }) add(d.pickup.flag);
+        if constexpr (requires { d.hint; })
+          if (d.hint) add(d.hint->unlessFlag);
+        if constexpr (std::is_same_v<D, PartsHolder>)
+          for (auto& p : d.parts) add(p.flag);
+      },
+      k);
+  return out;
+}
+
+Library::Factory factoryOf(const KindDef& k) {
+  return std::visit(
+      [](const auto& d) -> Library::Factory {
+        using D = std::decay_t<decltype(d)>;
+        if constexpr (std::is_same_v<D, PickupSpot>)
+          return [d] { return std::make_shared<PickupSpotClip>(d); };
+        else if constexpr (std::is_same_v<D, DropTarget>)
+          return [d] { return std::make_shared<DropTargetClip>(d); };
+        else if constexpr (std::is_same_v<D, ClueClip>)
+          return [d] { return std::make_shared<ClueClipKind>(d); };
+        else if constexpr (std::is_same_v<D, ToggleClip>)
+          return [d] { return std::make_shared<ToggleClipKind>(d); };
+        else if constexpr (std::is_same_v<D, PageClip>)
+          return [d] { return std::make_shared<PageClipKind>(d); };
+        else if constexpr (std::is_same_v<D, SwitchClip>)
+          return [d] { return std::make_shared<SwitchClipKind>(d); };
+        else if constexpr (std::is_same_v<D, DoorCloseUp>)
+          return [d] { return std::make_shared<DoorCloseUpKind>(d); };
+        else if constexpr (std::is_same_v<D, ExitDoor>)
+          return [d] { return std::make_shared<ExitDoorKind>(d); };
+        else if constexpr (std::is_same_v<D, DialLock>)
+          return [d] { return std::make_shared<DialLockKind>(d); };
+        else if constexpr (std::is_same_v<D, SequenceLock>)
+          return [d] { return std::make_shared<SequenceLockKind>(d); };
+        else if constexpr (std::is_same_v<D, KeypadLock>)
+          return [d] { return std::make_shared<KeypadLockKind>(d); };
+        else if constexpr (std::is_same_v<D, SetLock>)
+          return [d] { return std::make_shared<SetLockKind>(d); };
+        else if constexpr (std::is_same_v<D, SwapPuzzle>)
+          return [d] { return std::make_shared<SwapPuzzleKind>(d); };
+        else
+          return [d] { return std::make_shared<PartsHolderKind>(d); };
+      },
+      k);
+}
+
+int maxFrame(const Cues& cues, int atLeast) {
+  for (auto& c : cues) atLeast = std::max(atLeast, c.frame);
+  return atLeast;
+}
+
+}  // namespace
+
+ClipExpect expectOf(const KindDef& k) {
+  ClipExpect ex;
+  auto child = [&](const std::string& n, int minFrames = 0) {
+    ex.children.push_back(ChildExpect{n, minFrames});
+  };
+  std::visit(
+      [&](const auto& d) {
+        using D = std::decay_t<decltype(d)>;
+        if constexpr (requires { d.pickup; })
+          if (d.pickup.item > 0) child(d.pickup.child);
+        if constexpr (requires { d.hint; })
+          if (d.hint) child(d.hint->clip, 2);
+        if constexpr (std::is_same_v<D, PickupSpot>) {
+          child(d.child);
+        } else if constexpr (std::is_same_v<D, DropTarget>) {
+          child("hit");
+          ex.minFrames = maxFrame(d.cues, 2);
+        } else if constexpr (std::is_same_v<D, ClueClip>) {
+          child("hit");
+          ex.minFrames = maxFrame(d.cues, std::max(2, d.clueFrame));
+        } else if constexpr (std::is_same_v<D, ToggleClip>) {
+          child("mc");
+          ex.minFrames = maxFrame(d.cues, d.openFrame);
+        } else if constexpr (std::is_same_v<D, PageClip>) {
+          child("mc");
+          ex.minFrames = d.wrapFrame;
+        } else if constexpr (std::is_same_v<D, SwitchClip>) {
+          child("hit");
+          child("mc");
+          child("mc1");
+          ex.minFrames = maxFrame(d.cues, std::max(d.firstFrame, d.secondFrame));
+        } else if constexpr (std::is_same_v<D, DoorCloseUp>) {
+          child("hit");
+          if (!d.secondKeyFlag.empty()) child("hit1");
+          ex.minFrames = maxFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
+        } else if constexpr (std::is_same_v<D, ExitDoor>) {
+          child(d.doorway);
+          ex.minFrames = maxFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
+        } else if constexpr (std::is_same_v<D, DialLock>) {
+          for (size_t i = 0; i < d.targets.size(); ++i) {
+            child("N" + std::to_string(i + 1), d.targets[i]);
+            if (d.stepButtons) child("b" + std::to_string(i + 1));
+          }
+          ex.minFrames = maxFrame(d.cues, d.then.frame);
+        } else if constexpr (std::is_same_v<D, SequenceLock>) {
+          std::set<int> vals(d.code.begin(), d.code.end());
+          for (int v : vals) child("N" + std::to_string(v));
+          ex.minFrames = maxFrame(d.cues, d.then.frame);
+        } else if constexpr (std::is_same_v<D, KeypadLock>) {
+          for (int v = 0; v <= 9; ++v) child("N" + std::to_string(v));
+          child("C");
+          child("E");
+          child("txt");
+          ex.minFrames = maxFrame(d.cues, d.then.frame);
+        } else if constexpr (std::is_same_v<D, SetLock>) {
+          if (!d.useFlag.empty()) child("hit");
+          for (int v : d.set) child("N" + std::to_string(v));
+          ex.minFrames = maxFrame(d.cues, d.then.frame);
+        } else if constexpr (std::is_same_v<D, SwapPuzzle>) {
+          for (size_t i = 0; i < d.start.size(); ++i) child("N" + std::to_string(i + 1));
+          ex.minFrames = maxFrame(d.cues, d.then.frame);
+        } else if constexpr (std::is_same_v<D, PartsHolder>) {
+          child("hit");
+          for (auto& p : d.parts) child(p.child, d.show == PartShow::Frame2 ? 2 : 0);
+          ex.minFrames = maxFrame(d.cues, std::max(d.onFrame, d.then.frame));
+        }
+      },
+      k);
+  return ex;
+}
+
+void bindClips(Library& lib, const StateClass& state, const ClipTable& table) {
+  std::set<std::string> seen;
+  for (auto& e : table) {
+    if (!seen.insert(e.className).second) {
+      std::string p = "clip '" + e.className + "': bound twice in one table";
+      problems().push_back(p);
+      std::cerr << "twentyrooms: " << p << "\n";
+    }
+    for (auto& f : flagsOf(e.kind)) {
+      if (state.has(f)) continue;
+      std::string p =
+          "clip '" + e.className + "': flag '" + f + "' is not a flag of " + state.name();
+      problems().push_back(p);
+      std::cerr << "twentyrooms: " << p << "\n";
+    }
+    lib.bind(e.className, factoryOf(e.kind), expectOf(e.kind));
+  }
+}
+
+std::vector<std::string> kindProblems() {
+  return problems();
+}
+
+}  // namespace tr
