@@ -11,7 +11,9 @@
 //   RunResult r = runner.run("tap door\nexpect frame door 2\n", "door.txt");
 //   EXPECT_TRUE(r.ok) << r.message;
 //
-// The script lines are listed in the README ("Scripted runner").
+// The script lines are listed in the README ("Scripted runner"). The probe() hooks belong to
+// the app that set them: the runner clears them before it builds an app (and when it tears
+// one down), so set them in bindClasses or in the game's own classes, not before the Runner.
 #pragma once
 
 #include <functional>

@@ -12,8 +12,10 @@ namespace {
 constexpr double kOnTargetShare = 0.8;  // the rest of the taps land anywhere on stage
 constexpr double kTapShare = 0.75;      // the rest are drags
 
+// Objects with listeners or a hand cursor, and hotspots (the scene routes those by name
+// from one stage-wide handler, so they have no listener of their own).
 bool reactsToPointer(const DisplayObject& o) {
-  if (o.handCursor) return true;
+  if (o.handCursor || isNavigationName(o.name)) return true;
   for (auto t : {PointerType::Down, PointerType::Up, PointerType::Click, PointerType::Over,
                  PointerType::Out})
     if (o.hasEventListener(t)) return true;

@@ -48,7 +48,12 @@ std::string Runner::doReach(const std::string& path) {
     std::string view = scene->currentLabel();
     ViewNode& node = graph[view];
     node.seen = Snapshot::of(stage);
-    if (node.seen.find(path).size() == 1) return "";
+    size_t shown = node.seen.find(path).size();
+    if (shown == 1) return "";
+    if (shown > 1) {
+      ObjectPtr unused;
+      return resolveOne(path, unused);  // an ambiguous PATH is the script's fault
+    }
 
     // The hotspots shown now, in display order, keeping where the known ones led.
     std::vector<std::pair<std::string, std::optional<std::string>>> exits;

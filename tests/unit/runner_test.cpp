@@ -353,6 +353,11 @@ TEST_F(RunnerTest, FailingLinesNameTheLineAndWhatWasFound) {
       {toGame + "reach note\n",
        "f.txt:2: reach note: expected to reach \"note\" through hotspots but it is visible in "
        "none of the 4 views reached from \"main1\" (main1, main2, zoom1, zoom2)"},
+      {toGame + "reach face\n",
+       "f.txt:2: reach face: expected one visible object at \"face\" but found 8: "
+       "FixtureRoot/gameMc/door/face, FixtureRoot/bar/pos1/face, FixtureRoot/bar/pos2/face, "
+       "FixtureRoot/linkBtn/face, FixtureRoot/bell/face, FixtureRoot/jam/face, "
+       "FixtureRoot/glitch/face, FixtureRoot/spinner/face"},
       {"reach zoom1\n",
        "f.txt:1: reach zoom1: expected to reach \"zoom1\" through hotspots but no scene is "
        "running"},
@@ -449,6 +454,14 @@ TEST_F(RunnerTest, ScreenshotGoesBesideTheScriptOrIntoTheFolderGiven) {
   fs::path file = dir / "sub" / "start.png";
   if (r.ok) {
     EXPECT_TRUE(fs::is_regular_file(file));
+    // Without a screenshots folder a relative file goes beside the script.
+    fs::path script = dir / "scripts" / "shot.txt";
+    fs::create_directories(script.parent_path());
+    std::ofstream(script) << "tap startBtn\nscreenshot game.png\n";
+    Runner beside(makeGameFactory(fixtureSetup()));
+    RunResult r2 = beside.runFile(script.string());
+    EXPECT_TRUE(r2.ok) << r2.message;
+    EXPECT_TRUE(fs::is_regular_file(dir / "scripts" / "game.png"));
   } else {
     // Until the renderer exists the line says what is missing.
     EXPECT_EQ(r.message.rfind("s.txt:1: screenshot sub/start.png: expected a screenshot in " +
