@@ -1,5 +1,12 @@
 #include "scenes/bind.hpp"
 
+#include "scenes/scene1/scene1.hpp"
+
 namespace tr {
-void bindSceneClasses(Library&) {}
+
+// One line per scene.
+void bindSceneClasses(Library& library) {
+  bindScene1(library);
+}
+
 }  // namespace tr

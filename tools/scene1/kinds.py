@@ -1,0 +1,51 @@
+"""Builders for the clip classes of scene 1, one per clip kind, from drawing functions.
+
+A drawing function takes (pen, state) and draws in the piece's own box at scale 1; the
+builders scale it to the close-up (k) and lay out the frames and named children each kind needs.
+"""
+
+from svg import *  # noqa
+from things import item_pic, digit_tile
+
+V = {"x": 112, "y": 0, "w": 848, "h": 540}  # view area on stage (docs/scene-layout.md)
+# No hotspot may stand in the shell's corner or under the back button (view coordinates).
+SHELL_CORNER = (760 - 112, 0, 200, 70)
+BACK_BUTTON = (488 - 112, 456, 96, 76)
+
+
+def scaled(draw, k, state, w, h):
+    return group(draw(Pen(k), state), 0, 0, k), w * k, h * k
+
+
+def frames_pics(c, folder, draw, k, w, h, states):
+    """One picture per frame span: states is a list of (span, state)."""
+    for span, st in states:
+        body, W, H = scaled(draw, k, st, w, h)
+        tag = f"{span[0]}" if span[0] == span[1] else f"{span[0]}-{span[1]}"
+        c.pic(f"{folder}/{c.cls}_{tag}.svg", W, H, body, span=span)
+
+
+def pickup_spot(scene, cls, item, size):
+    """A clip whose pt1 is the item's picture (the item lying in the room)."""
+    c = scene.clip(cls, 1)
+    c.pic(f"items/spot_{item}.svg", size, size, item_pic(item, Pen(1), 0, 0, size), name="pt1",
+          mouse=True, hand=True)
+    return c
+
+
+def pt1_item(c, item, x, y, size, span):
+    c.pic(f"items/spot_{item}_{int(size)}.svg", size, size, item_pic(item, Pen(1), 0, 0, size),
+          name="pt1", x=x, y=y, span=span, mouse=True, hand=True)
+
+
+DIGITS = "123456789"
+
+
+def digit_display(scene, cls, w, h, count=9):
+    """A dial display: frame k shows digit k; it never wraps (the lock stops it at the last)."""
+    c = scene.clip(cls, count)
+    for i in range(count):
+        c.pic(f"locks/digit_{int(w)}x{int(h)}_{i+1}.svg", w, h, digit_tile(Pen(1), w, h, DIGITS[i]),
+              span=(i + 1, i + 1))
+    c.hit("face", 0, 0, max(w, 48), max(h, 48), hand=True)
+    return c

@@ -1,0 +1,298 @@
+"""Level 2, room "main2": a cellar library lit by candles.
+
+Views:
+  main2   bookshelf (zoom8), a chest with four shape buttons (zoom9), a table with a candle
+          (zoom10), a dark niche in the wall (zoom11), the exit door with rust and a chain
+          (its lock: zoom13), a strongbox with six dials and a star (zoom12).
+  zoom8   the bookshelf: the Lighter on a shelf; a small cupboard (toggle `open2`) with
+          "star 4 2 ? ? ? ?".
+  zoom9   the chest: sequence lock, buttons 1 circle, 2 triangle, 3 square, 4 star; the Oil
+          Pump inside.
+  zoom10  the table: `candle`, lit by the Lighter and then taken; its drawer (toggle `open3`)
+          holds "star ? ? 3 1 ? ?".
+  zoom11  the niche `self`: too dark to read; the Candle set in it lights the button
+          sequence 2 4 2 3 2 4 2 (as shapes and digits).
+  zoom12  the strongbox: six dials, each with a + button below (step buttons); a wall box
+          beside it (toggle `open4`) with "star ? ? ? ? 2 3"; the Cutter inside.
+  zoom13  the door lock `door2`: rusted bolt (Oil Pump), then the chain (Cutter); a hint
+          bubble when something else is tried first.
+"""
+
+from svg import *  # noqa
+from things import *  # noqa
+import kinds
+from kinds import V
+
+WALL, TRIM = "#e3c49a", "#c9a070"
+SEQ = [("circle", "1"), ("triangle", "2"), ("square", "3"), ("star", "4")]
+
+
+def bookshelf(p, st):
+    b = rect(0, 0, 400, 560, WOOD_D, p, rx=6)
+    for i, y in enumerate((20, 150, 280)):
+        b += rect(18, y, 364, 112, "#5b3518", p)
+        b += rect(18, y + 112, 364, 16, WOOD, p)
+        for j in range(6 if i != 1 else 3):
+            c = (RED, BLUE, GREEN, "#7b3f61", BRASS, "#e07a63")[(i + j) % 6]
+            hh = 80 + (j * 7 + i * 13) % 28
+            b += rect(28 + j * 34 + (i == 1) * 180, y + 112 - hh, 30, hh, c, p, rx=2, sw=2)
+    b += rect(18, 410, 364, 130, WOOD, p)
+    if st == "room":
+        b += cupboard(p, "closed", off=(60, 420))
+    return b
+
+
+def cupboard(p, st, off=(0, 0), emb_cells=None):
+    ox, oy = off
+    if st == "closed":
+        return (rect(ox, oy, 280, 110, WOOD_L, p, rx=4) + rect(ox + 20, oy + 14, 240, 82, "none", p, sw=2)
+                + circle(ox + 250, oy + 55, 9, BRASS, p))
+    b = rect(ox, oy, 280, 110, "#4a2a12", p, rx=4)
+    b += group(note(Pen(p.k * 0.62), 420, 200, "star", emb_cells), ox + 10, oy - 7, 0.62)
+    b += path(f"M{ox} {oy} L{ox-60} {oy-14} L{ox-60} {oy+124} L{ox} {oy+110} Z", WOOD_L, p)
+    return b
+
+
+def cover_a(p, st):
+    return cupboard(p, st, emb_cells=["4", "2", "·", "·", "·", "·"])
+
+
+def cover_b(p, st):
+    if st == "closed":
+        return rect(0, 0, 240, 70, WOOD_L, p, rx=4) + rect(80, 28, 80, 16, WOOD_D, p, rx=8)
+    b = rect(-10, 0, 260, 150, "#4a2a12", p, rx=4)
+    b += group(note(Pen(p.k * 0.58), 420, 200, "star", ["·", "·", "3", "1", "·", "·"]), -2, 0, 0.58)
+    b += rect(-10, 110, 260, 70, WOOD_L, p, rx=4) + rect(80, 138, 80, 16, WOOD_D, p, rx=8)
+    return b
+
+
+def cover_c(p, st):
+    if st == "closed":
+        return (rect(0, 0, 240, 130, METAL, p, rx=8) + rect(14, 14, 212, 102, "none", p, sw=2)
+                + rect(200, 50, 14, 30, METAL_D, p, rx=5))
+    b = rect(0, 0, 240, 130, "#3a4048", p, rx=8)
+    b += group(note(Pen(p.k * 0.56), 420, 200, "star", ["·", "·", "·", "·", "2", "3"]), 2, 9, 0.56)
+    b += path("M0 0 L-50 -12 L-50 142 L0 130 Z", METAL_L, p)
+    return b
+
+
+def table(p, st):
+    b = rect(0, 120, 400, 26, WOOD_L, p, rx=6)
+    b += rect(20, 146, 360, 90, WOOD, p)
+    b += rect(30, 236, 28, 120, WOOD_D, p) + rect(342, 236, 28, 120, WOOD_D, p)
+    if st == "room":
+        b += group(candle_holder(p, "unlit"), 140, -60)
+        b += group(cover_b(p, "closed"), 80, 156)
+    return b
+
+
+def candle_holder(p, st):
+    b = ellipse(60, 176, 60, 14, BRASS, p) + rect(50, 110, 20, 66, BRASS, p)
+    b += ellipse(60, 110, 36, 10, BRASS, p)
+    if st in ("unlit", "lit"):
+        b += rect(40, 10, 40, 100, CREAM, p, rx=5) + line(60, 10, 60, -6, p, sw=3)
+    if st == "lit":
+        b += path("M60 -4 Q44 -24 60 -50 Q76 -24 60 -4 Z", "#f5a623", p, sw=2)
+        b += path("M60 -8 Q54 -20 60 -34 Q66 -20 60 -8 Z", "#fde68a", p, stroke=None)
+        b += circle(60, -20, 50, "#fde68a", p, stroke=None, extra='opacity="0.25"')
+    return b
+
+
+def niche(p, st):
+    b = path("M0 260 L0 100 Q0 0 150 0 Q300 0 300 100 L300 260 Z", WOOD_D, p)
+    inside = "#2b1d14" if st != "lit" else "#7a5430"
+    b += path("M20 260 L20 104 Q20 20 150 20 Q280 20 280 104 L280 260 Z", inside, p)
+    b += rect(-10, 250, 320, 20, WOOD, p)
+    if st == "lit":
+        b += circle(150, 150, 120, "#fde68a", p, stroke=None, extra='opacity="0.25"')
+        b += group(candle_holder(Pen(p.k * 0.6), "lit"), 124, 140, 0.6)
+        # the sequence, written on the back of the niche: shapes and digits, left to right
+        for i, n in enumerate((2, 4, 2, 3, 2, 4, 2)):
+            x = 42 + i * 36
+            b += emblem(SEQ[n - 1][0], x, 70, 13, p, fill=CREAM)
+            b += text(x, 112, str(n), 22, fill=CREAM)
+        b += text(150, 40, "→ → →", 16, fill=CREAM)
+    return b
+
+
+def seq_chest(p, st):
+    b = rect(0, 80, 400, 180, WOOD, p, rx=10)
+    if st == "open":
+        b += path("M10 80 L40 -40 L360 -40 L390 80 Z", WOOD_D, p)
+        b += rect(20, 80, 360, 40, "#4a2a12", p)
+    else:
+        b += path("M0 80 L0 40 Q200 -10 400 40 L400 80 Z", WOOD_L, p) + line(0, 80, 400, 80, p, sw=4)
+        b += emblem("circle", 200, 40, 14, p, fill=BRASS)
+        for i, (shape, d) in enumerate(SEQ):
+            x = 70 + i * 88
+            b += rect(x - 38, 130, 76, 96, CREAM, p, rx=12)
+            b += emblem(shape, x, 162, 20, p)
+            b += text(x, 214, d, 26)
+    return b
+
+
+def strongbox(p, st):
+    b = rect(0, 0, 520, 340, METAL_D, p, rx=14)
+    if st == "open":
+        b += rect(20, 20, 480, 300, "#3a4048", p, rx=8)
+        b += path("M20 20 L-50 -4 L-50 344 L20 320 Z", METAL, p)
+    else:
+        b += rect(20, 20, 480, 300, METAL, p, rx=10)
+        b += emblem("star", 56, 56, 24, p)
+        for i in range(6):
+            x = 48 + i * 74
+            b += text(x + 30, 100, str(i + 1), 16, fill=DARK)
+            b += rect(x, 210, 60, 60, BRASS, p, rx=10) + text(x + 30, 252, "+", 38)
+    return b
+
+
+def door2_view(p, st):
+    """The door's lock close: a bolt (rusted, then oiled) and a chain with a padlock."""
+    b = rect(0, 0, 560, 380, "#8a4f24", p, stroke=None)
+    b += rect(60, 40, 440, 300, "none", p, sw=3)
+    b += rect(300, 130, 200, 60, METAL_D, p, rx=8) + rect(200, 145, 180, 30, METAL_L, p, rx=6)
+    b += rect(220, 120, 26, 36, METAL_L, p, rx=4)
+    if st == "rust":
+        for dx, dy, r in ((230, 150, 16), (280, 165, 14), (330, 150, 18), (380, 160, 12), (250, 132, 10)):
+            b += circle(dx, dy, r, "#b5602f", p, stroke=None)
+        b += text(290, 220, "RUST", 18, fill="#5b2a10")
+    if st in ("rust", "oiled"):
+        b += group(chain_overlay(Pen(p.k), 460, 200), 40, 160)
+    if st == "cut":
+        b += group(chain_overlay(Pen(p.k), 460, 200), 40, 260)
+    return b
+
+
+def hint_bubble(p, msg):
+    w, h = 420, 90
+    b = rect(0, 0, w, h, CREAM, p, rx=18) + poly([(60, h), (90, h), (50, h + 30)], CREAM, p)
+    b += rect(40, h - 4, 60, 8, CREAM, p, stroke=None)
+    for i, s in enumerate(msg):
+        b += text(w / 2, 38 + i * 30, s, 22)
+    return b
+
+
+def build(scene, views):
+    W, H = V["w"], V["h"]
+    p1 = Pen(1)
+    FY = 420
+
+    def room_wall(floor):
+        return wall(p1, W, H, WALL, TRIM, floor)
+
+    # clips --------------------------------------------------------------
+    kinds.pickup_spot(scene, "Symbol2_138", 7, 100)
+
+    c = scene.clip("Symbol72copy_140", 3)  # the candle
+    k = 1.2
+    kinds.frames_pics(c, "room2", candle_holder, k, 120, 190,
+                      [((1, 1), "unlit"), ((2, 2), "lit"), ((3, 3), "holder")])
+    c.hit("hit", 0, -60 * k, 120 * k, 250 * k, span=(1, 1), hand=False)
+    kinds.pt1_item(c, 8, 60 * k - 55, 110 * k - 110, 110, (3, 3))
+
+    c = scene.clip("Symbol11_131", 2)  # the niche
+    k = 1.3
+    kinds.frames_pics(c, "room2", niche, k, 300, 270, [((1, 1), "dark"), ((2, 2), "lit")])
+    c.hit("hit", 0, 0, 300 * k, 270 * k, span=(1, 1), hand=False)
+
+    c = scene.clip("Symbol17_135", 2)  # the sequence chest
+    k = 1.2
+    kinds.frames_pics(c, "room2", seq_chest, k, 400, 260, [((1, 1), "closed"), ((2, 2), "open")])
+    for i in range(4):
+        x = (70 + i * 88 - 38) * k
+        c.hit(f"N{i+1}", x, 130 * k, 76 * k, 96 * k, span=(1, 1))
+    kinds.pt1_item(c, 9, 200 * k - 65, 20, 130, (2, 2))
+
+    for cls, fn, w, h, k in (("Symbol6copy4_109", cover_a, 280, 110, 1.0),
+                             ("Symbol7copy6_103", cover_b, 240, 180, 1.2),
+                             ("Symbol9_111", cover_c, 240, 130, 1.0)):
+        c = scene.clip(cls, 2)
+        kinds.frames_pics(c, "room2", fn, k, w, h, [((1, 1), "closed"), ((2, 2), "open")])
+        if cls == "Symbol7copy6_103":
+            c.hit("mc", 0, 0, w * k, 70 * k, span=(1, 1))
+            c.hit("mc", 0, 0, w * k, 110 * k, span=(2, 2))
+        elif cls == "Symbol6copy4_109":
+            c.hit("mc", 0, 0, w * k, h * k, span=(1, 1))
+            c.hit("mc", -60 * k, -14 * k, 60 * k, 138 * k, span=(2, 2))
+        else:
+            c.hit("mc", 0, 0, w * k, h * k, span=(1, 1))
+            c.hit("mc", -50 * k, -12 * k, 50 * k, 154 * k, span=(2, 2))
+
+    c = scene.clip("Symbol10_119", 3)  # the six-dial strongbox
+    k = 1.0
+    kinds.digit_display(scene, "s1Digit2", 60, 84)
+    kinds.frames_pics(c, "room2", strongbox, k, 520, 340, [((1, 1), "closed"), ((2, 3), "open")])
+    for i in range(6):
+        x = 48 + i * 74
+        c.clip(f"N{i+1}", "s1Digit2", x, 110, span=(1, 1), mouseChildren=False)
+        c.hit(f"b{i+1}", x - 4, 206, 68, 68, span=(1, 1))
+    kinds.pt1_item(c, 6, 200, 100, 130, (3, 3))
+
+    c = scene.clip("s1Hint2", 45)  # door2's hint bubble
+    c.pic("room2/hint_door2.svg", 420, 120, hint_bubble(p1, ["The bolt is rusted stuck.", "Something oily first?"]),
+          span=(2, 44), keys=[{"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 1}, {"frame": 38, "alpha": 1},
+                              {"frame": 44, "alpha": 0}])
+
+    c = scene.clip("Symbol3copy2_262", 6)  # door2
+    kinds.frames_pics(c, "room2", door2_view, 1.0, 560, 380,
+                      [((1, 1), "rust"), ((2, 2), "oiled"), ((3, 6), "cut")])
+    c.hit("hit", 180, 100, 340, 120, span=(1, 1), hand=False)
+    c.hit("hit1", 40, 230, 480, 140, span=(2, 2), hand=False)
+    c.clip("tx", "s1Hint2", 70, -10, span=(1, 1))
+
+    dw, dh = 150, 300
+    c = scene.clip("Symbol3copy17_114", 10)  # the exit door
+    c.pic("room2/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
+    c.pic("room2/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#7a4a2a", "ring"), span=(1, 9),
+          keys=[{"frame": 3, "scaleX": 1}, {"frame": 9, "scaleX": 0.12}])
+    c.pic("room2/exit_rust.svg", dw, dh, rust_overlay(p1, dw, dh), span=(1, 1))
+    c.pic("room2/exit_chain.svg", dw, dh, chain_overlay(p1, dw, dh), span=(1, 2))
+    c.hit("zoom13", 0, 0, dw, dh, span=(1, 2))
+    c.hit("mc", 0, 0, dw, dh, span=(10, 10))
+
+    # views --------------------------------------------------------------
+    v = views.view("main2")
+    bg = room_wall(FY)
+    places = [("zoom8", bookshelf, "room", 20, 140, 0.5, 400, 560),
+              ("zoom11", niche, "dark", 300, 90, 0.4, 300, 270),
+              ("zoom10", table, "room", 270, 258, 0.42, 400, 360),
+              ("zoom9", seq_chest, "closed", 250, 440, 0.3, 400, 260),
+              ("zoom12", strongbox, "closed", 680, 290, 0.3, 520, 340)]
+    for name, fn, st, x, y, k, w, h in places:
+        bg += group(fn(Pen(k), st), x, y, k)
+    bg += group(cover_c(Pen(0.3), "closed"), 700, 220, 0.3)
+    bg += rect(670, 392, 178, 28, WOOD_D, p1)
+    v.bg("room2/main2.svg", bg)
+    for name, fn, st, x, y, k, w, h in places:
+        top = -60 if name == "zoom10" else 0
+        hh = (h - top) * k if name != "zoom12" else 80 + h * k
+        yy = y + top * k if name != "zoom12" else y - 80
+        v.hot(name, x, yy, max(w * k, 48), max(hh, 48))
+    v.place("door", "Symbol3copy17_114", 490, 120)
+
+    v = views.zoom("zoom8", "main2")
+    v.bg("room2/zoom8.svg", room_wall(None) + group(bookshelf(Pen(1.0), "none"), 220, -120, 1.0))
+    v.place("lighter", "Symbol2_138", 220 + 240, -120 + 182 + 130)
+    v.place("cupboard", "Symbol6copy4_109", 220 + 60, -120 + 420)
+
+    v = views.zoom("zoom9", "main2")
+    v.bg("room2/zoom9.svg", room_wall(420))
+    v.place("chest", "Symbol17_135", (W - 480) / 2, 150)
+
+    v = views.zoom("zoom10", "main2")
+    v.bg("room2/zoom10.svg", room_wall(470) + group(table(Pen(1.2), "none"), 184, 120, 1.2))
+    v.place("candle", "Symbol72copy_140", 184 + 140 * 1.2, 120 + 120 * 1.2 - 176 * 1.2)
+    v.place("tabledrawer", "Symbol7copy6_103", 184 + 80 * 1.2, 120 + 150 * 1.2)
+
+    v = views.zoom("zoom11", "main2")
+    v.bg("room2/zoom11.svg", room_wall(None))
+    v.place("self", "Symbol11_131", (W - 390) / 2, 70)
+
+    v = views.zoom("zoom12", "main2")
+    v.bg("room2/zoom12.svg", room_wall(440) + rect(0, 430, W, 110, WOOD_D, p1))
+    v.place("strongbox", "Symbol10_119", 20, 90)
+    v.place("wallbox", "Symbol9_111", 594, 150)
+
+    v = views.zoom("zoom13", "main2")
+    v.bg("room2/zoom13.svg", rect(0, 0, W, H, "#8a4f24", p1, stroke=None))
+    v.place("door2", "Symbol3copy2_262", (W - 560) / 2, 60)

@@ -1,0 +1,249 @@
+"""Level 3, room "main3": a living room with a television.
+
+Views:
+  main3   a key board with hooks (zoom14), a fuse box (zoom15), a radio on a side table
+          (zoom16), the television on a cabinet (zoom17), a toolbox on the floor (zoom18),
+          a screwed plate on the wall (zoom19), the exit door (its lock: zoom20).
+  zoom14  the key board: Key 10 (clover bow) on a hook.
+  zoom15  the fuse box `self1`: its cover has a clover keyhole; inside, the power lever:
+          up = ON (first position), down = OFF (second position, `open5`).
+  zoom16  the radio `radio`: its back is closed with a cable tie; the Cutter cuts it only
+          with the power OFF, else a warning bubble shows; the Wire inside.
+  zoom17  the television `tv`: no cable at first; with the Wire plugged in its button turns
+          it on; with the power ON it shows the clue, a 3x3 grid with 3, 5, 7, 8 starred.
+  zoom18  the toolbox: the Cutter and the Screw Driver.
+  zoom19  the plate `plate` (four screws): under it the set lock, buttons 1..9 in a 3x3
+          grid marked with a diamond like the clue; Key 13 (square bow) behind it.
+  zoom20  the door's lock plate `door3` with a square key outline.
+"""
+
+from svg import *  # noqa
+from things import *  # noqa
+import kinds
+from kinds import V
+from room2 import hint_bubble
+
+WALL, TRIM = "#d9e3c3", "#b9c99b"
+SET = (3, 5, 7, 8)
+
+
+def keyboard(p, st):
+    b = rect(0, 0, 300, 160, WOOD, p, rx=10) + rect(14, 14, 272, 132, "none", p, stroke=WOOD_D, sw=2)
+    for i in range(4):
+        b += rect(44 + i * 66, 50, 12, 30, METAL_D, p, rx=4)
+    if st == "room":
+        b += path("M70 60 Q40 100 60 150 L120 150 Q130 100 100 60 Z", BLUE, p)  # a scarf
+    return b
+
+
+def fusebox(p, st):
+    b = rect(0, 0, 300, 360, METAL_D, p, rx=10)
+    if st == "closed":
+        b += rect(16, 16, 268, 328, METAL, p, rx=8)
+        b += path("M150 60 L120 130 L150 130 L130 190 L185 110 L155 110 L175 60 Z", "#f5c542", p, sw=2)
+        b += group(keyhole_plate(Pen(p.k * 0.5), 90, 150, "clover"), 128, 230, 0.5)
+        return b
+    b += rect(16, 16, 268, 328, "#3a4048", p, rx=6)
+    b += path("M16 16 L-50 0 L-50 360 L16 344 Z", METAL, p)
+    if st == "open":
+        return b
+    b += rect(60, 40, 180, 280, CREAM, p, rx=10)
+    b += text(150, 84, "ON", 34) + text(150, 300, "OFF", 34)
+    b += rect(136, 110, 28, 140, DARK, p, rx=12)
+    up = st == "on"
+    y = 100 if up else 200
+    b += rect(100, y, 100, 60, RED, p, rx=14) + line(116, y + 30, 184, y + 30, p, stroke=CREAM, sw=4)
+    b += text(150, 196 if up else 164, "▲" if up else "▼", 20, fill="#8a7a5a")
+    return b
+
+
+def radio(p, st):
+    b = rect(0, 40, 400, 220, "#c98b4a", p, rx=24)
+    b += line(300, 40, 360, -30, p, sw=5) + circle(360, -30, 8, METAL_D, p)
+    if st == "closed":
+        b += rect(30, 70, 340, 160, "#e3b27a", p, rx=14)
+        for i in range(6):
+            b += line(60, 95 + i * 22, 230, 95 + i * 22, p, stroke=WOOD_D, sw=3)
+        b += circle(300, 120, 30, METAL_L, p) + circle(300, 190, 20, METAL_L, p)
+        # the cable tie that keeps the back shut
+        b += rect(180, 30, 22, 240, "#f0f0f0", p, rx=6) + rect(172, 140, 38, 26, "#dddddd", p, rx=4)
+    else:
+        b += rect(30, 70, 340, 160, "#4a3426", p, rx=14)
+        b += rect(60, 100, 90, 60, GREEN, p, rx=4) + rect(250, 110, 70, 90, METAL_D, p, rx=4)
+        b += path("M30 70 L-40 50 L-40 250 L30 230 Z", "#e3b27a", p)
+        if st == "cut":
+            b += rect(176, 262, 40, 12, "#f0f0f0", p, rx=4)
+    return b
+
+
+def tv(p, st):
+    b = rect(40, 300, 380, 30, WOOD_D, p, rx=6)
+    b += rect(0, 0, 460, 300, DARK, p, rx=22)
+    scr = {"nocable": "#3d454f", "off": "#3d454f", "nopower": "#56606c", "clue": "#fff6e0"}[st]
+    b += rect(28, 26, 340, 248, scr, p, rx=14)
+    b += circle(414, 70, 18, RED if st in ("nocable", "off") else GREEN, p)  # the power button
+    b += text(414, 108, "POWER", 13, fill=CREAM)
+    b += rect(396, 200, 36, 44, "#1c2026", p, rx=6)  # the socket
+    if st == "nocable":
+        b += text(414, 262, "▲", 16, fill=CREAM)
+    else:
+        b += group(item_pic(11, Pen(p.k * 1.3), 0, 0, 100), 386, 180, 1.3)
+    if st == "nopower":
+        b += text(198, 140, "NO POWER", 34, fill=CREAM)
+        b += path("M190 170 L170 220 L192 220 L178 260 L220 200 L198 200 L212 170 Z", "#f5c542", p, sw=2)
+    if st == "clue":
+        b += emblem("diamond", 66, 64, 22, p)
+        for i in range(9):
+            r, c = divmod(i, 3)
+            x, y = 118 + c * 64, 42 + r * 74
+            on = (i + 1) in SET
+            b += rect(x, y, 58, 66, "#fffdf6" if on else "#e8dcc4", p, rx=8, sw=2)
+            if on:
+                b += poly(star_points(x + 29, y + 24, 13), BRASS, p, sw=1.5)
+                b += text(x + 29, y + 60, str(i + 1), 20)
+    return b
+
+
+def toolbox(p, st):
+    b = rect(0, 60, 400, 160, RED, p, rx=10)
+    b += rect(0, 60, 400, 30, "#a8432f", p, rx=6)
+    b += path("M150 60 L150 20 L250 20 L250 60", "none", p, sw=14)
+    b += path("M150 60 L150 20 L250 20 L250 60", "none", p, stroke=METAL_D, sw=8)
+    b += rect(180, 120, 40, 24, METAL_L, p, rx=4)
+    return b
+
+
+def plate(p, st):
+    if st == "screwed":
+        b = rect(0, 0, 300, 300, METAL_L, p, rx=16)
+        for x, y in ((30, 30), (270, 30), (30, 270), (270, 270)):
+            b += circle(x, y, 14, METAL, p) + line(x - 9, y - 9, x + 9, y + 9, p, sw=3)
+        b += emblem("diamond", 150, 150, 30, p, fill=METAL)
+        return b
+    b = rect(0, 0, 300, 300, "#3a4048", p, rx=16)
+    if st == "lock":
+        b += emblem("diamond", 28, 28, 16, p, fill=CREAM)
+        for i in range(9):
+            r, c = divmod(i, 3)
+            b += rect(36 + c * 80, 36 + r * 80, 68, 68, CREAM, p, rx=10)
+            b += text(70 + c * 80, 84 + r * 80, str(i + 1), 34)
+    return b
+
+
+def lock_plate3(p, st, shape="square", item=13):
+    b = keyhole_plate(p, 180, 300, shape)
+    if st == "key":
+        b += group(item_pic(item, Pen(p.k * 1.44), 0, 0, 100), 40, 120, 1.44)
+    elif st == "turn":
+        b += '<g transform="rotate(90 90 174)">' + group(item_pic(item, Pen(p.k * 1.44), 0, 0, 100), 40, 120, 1.44) + "</g>"
+    return b
+
+
+def build(scene, views):
+    W, H = V["w"], V["h"]
+    p1 = Pen(1)
+    FY = 420
+
+    def room_wall(floor):
+        return wall(p1, W, H, WALL, TRIM, floor)
+
+    kinds.pickup_spot(scene, "Symbol3_165", 10, 100)
+    kinds.pickup_spot(scene, "Symbol4_179", 6, 120)
+    kinds.pickup_spot(scene, "Symbol5_177", 12, 120)
+
+    c = scene.clip("Symbol5copy8_156", 4)  # self1, the fuse box
+    k = 1.2
+    kinds.frames_pics(c, "room3", fusebox, k, 300, 360,
+                      [((1, 1), "closed"), ((2, 2), "open"), ((3, 3), "on"), ((4, 4), "off")])
+    c.hit("hit", 0, 0, 300 * k, 360 * k, span=(1, 1), hand=False)
+    c.hit("mc", 60 * k, 40 * k, 180 * k, 280 * k, span=(3, 3))
+    c.hit("mc1", 60 * k, 40 * k, 180 * k, 280 * k, span=(4, 4))
+
+    c = scene.clip("s1Hint3", 45)
+    c.pic("room3/hint_radio.svg", 420, 120, hint_bubble(p1, ["Sparks! The power is on.", "Switch it OFF first."]),
+          span=(2, 44), keys=[{"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 1}, {"frame": 38, "alpha": 1},
+                              {"frame": 44, "alpha": 0}])
+    c = scene.clip("Symbol8copy6_167", 3)  # radio
+    k = 1.2
+    kinds.frames_pics(c, "room3", radio, k, 400, 280, [((1, 1), "closed"), ((2, 2), "cut"), ((3, 3), "open")])
+    c.hit("hit", 0, 40 * k, 400 * k, 220 * k, span=(1, 1), hand=False)
+    c.clip("txt1", "s1Hint3", 40, -150, span=(1, 1))
+    kinds.pt1_item(c, 11, 150 * k - 60, 150 * k - 60, 120, (3, 3))
+
+    c = scene.clip("Symbol28copy3_149", 4)  # tv
+    k = 1.15
+    kinds.frames_pics(c, "room3", tv, k, 460, 330,
+                      [((1, 1), "nocable"), ((2, 2), "off"), ((3, 3), "nopower"), ((4, 4), "clue")])
+    c.hit("hit", 0, 0, 460 * k, 300 * k, span=(1, 1), hand=False)
+    c.hit("mc", 380 * k, 40 * k, 68 * k, 80 * k, span=(2, 2))
+
+    c = scene.clip("Symbol4copy7_153", 3)  # plate with the set lock
+    k = 1.2
+    kinds.frames_pics(c, "room3", plate, k, 300, 300, [((1, 1), "screwed"), ((2, 2), "lock"), ((3, 3), "empty")])
+    c.hit("hit", 0, 0, 300 * k, 300 * k, span=(1, 1), hand=False)
+    for i in range(9):
+        r, cc = divmod(i, 3)
+        c.hit(f"N{i+1}", (36 + cc * 80) * k, (36 + r * 80) * k, 68 * k, 68 * k, span=(2, 2))
+    kinds.pt1_item(c, 13, 150 * k - 70, 150 * k - 70, 140, (3, 3))
+
+    c = scene.clip("Symbol3copy3_264", 5)  # door3
+    kinds.frames_pics(c, "room3", lambda p, s: lock_plate3(p, s, "square", 13), 1.3, 180, 300,
+                      [((1, 1), "plain"), ((2, 2), "key"), ((3, 5), "turn")])
+    c.hit("hit", 0, 0, 234, 390, span=(1, 1), hand=False)
+
+    dw, dh = 150, 300
+    c = scene.clip("Symbol3copy6_145", 5)
+    c.pic("room3/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
+    c.pic("room3/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#6d8a5a", "square"), span=(1, 4),
+          keys=[{"frame": 2, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
+    c.hit("zoom20", 0, 0, dw, dh, span=(1, 1))
+    c.hit("mc", 0, 0, dw, dh, span=(5, 5))
+
+    # views
+    v = views.view("main3")
+    bg = room_wall(FY)
+    bg += rect(20, 372, 170, 20, WOOD_L, p1) + rect(34, 392, 16, 28, WOOD_D, p1) + rect(160, 392, 16, 28, WOOD_D, p1)
+    bg += rect(250, 356, 200, 64, WOOD, p1) + rect(262, 366, 84, 44, WOOD_L, p1) + rect(354, 366, 84, 44, WOOD_L, p1)
+    places = [("zoom14", keyboard, "room", 30, 110, 0.42, 300, 160),
+              ("zoom15", fusebox, "closed", 190, 90, 0.3, 300, 360),
+              ("zoom16", radio, "closed", 30, 270, 0.36, 400, 280),
+              ("zoom17", tv, "nocable", 258, 224, 0.4, 460, 330),
+              ("zoom18", toolbox, "closed", 660, 440, 0.34, 400, 220),
+              ("zoom19", plate, "screwed", 680, 150, 0.34, 300, 300)]
+    for name, fn, st, x, y, k, w, h in places:
+        bg += group(fn(Pen(k), st), x, y, k)
+    v.bg("room3/main3.svg", bg)
+    for name, fn, st, x, y, k, w, h in places:
+        v.hot(name, x, y, max(w * k, 48), max(h * k, 48))
+    v.place("door", "Symbol3copy6_145", 490, 120)
+
+    v = views.zoom("zoom14", "main3")
+    v.bg("room3/zoom14.svg", room_wall(None) + group(keyboard(Pen(2), "none"), 124, 90, 2))
+    v.place("key10", "Symbol3_165", 124 + 66 * 2 * 2 + 10, 90 + 90 * 2)
+
+    v = views.zoom("zoom15", "main3")
+    v.bg("room3/zoom15.svg", room_wall(None))
+    v.place("self1", "Symbol5copy8_156", (W - 360) / 2 + 30, 20)
+
+    v = views.zoom("zoom16", "main3")
+    v.bg("room3/zoom16.svg", room_wall(430) + rect(100, 420, 648, 40, WOOD_L, p1))
+    v.place("radio", "Symbol8copy6_167", (W - 480) / 2, 90)
+
+    v = views.zoom("zoom17", "main3")
+    v.bg("room3/zoom17.svg", room_wall(430) + rect(120, 450, 608, 60, WOOD, p1))
+    v.place("tv", "Symbol28copy3_149", (W - 530) / 2, 70)
+
+    v = views.zoom("zoom18", "main3")
+    v.bg("room3/zoom18.svg", room_wall(300) + group(toolbox(Pen(1.6), "open"), 104, 60, 1.6)
+         + rect(104 + 20, 60 + 90 * 1.6, 360 * 1.6, 100 * 1.6, "#4a2a12", p1, rx=10))
+    v.place("cutter", "Symbol4_179", 200, 180)
+    v.place("screwdriver", "Symbol5_177", 500, 180)
+
+    v = views.zoom("zoom19", "main3")
+    v.bg("room3/zoom19.svg", room_wall(None))
+    v.place("plate", "Symbol4copy7_153", (W - 360) / 2, 50)
+
+    v = views.zoom("zoom20", "main3")
+    v.bg("room3/zoom20.svg", rect(0, 0, W, H, "#6d8a5a", p1, stroke=None)
+         + rect(160, -10, W - 320, H + 20, "none", p1, sw=4))
+    v.place("door3", "Symbol3copy3_264", (W - 234) / 2, 40)

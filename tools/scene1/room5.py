@@ -1,0 +1,192 @@
+"""Level 5, room "main5": a lounge with a fireplace.
+
+Views:
+  main5   a coffee table (zoom27), the fireplace (zoom28), a box with a triangle on the
+          mantelpiece (zoom29), a bookcase (zoom30), the exit door (its lock: zoom31), and
+          beside the door a small wall panel with six buttons and a circle (tap it: zoom32).
+  zoom27  the coffee table: the Ash Tray.
+  zoom28  the fireplace: the hearth Brush.
+  zoom29  the box, three-dial lock marked with a triangle; inside, a note
+          "circle 3 6 1 5" (the sequence for the wall panel).
+  zoom30  the bookcase: books and a vase, nothing hidden.
+  zoom31  the door's lock plate `door5` with a star key outline.
+  zoom32  the wall panel up close: sequence lock, buttons 1..6 (digits and dots); Key 18
+          (star bow) behind it.
+  iner3   the Ash Tray, full size (drop target `tray`): the Brush sweeps the ash off and
+          shows the engraving "triangle 3 6 5".
+"""
+
+from svg import *  # noqa
+from things import *  # noqa
+import kinds
+from kinds import V
+import room1
+from room3 import lock_plate3
+
+WALL, TRIM = "#ecc9cc", "#d4a2a8"
+
+
+def coffee_table(p, st):
+    b = ellipse(250, 60, 250, 50, WOOD_L, p) + rect(0, 60, 500, 24, WOOD, p, stroke=None)
+    b += path("M0 60 L0 84 Q250 150 500 84 L500 60", WOOD, p)
+    b += rect(60, 100, 24, 120, WOOD_D, p) + rect(416, 100, 24, 120, WOOD_D, p)
+    return b
+
+
+def fireplace(p, st):
+    b = rect(0, 0, 560, 60, "#b0705a", p) + rect(30, 60, 500, 320, "#c98b76", p)
+    for r in range(6):
+        for c in range(5):
+            bx = 30 + c * 100 + (r % 2) * 50
+            b += rect(bx, 60 + r * 53, min(100, 530 - bx), 53, "none", p, stroke="#a86a55", sw=2)
+    b += rect(30, 60, 500, 320, "none", p)
+    b += path("M120 380 L120 200 Q280 110 440 200 L440 380 Z", "#2b1d14", p)
+    b += path("M200 380 Q220 300 250 330 Q270 260 300 320 Q330 280 350 380 Z", "#f5a623", p, sw=2)
+    b += rect(170, 360, 220, 20, "#5b3518", p)
+    b += rect(-10, 0, 580, 26, WOOD, p)
+    return b
+
+
+def bookcase(p, st):
+    b = rect(0, 0, 280, 420, WOOD_D, p, rx=6)
+    for i, y in enumerate((20, 150, 280)):
+        b += rect(16, y, 248, 112, "#5b3518", p) + rect(16, y + 112, 248, 14, WOOD, p)
+        for j in range(5 - i):
+            cc = (RED, BLUE, GREEN, BRASS, "#7b3f61")[(i + j) % 5]
+            b += rect(24 + j * 30, y + 30 + (j % 2) * 10, 26, 82 - (j % 2) * 10, cc, p, rx=2, sw=2)
+    b += path("M200 280 Q180 330 200 392 L250 392 Q270 330 250 280 Z", BLUE, p)
+    return b
+
+
+SEQ6 = ["1", "2", "3", "4", "5", "6"]
+
+
+def seq_panel(p, st, big=True):
+    """The wall panel: six buttons, each with its digit and as many dots."""
+    b = rect(0, 0, 330, 250, METAL_D, p, rx=16)
+    if st == "open":
+        b += rect(16, 16, 298, 218, "#3a4048", p, rx=8)
+        b += path("M16 16 L-40 0 L-40 250 L16 234 Z", METAL, p)
+        return b
+    b += rect(16, 16, 298, 218, METAL, p, rx=10)
+    b += emblem("circle", 44, 42, 14, p)
+    for i in range(6):
+        r, c = divmod(i, 3)
+        x, y = 40 + c * 90, 70 + r * 80
+        b += rect(x, y, 72, 70, CREAM, p, rx=12)
+        b += text(x + 36, y + 44, SEQ6[i], 32)
+        for d in range(i + 1):
+            b += circle(x + 36 - (i * 4) + d * 8, y + 60, 2.6, INK, p, stroke=None)
+    return b
+
+
+def dusty_tray(p, st):
+    b = ellipse(260, 200, 240, 110, "#7f8c8d", p) + ellipse(260, 180, 240, 110, "#bdc3c7", p)
+    b += ellipse(260, 180, 170, 70, "#95a5a6", p) + rect(470, 150, 60, 30, "#7f8c8d", p, rx=8)
+    if st == "dusty":
+        for dx, dy, rx, ry in ((0, 0, 150, 55), (-60, -10, 60, 26), (70, 12, 70, 28)):
+            b += ellipse(260 + dx, 180 + dy, rx, ry, "#6e6e6e", p, stroke=None)
+        b += text(260, 190, "· · ·", 30, fill="#8a8a8a")
+    else:
+        b += emblem("triangle", 150, 178, 24, p)
+        b += text(290, 200, "3 6 5", 58)
+    return b
+
+
+def build(scene, views):
+    W, H = V["w"], V["h"]
+    p1 = Pen(1)
+    FY = 420
+
+    def room_wall(floor):
+        return wall(p1, W, H, WALL, TRIM, floor)
+
+    kinds.pickup_spot(scene, "Symbol7_248", 17, 170)
+    kinds.pickup_spot(scene, "Symbol6_233", 16, 120)
+    kinds.pickup_spot(scene, "Symbol25_268", 18, 130)
+
+    c = scene.clip("Symbol47_276", 2)  # tray in iner3
+    kinds.frames_pics(c, "room5", dusty_tray, 1.2, 540, 320, [((1, 1), "dusty"), ((2, 2), "clean")])
+    c.hit("hit", 0, 40, 540 * 1.2, 300 * 1.2, span=(1, 1), hand=False)
+
+    c = scene.clip("Symbol12copy3_235", 3)  # three-dial box (triangle), shows the sequence
+    k = 1.3
+    kinds.frames_pics(c, "room5", lambda p, s: room1.safe(p, s, "triangle"), k, 300, 240,
+                      [((1, 1), "closed"), ((2, 3), "open")])
+    for i in range(3):
+        c.clip(f"N{i+1}", "s1Digit", 70 * k + i * 80 - 20, 110 * k - 43, span=(1, 1), mouseChildren=False)
+    c.pic("room5/sequence_note.svg", 300, 180, note(Pen(1), 300, 180, "circle", ["3", "6", "1", "5"]),
+          x=45, y=60, span=(3, 3))
+
+    # the sequence lock, large, in zoom32; Key 18 is the Symbol25_268 spot behind it
+    c = scene.clip("Symbol46copy_250", 2)
+    k = 1.4
+    kinds.frames_pics(c, "room5", seq_panel, k, 330, 250, [((1, 1), "closed"), ((2, 2), "open")])
+    for i in range(6):
+        r, cc = divmod(i, 3)
+        c.hit(f"N{i+1}", (40 + cc * 90) * k, (70 + r * 80) * k, 72 * k, 70 * k, span=(1, 1))
+    c.clip("key18", "Symbol25_268", 165 * k - 65, 125 * k - 65, span=(2, 2))
+
+    # the small copy on the wall of main5: tapping it opens zoom32 (the hotspot lies on top)
+    c = scene.clip("Symbol46copy3_266", 2)
+    k = 0.5
+    kinds.frames_pics(c, "room5", seq_panel, k, 330, 250, [((1, 1), "closed"), ((2, 2), "open")])
+    for i in range(6):
+        r, cc = divmod(i, 3)
+        c.hit(f"N{i+1}", (40 + cc * 90) * k - 6, (70 + r * 80) * k - 6, 48, 48, span=(1, 1))
+    c.hit("zoom32", 0, 0, 330 * k, 250 * k, span=(1, 1))
+    kinds.pt1_item(c, 18, 165 * k - 40, 125 * k - 40, 80, (2, 2))
+
+    c = scene.clip("Symbol15copy6_267", 5)  # door5
+    kinds.frames_pics(c, "room5", lambda p, s: lock_plate3(p, s, "star", 18), 1.3, 180, 300,
+                      [((1, 1), "plain"), ((2, 2), "key"), ((3, 5), "turn")])
+    c.hit("hit", 0, 0, 234, 390, span=(1, 1), hand=False)
+
+    dw, dh = 150, 300
+    c = scene.clip("Symbol15copy3_245", 5)
+    c.pic("room5/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
+    c.pic("room5/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#8e4a5a", "star"), span=(1, 4),
+          keys=[{"frame": 2, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
+    c.hit("zoom31", 0, 0, dw, dh, span=(1, 1))
+    c.hit("mc", 0, 0, dw, dh, span=(5, 5))
+
+    v = views.view("main5")
+    bg = room_wall(FY)
+    places = [("zoom28", fireplace, "", 20, 160, 0.46, 560, 380),
+              ("zoom29", lambda p, s: room1.safe(p, s, "triangle"), "closed", 110, 100, 0.22, 300, 240),
+              ("zoom27", coffee_table, "", 150, 400, 0.5, 500, 220),
+              ("zoom30", bookcase, "", 700, 170, 0.5, 280, 420)]
+    for name, fn, st, x, y, k, w, h in places:
+        bg += group(fn(Pen(k), st), x, y, k)
+    v.bg("room5/main5.svg", bg)
+    for name, fn, st, x, y, k, w, h in places:
+        v.hot(name, x, y, max(w * k, 48), max(h * k, 48) if name != "zoom28" else 120)
+    v.place("door", "Symbol15copy3_245", 520, 120)
+    v.place("panel", "Symbol46copy3_266", 300, 120)
+
+    v = views.zoom("zoom27", "main5")
+    v.bg("room5/zoom27.svg", room_wall(250) + group(coffee_table(Pen(1.4), ""), (W - 700) / 2, 220, 1.4))
+    v.place("ashtray", "Symbol7_248", W / 2 - 85, 150)
+
+    v = views.zoom("zoom28", "main5")
+    v.bg("room5/zoom28.svg", room_wall(470) + group(fireplace(Pen(1.2), ""), (W - 672) / 2, 20, 1.2))
+    v.place("brush", "Symbol6_233", 640, 330)
+
+    v = views.zoom("zoom29", "main5")
+    v.bg("room5/zoom29.svg", room_wall(None) + rect(0, 402, W, 30, WOOD, p1))
+    v.place("box", "Symbol12copy3_235", (W - 390) / 2, 90)
+
+    v = views.zoom("zoom30", "main5")
+    v.bg("room5/zoom30.svg", room_wall(None) + group(bookcase(Pen(1.2), ""), (W - 336) / 2, 20, 1.2))
+
+    v = views.zoom("zoom31", "main5")
+    v.bg("room5/zoom31.svg", rect(0, 0, W, H, "#8e4a5a", p1, stroke=None)
+         + rect(160, -10, W - 320, H + 20, "none", p1, sw=4))
+    v.place("door5", "Symbol15copy6_267", (W - 234) / 2, 40)
+
+    v = views.zoom("zoom32", "main5")
+    v.bg("room5/zoom32.svg", room_wall(None))
+    v.place("panel", "Symbol46copy_250", (W - 462) / 2, 60)
+
+    v = views.inner("iner3")
+    v.place("tray", "Symbol47_276", (W - 648) / 2 - 20, 70)
