@@ -2,7 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "platform/platform.hpp"
+#include "platform/sdl/stage_renderer.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Cursor;
+union SDL_Event;
 
 namespace tr {
 
@@ -11,6 +20,56 @@ struct WindowOptions {
   std::string saveDir;               // "" = the per-user default
   std::filesystem::path assetDir;    // asset root
   bool exitAfterFirstFrame = false;  // start-up timing: show one frame, print a line, quit
+  int width = 0, height = 0;         // window size in points; 0 = fit the screen
+  bool audio = true;                 // false: silent, without opening a device (tests)
+  bool memoryStore = false;          // true: keep nothing on disk (tests)
+};
+
+class SdlGame {
+ public:
+  explicit SdlGame(WindowOptions options);
+  ~SdlGame();
+  SdlGame(const SdlGame&) = delete;
+  SdlGame& operator=(const SdlGame&) = delete;
+
+  // Opens the window, builds the platform and puts the game on stage. On failure returns
+  // false and error says what is wrong in one line.
+  bool open(std::string& error);
+  // Plays until the player quits. Returns the exit code.
+  int run();
+  // One pass of the loop: waits for input at most maxWaitMs (less when something is due),
+  // handles every waiting event, ticks, draws and presents.
+  void frame(double maxWaitMs = 1000);
+  // One SDL event, as the loop handles it.
+  void handleEvent(const SDL_Event& event);
+  bool quitRequested() const { return quit_; }
+
+  Platform& platform() { return *platform_; }
+  SDL_Window* window() { return window_; }
+  SDL_Renderer* sdlRenderer() { return renderer_; }
+  StageRenderer& stageRenderer() { return *stageRenderer_; }
+  // Window point (as mouse events give it) to stage coordinates.
+  Point windowToStage(double x, double y) const;
+  void setFullscreen(bool on);
+
+ private:
+  void updateCursor();
+  void quit();
+
+  WindowOptions options_;
+  RealClock clock_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<StageRenderer> stageRenderer_;
+  std::unique_ptr<Platform> platform_;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* hand_ = nullptr;
+  bool handShown_ = false;
+  bool quit_ = false;
+  bool videoUp_ = false;
+  bool fingerDown_ = false;
+  int64_t finger_ = 0;
+  uint64_t framesShown_ = 0;
 };
 
 // Opens the window and plays until the player quits. Returns the exit code; prints one line

@@ -18,7 +18,8 @@ constexpr int kMixChannels = 32;  // effects overlap freely
 
 SdlSound::SdlSound() {
   // The music takes a moment to make; it is not needed before the first level starts.
-  musicFuture_ = std::async(std::launch::async, [] { return synth::generate(synth::kMusic); });
+  musicFuture_ = std::async(std::launch::async,
+                            [this] { return synth::generate(synth::kMusic, &stopMaking_); });
   for (auto& n : synth::soundNames())
     if (!synth::isMusic(n)) sounds_[n].pcm = synth::generate(n);
   sounds_[synth::kMusic];
@@ -58,6 +59,7 @@ SdlSound::~SdlSound() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  stopMaking_ = true;
   if (musicFuture_.valid()) musicFuture_.wait();
 }
 

@@ -2,6 +2,7 @@
 // own so it loops without a seam, resumes from any position and reports it exactly.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -68,6 +69,7 @@ class SdlSound : public SoundSystem {
 
   bool open_ = false;
   std::map<std::string, Sound> sounds_;
+  std::atomic<bool> stopMaking_{false};
   std::future<std::vector<int16_t>> musicFuture_;
   bool musicReady_ = false;
   std::map<ChannelId, Channel> channels_;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace tr::synth {
 
@@ -21,13 +23,15 @@ struct Buffer {
       : l(size_t(seconds * kRate)), r(size_t(seconds * kRate)), circular(loop) {}
   size_t size() const { return l.size(); }
   void add(size_t i, double v, double pan = 0) {  // pan -1 (left) .. 1 (right)
-    if (circular)
-      i %= l.size();
-    else if (i >= l.size())
-      return;
-    double gl = std::sqrt(0.5 * (1 - pan)), gr = std::sqrt(0.5 * (1 + pan));
-    l[i] += float(v * gl);
-    r[i] += float(v * gr);
+    addLR(i, v * std::sqrt(0.5 * (1 - pan)), v * std::sqrt(0.5 * (1 + pan)));
+  }
+  void addLR(size_t i, double vl, double vr) {
+    if (i >= l.size()) {
+      if (!circular) return;
+      while (i >= l.size()) i -= l.size();
+    }
+    l[i] += float(vl);
+    r[i] += float(vr);
   }
 };
 
@@ -35,12 +39,16 @@ struct Buffer {
 struct SineTable {
   static constexpr int kSize = 4096;
   std::array<float, kSize + 1> t;
-  SineTable() {
-    for (int i = 0; i <= kSize; ++i) t[size_t(i)] = float(std::sin(kTwoPi * i / kSize));
+  explicit SineTable(double second = 0) {
+    for (int i = 0; i <= kSize; ++i) {
+      double x = kTwoPi * i / kSize;
+      t[size_t(i)] = float(std::sin(x) + second * std::sin(2 * x));
+    }
   }
   // phase in cycles
   float operator()(double phase) const {
-    double p = phase - std::floor(phase);
+    double p = phase - double(int64_t(phase));
+    if (p < 0) p += 1;
     double x = p * kSize;
     int i = int(x);
     float f = float(x - i);
@@ -50,6 +58,11 @@ struct SineTable {
 const SineTable& sine() {
   static const SineTable table;
   return table;
+}
+// A sine with a little of its octave: the pad's and the bass's warmer tone in one lookup.
+const SineTable& warm(double second) {
+  static const SineTable pad(0.18), bass(0.25);
+  return second < 0.2 ? pad : bass;
 }
 
 // Deterministic noise (xorshift), so every build makes the same sounds.
@@ -77,13 +90,18 @@ struct Svf {
 };
 
 struct OnePole {
-  double y = 0;
-  double lowpass(double in, double freq) {
-    double a = 1 - std::exp(-kTwoPi * freq / kRate);
+  double a, y = 0;
+  explicit OnePole(double freq) : a(1 - std::exp(-kTwoPi * freq / kRate)) {}
+  double lowpass(double in) {
     y += a * (in - y);
     return y;
   }
 };
+
+// Left and right gains of a pan position, -1 (left) .. 1 (right).
+std::pair<double, double> panGains(double pan) {
+  return {std::sqrt(0.5 * (1 - pan)), std::sqrt(0.5 * (1 + pan))};
+}
 
 double noteHz(double midi) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -93,13 +111,14 @@ double noteHz(double midi) {
 void tone(Buffer& b, double t0, double len, double f0, double f1, double amp, double tau,
           double pan = 0, double attack = 0.002) {
   size_t start = size_t(t0 * kRate), n = size_t(len * kRate);
-  double phase = 0;
-  for (size_t i = 0; i < n; ++i) {
+  auto [gl, gr] = panGains(pan);
+  double phase = 0, decay = 1, step = std::exp(-1.0 / (tau * kRate));
+  for (size_t i = 0; i < n; ++i, decay *= step) {
     double t = double(i) / kRate;
     double f = f0 + (f1 - f0) * (t / len);
     phase += f / kRate;
-    double env = std::exp(-t / tau) * std::min(1.0, t / attack);
-    b.add(start + i, amp * env * sine()(phase), pan);
+    double v = amp * decay * std::min(1.0, t / attack) * sine()(phase);
+    b.addLR(start + i, v * gl, v * gr);
   }
 }
 
@@ -143,15 +162,16 @@ void bell(Buffer& b, double t0, double f, double amp, double len, double pan = 0
 // Electric-piano voice: two-operator FM with a decaying index, for the music's melody.
 void epiano(Buffer& b, double t0, double len, double f, double amp, double pan) {
   size_t start = size_t(t0 * kRate), n = size_t(len * kRate);
-  double pc = 0, pm = 0;
-  for (size_t i = 0; i < n; ++i) {
+  auto [gl, gr] = panGains(pan);
+  double ph = 0, index = 1.2, env = 1;
+  double indexStep = std::exp(-1.0 / (0.25 * kRate)),
+         envStep = std::exp(-1.0 / (len * 0.35 * kRate));
+  for (size_t i = 0; i < n; ++i, index *= indexStep, env *= envStep) {
     double t = double(i) / kRate;
-    pm += f / kRate;
-    pc += f / kRate;
-    double index = 1.2 * std::exp(-t / 0.25);
-    double env = std::exp(-t / (len * 0.35)) * std::min(1.0, t / 0.004);
-    double rel = std::min(1.0, (len - t) / 0.08);  // fade at the end: no click
-    b.add(start + i, amp * env * rel * sine()(pc + index * sine()(pm) / kTwoPi), pan);
+    ph += f / kRate;
+    double shape = std::min({1.0, t / 0.004, (len - t) / 0.08});  // no click at either end
+    double v = amp * env * shape * sine()(ph + index * sine()(ph) / kTwoPi);
+    b.addLR(start + i, v * gl, v * gr);
   }
 }
 
@@ -161,27 +181,36 @@ void pad(Buffer& b, double t0, double len, double f, double amp) {
   const double detune[3] = {-0.004, 0.0, 0.005};
   const double pans[3] = {-0.6, 0.0, 0.6};
   double ph[3] = {0, 0.33, 0.71};
+  double gl[3], gr[3];
+  for (int k = 0; k < 3; ++k) std::tie(gl[k], gr[k]) = panGains(pans[k]);
   double attack = 0.9, release = 1.2;
   for (size_t i = 0; i < n; ++i) {
     double t = double(i) / kRate;
     double env = std::min({1.0, t / attack, (len - t) / release});
     env = env * env * (3 - 2 * env);  // smoothstep
+    double l = 0, r = 0;
     for (int k = 0; k < 3; ++k) {
       ph[k] += f * (1 + detune[k]) / kRate;
-      double v = sine()(ph[k]) + 0.18 * sine()(2 * ph[k]);
-      b.add(start + i, amp * env * v / 3, pans[k]);
+      if (ph[k] >= 1) ph[k] -= 1;
+      double v = warm(0.18)(ph[k]);
+      l += v * gl[k];
+      r += v * gr[k];
     }
+    double k = amp * env / 3;
+    b.addLR(start + i, l * k, r * k);
   }
 }
 
 void bass(Buffer& b, double t0, double len, double f, double amp) {
   size_t start = size_t(t0 * kRate), n = size_t(len * kRate);
-  double ph = 0;
-  for (size_t i = 0; i < n; ++i) {
+  double ph = 0, decay = 1, step = std::exp(-1.0 / (0.9 * kRate));
+  for (size_t i = 0; i < n; ++i, decay *= step) {
     double t = double(i) / kRate;
     ph += f / kRate;
-    double env = std::exp(-t / 0.9) * std::min(1.0, t / 0.01) * std::min(1.0, (len - t) / 0.05);
-    b.add(start + i, amp * env * (sine()(ph) + 0.25 * sine()(2 * ph)), 0);
+    if (ph >= 1) ph -= 1;
+    double v =
+        amp * decay * std::min({1.0, t / 0.01, (len - t) / 0.05}) * warm(0.25)(ph) * std::sqrt(0.5);
+    b.addLR(start + i, v, v);
   }
 }
 
@@ -317,7 +346,7 @@ Buffer creak() {
 // A calm loop: 8 bars at 80 bpm (24 s) in A minor, pad, bass and an electric piano with a
 // soft echo. Everything is mixed into a circular buffer, so notes that ring past the end
 // sound on at the start and the loop has no seam.
-Buffer music() {
+Buffer music(const std::atomic<bool>* stop) {
   constexpr double kBeat = 60.0 / 80.0;
   constexpr int kBars = 8;
   constexpr double kLoop = kBars * 4 * kBeat;
@@ -333,6 +362,7 @@ Buffer music() {
                                  {0, 2, 4, 6, 5, -1, 4, 2},  {1, 2, 4, -1, 5, 4, 2, 1},
                                  {0, 2, 3, 4, -1, 3, 2, -1}, {2, 1, 0, -1, 1, -1, -1, -1}};
   for (int bar = 0; bar < kBars; ++bar) {
+    if (stop && *stop) return Buffer(0);
     double t = bar * 4 * kBeat;
     // The pad rings over into the next bar; its release overlaps the next chord's attack.
     for (int k = 0; k < 4; ++k) pad(dry, t, 4 * kBeat + 1.4, noteHz(chords[bar][k]), 0.16);
@@ -352,13 +382,13 @@ Buffer music() {
   size_t n = dry.size(), delay = size_t(0.75 * kBeat * kRate);
   std::vector<float> dl(delay, 0.f), dr(delay, 0.f);
   size_t w = 0;
-  OnePole lpL, lpR;
+  OnePole lpL(3500), lpR(3500);
   for (int pass = 0; pass < 3; ++pass) {
     for (size_t i = 0; i < n; ++i) {
       float el = dl[w], er = dr[w];
       // Ping-pong: left echoes feed the right and back, darkened a little each time.
-      dl[w] = float(lpL.lowpass(dry.r[i] * 0.35 + er * 0.38, 3500));
-      dr[w] = float(lpR.lowpass(dry.l[i] * 0.35 + el * 0.38, 3500));
+      dl[w] = float(lpL.lowpass(dry.r[i] * 0.35 + er * 0.38));
+      dr[w] = float(lpR.lowpass(dry.l[i] * 0.35 + el * 0.38));
       w = (w + 1) % delay;
       if (pass == 2) {
         out.l[i] = dry.l[i] + el;
@@ -369,13 +399,24 @@ Buffer music() {
   return out;
 }
 
-using Recipe = std::function<Buffer()>;
+using Recipe = std::function<Buffer(const std::atomic<bool>*)>;
+
+template <Buffer (*F)()>
+Buffer effect(const std::atomic<bool>*) {
+  return F();
+}
 
 const std::map<std::string, Recipe>& recipes() {
-  static const std::map<std::string, Recipe> r = {
-      {kMusic, music},        {"but1", click},    {"but", softWhoosh}, {"short", swish},
-      {"close", closeSound},  {"fit", latch},     {"but2", woodTick},  {"cap", reward},
-      {"itemcollect", chime}, {"dooropen", creak}};
+  static const std::map<std::string, Recipe> r = {{kMusic, music},
+                                                  {"but1", effect<click>},
+                                                  {"but", effect<softWhoosh>},
+                                                  {"short", effect<swish>},
+                                                  {"close", effect<closeSound>},
+                                                  {"fit", effect<latch>},
+                                                  {"but2", effect<woodTick>},
+                                                  {"cap", effect<reward>},
+                                                  {"itemcollect", effect<chime>},
+                                                  {"dooropen", effect<creak>}};
   return r;
 }
 
@@ -391,10 +432,11 @@ bool isMusic(const std::string& name) {
   return name == kMusic;
 }
 
-std::vector<int16_t> generate(const std::string& name) {
+std::vector<int16_t> generate(const std::string& name, const std::atomic<bool>* stop) {
   auto it = recipes().find(name);
   if (it == recipes().end()) return {};
-  Buffer b = it->second();
+  Buffer b = it->second(stop);
+  if (b.size() == 0) return {};
   if (isMusic(name)) return toPcm(b, 0.8);
   fadeTail(b, 15);
   return toPcm(b, 0.89);

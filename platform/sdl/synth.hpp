@@ -3,6 +3,7 @@
 // music is a calm loop whose last sample runs straight into its first.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ const std::vector<std::string>& soundNames();
 bool isMusic(const std::string& name);
 
 // One sound as interleaved 16-bit stereo at kRate; empty for a name it does not know.
-// The same name always gives the same samples.
-std::vector<int16_t> generate(const std::string& name);
+// The same name always gives the same samples. Setting *stop abandons the work (the
+// music takes a while) and gives an empty result.
+std::vector<int16_t> generate(const std::string& name, const std::atomic<bool>* stop = nullptr);
 
 inline double durationMs(const std::vector<int16_t>& pcm) {
   return double(pcm.size() / kChannels) * 1000.0 / kRate;
