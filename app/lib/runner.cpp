@@ -98,21 +98,17 @@ std::function<std::unique_ptr<StoreBackend>()> keptMemoryStore() {
 // ---- Runner -----------------------------------------------------------------------------
 
 Runner::Runner(GameFactory factory, RunnerOptions options)
-    : factory_(std::move(factory)), options_(std::move(options)) {}
+    : factory_(std::move(factory)), options_(std::move(options)), probesBefore_(probe()) {}
 
 Runner::~Runner() {
   tearDown();
+  probe() = probesBefore_;
 }
 
 std::string Runner::build() {
-  // Hooks belong to the app that set them; a new app sets its own.
-  probe() = Probe{};
   std::string error;
   game_ = factory_ ? factory_(error) : nullptr;
-  if (!game_) {
-    probe() = Probe{};
-    return error.empty() ? "the game factory made no game" : error;
-  }
+  if (!game_) return error.empty() ? "the game factory made no game" : error;
   soundMark_ = 0;
   views_.clear();
   settle();
@@ -120,7 +116,6 @@ std::string Runner::build() {
 }
 
 void Runner::tearDown() {
-  probe() = Probe{};
   if (!game_) return;
   game_->platform->flushStores();
   game_.reset();

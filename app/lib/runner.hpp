@@ -11,9 +11,10 @@
 //   RunResult r = runner.run("tap door\nexpect frame door 2\n", "door.txt");
 //   EXPECT_TRUE(r.ok) << r.message;
 //
-// The script lines are listed in the README ("Scripted runner"). The probe() hooks belong to
-// the app that set them: the runner clears them before it builds an app (and when it tears
-// one down), so set them in bindClasses or in the game's own classes, not before the Runner.
+// The script lines are listed in the README ("Scripted runner"). The game sets the probe()
+// hooks (in bindClasses or in its classes); they must look the running app up when called
+// (pf(), weak pointers), since `restart` tears the app down and builds it again. A Runner
+// puts back the hooks it found when it was made once it is destroyed.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,7 @@
 
 #include "platform/headless/headless_sound.hpp"
 #include "platform/platform.hpp"
+#include "platform/probe.hpp"
 
 namespace tr {
 
@@ -229,6 +231,7 @@ class Runner {
   // Views of each scene class seen by `reach`, with the hotspots that lead between them.
   std::map<std::string, std::map<std::string, ViewNode>> views_;
   std::function<void(const std::string&)> progress_;
+  Probe probesBefore_;
 };
 
 }  // namespace tr

@@ -382,11 +382,15 @@ TEST_F(RunnerTest, HooksNotSetYetAreNamed) {
       {"expect noitem 3", "expect noitem is not available yet (probe().itemCount is not set)"},
       {"reach zoom1", "reach is not available yet (probe().scene is not set)"},
   };
+  // Whatever another test's game installed is put back afterwards.
+  Probe saved = probe();
+  probe() = Probe{};
   for (const Case& c : cases) {
     Runner runner(makeGameFactory(fixtureSetup(/*withProbes=*/false)));
     RunResult r = runner.run(c.line + "\n", "h.txt");
     EXPECT_EQ(r.message, "h.txt:1: " + c.line + ": " + c.message);
   }
+  probe() = saved;
 }
 
 // ---- Settling, reach, restart ----------------------------------------------------------------
