@@ -6,6 +6,8 @@
 //   TR_ADS_OUTCOME=loads|fails|silent|refused what the simulated network does with each
 //                                            interstitial request (default loads)
 //   --ads VALUE with VALUE "off", "sim" or "sim:OUTCOME" (the same choice as one flag)
+//   a runner script's leading comment "# ads: VALUE" (same VALUE), so each scripted test
+//   says which advert service it plays against
 #pragma once
 
 #include <string>
@@ -26,6 +28,9 @@ AdChoice adChoiceFromEnvironment();
 // Parses the value of --ads into choice. On a bad value returns false and says why in error;
 // choice is left as it was.
 bool parseAdsFlag(const std::string& value, AdChoice& choice, std::string& error);
+// The choice a runner script makes in its leading comment lines ("# ads: sim:fails"), or
+// fallback when it makes none. A bad value is an error naming the line.
+bool adChoiceForScript(const std::string& scriptText, AdChoice& choice, std::string& error);
 // Puts the chosen advert and push services into the platform's parts.
 void installAdBackends(PlatformParts& parts, const AdChoice& choice);
 

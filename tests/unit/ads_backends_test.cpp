@@ -42,6 +42,35 @@ TEST(AdsFlag, ParsesOffSimAndSimWithAnOutcome) {
   }
 }
 
+TEST(AdsScriptHeader, OnlyTheLeadingCommentsChoose) {
+  struct Case {
+    const char* text;
+    bool ok;
+    bool simulated;
+    SimOutcome outcome;
+  };
+  const Case cases[] = {
+      {"tap playbtn\n", true, false, SimOutcome::Loads},
+      {"# ads: sim\ntap playbtn\n", true, true, SimOutcome::Loads},
+      {"# Launch shield.\n\n#   ads:  sim:refused  \r\nwait 10\n", true, true, SimOutcome::Refused},
+      {"# ads: sim:fails\n# ads: off\n", true, false, SimOutcome::Loads},
+      // A comment after the first real line is only a comment.
+      {"wait 10\n# ads: sim:silent\n", true, false, SimOutcome::Loads},
+      {"# ads: sim:sometimes\n", false, false, SimOutcome::Loads},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    AdChoice choice;
+    std::string error;
+    EXPECT_EQ(adChoiceForScript(c.text, choice, error), c.ok);
+    EXPECT_EQ(choice.simulated, c.simulated);
+    EXPECT_EQ(choice.outcome, c.outcome);
+    if (!c.ok) {
+      EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    }
+  }
+}
+
 struct Env {
   Env(const char* ads, const char* outcome) {
     set("TR_ADS", ads);
