@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/ad_backends.hpp"
 #include "app/lib/assets_dir.hpp"
 #include "app/lib/game.hpp"
 #include "app/lib/headless_run.hpp"
@@ -35,6 +36,7 @@ const char* kUsage =
     "  --windowed          play in a window (the default)\n"
     "  --fullscreen        play full screen (F11 or Alt+Enter switches while playing)\n"
     "  --save-dir DIR      keep progress in DIR instead of the per-user folder\n"
+    "  --ads VALUE         adverts in the window: off (default), sim or sim:OUTCOME\n"
     "  --headless          run without a window, on a virtual clock\n"
     "  --script FILE       with --headless: play the script FILE and check its lines\n"
     "  --monkey N          with --headless: send N seeded random taps and drags\n"
@@ -51,7 +53,7 @@ struct CommandLine {
   bool help = false, version = false;
   bool fullscreen = false, windowed = false;
   bool headless = false, checkAssets = false, firstFrameExit = false;
-  std::optional<std::string> saveDir, script, screenshots;
+  std::optional<std::string> saveDir, script, screenshots, ads;
   std::optional<uint64_t> seed;
   std::optional<int> monkey;
 };
@@ -111,6 +113,13 @@ std::string parse(const std::vector<std::string>& args, CommandLine& cl) {
       err = flag(cl.firstFrameExit);
     } else if (arg == "--save-dir") {
       if ((err = value(v)).empty()) cl.saveDir = v;
+    } else if (arg == "--ads") {
+      if ((err = value(v)).empty()) {
+        AdChoice choice;
+        std::string why;
+        if (!parseAdsFlag(v, choice, why)) return why;
+        cl.ads = v;
+      }
     } else if (arg == "--script") {
       if ((err = value(v)).empty()) cl.script = v;
     } else if (arg == "--screenshots") {
@@ -135,11 +144,12 @@ std::string parse(const std::vector<std::string>& args, CommandLine& cl) {
   }
   if (cl.help || cl.version) return "";
   if (cl.fullscreen && cl.windowed) return "--fullscreen and --windowed cannot be used together";
-  if (cl.checkAssets && (cl.headless || cl.fullscreen || cl.windowed))
+  if (cl.checkAssets && (cl.headless || cl.fullscreen || cl.windowed || cl.ads))
     return "--check-assets runs on its own";
   if (cl.headless) {
     if (cl.fullscreen || cl.windowed) return "--headless has no window to show";
     if (cl.firstFrameExit) return "--first-frame-exit needs the window";
+    if (cl.ads) return "--ads needs the window (a script chooses its adverts itself)";
     if (cl.script && cl.monkey) return "--script and --monkey cannot be used together";
     if (!cl.script && !cl.monkey) return "--headless needs --script FILE or --monkey N";
   } else {
@@ -198,19 +208,14 @@ int appMain(int argc, char** argv) {
     run.screenshotsDir = cl.screenshots.value_or("");
     run.assetDir = assetDir.string();
     run.seed = cl.seed.value_or(1);
-#if __has_include("app/lib/headless_run.cpp")
     return runHeadless(run);
-#else
-    // The runner is being written beside this file; until it lands say so plainly.
-    std::cerr << "twentyrooms: the headless runner is not built yet\n";
-    return 1;
-#endif
   }
   WindowOptions win;
   win.fullscreen = cl.fullscreen;
   win.saveDir = cl.saveDir.value_or("");
   win.assetDir = assetDir;
   win.exitAfterFirstFrame = cl.firstFrameExit;
+  win.ads = cl.ads.value_or("");
   return runWindowed(win);
 }
 

@@ -126,7 +126,11 @@ bool SdlGame::open(std::string& error) {
   }
   if (options_.audio) parts.sound = std::make_unique<SdlSound>();
   parts.links = std::make_unique<SdlLinks>();
-  installAdBackends(parts, adChoiceFromEnvironment());
+  AdChoice ads = adChoiceFromEnvironment();
+  std::string adsError;
+  if (!options_.ads.empty() && !parseAdsFlag(options_.ads, ads, adsError))
+    std::cerr << "twentyrooms: --ads: " << adsError << "\n";
+  installAdBackends(parts, ads);
   parts.seed = uint64_t(SDL_GetPerformanceCounter());
   platform_ = std::make_unique<Platform>(std::move(parts));
 

@@ -23,6 +23,7 @@ struct WindowOptions {
   int width = 0, height = 0;         // window size in points; 0 = fit the screen
   bool audio = true;                 // false: silent, without opening a device (tests)
   bool memoryStore = false;          // true: keep nothing on disk (tests)
+  std::string ads;                   // --ads value; "" = as TR_ADS says
 };
 
 class SdlGame {
