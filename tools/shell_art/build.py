@@ -66,8 +66,8 @@ def pill_class(cls, label, style, w, h, icon=None, size=28):
         children.append(pic("icon", icon, 22, round(face_h / 2 - 20), 40, 40))
         tx, tw = 66, w - 80
     colour = INK if style == "gold" else CREAM
-    # DejaVu Sans Bold runs about 0.64 em a character: shrink a long label to one line.
-    size = min(size, int(tw / (0.64 * len(label))))
+    # DejaVu Sans Bold runs up to about 0.7 em a character: shrink a long label to one line.
+    size = min(size, int((tw - 4) / (0.7 * len(label))))
     children.append(txt("label", label, tx, label_y(h, size), tw, size * 1.3, size, colour))
     CLIPS[cls] = {"frames": 1, "children": children}
 
@@ -169,7 +169,7 @@ def define_intro():
             keys=[{"frame": 1, "x": -560, "alpha": 0}, {"frame": 54, "x": -560, "alpha": 0},
                   {"frame": 72, "x": 60, "alpha": 1}]),
         txt("title2", "Rooms", 60, 140, 520, 100, 84, GOLD, "left",
-            keys=[{"frame": 1, "y": 140, "alpha": 0}, {"frame": 62, "y": 40, "alpha": 0},
+            keys=[{"frame": 1, "y": 220, "alpha": 0}, {"frame": 62, "y": 220, "alpha": 0},
                   {"frame": 80, "y": 140, "alpha": 1}]),
         txt("tagline", "Twenty rooms. One way out of each.", 64, 250, 520, 36, 26, SAND, "left",
             bold=False, keys=[{"frame": 1, "alpha": 0}, {"frame": 84, "alpha": 0},
@@ -256,7 +256,7 @@ def define_main():
            pic("card", "panel_640x380.svg", 160, 100, 640, 380, span=s),
            clip("levelbadge", "LevelBadge", 405, 128, span=s),
            txt("helpText", "A walkthrough shows every step of this room, from the first "
-               "item to the open door.", 200, 196, 560, 100, 26, INK, bold=False, span=s),
+               "item to the open door.", 200, 200, 560, 80, 24, INK, bold=False, span=s),
            button("video_button", "BtnWatch", 310, 310, span=s),
            txt("helpTip", "Back in the room, tap everything and look at the items you hold.",
                200, 400, 560, 60, 20, INK, bold=False, span=s),

@@ -89,3 +89,8 @@ def ripple(c):
 
 def star_glyph(c):
     return star(32, 33, 24, 10, c)
+
+
+def replay(c):
+    return (path("M48 34 A16 16 0 1 1 40 19", stroke=c, width=7) +
+            poly([(34, 8), (50, 18), (34, 28)], c))

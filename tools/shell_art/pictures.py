@@ -74,7 +74,8 @@ def door_leaf():
     body += rect(26, 170, DOOR_W - 52, 136, WOOD_LIGHT, 4, ' opacity="0.5"')
     body += circle(DOOR_W - 22, 168, 9, GOLD) + circle(DOOR_W - 22, 168, 4, GOLD_DK)
     body += rect(DOOR_W - 26, 182, 8, 14, GOLD_DK, 2)
-    return doc(DOOR_W, DOOR_H, body, "the start room's door leaf, hinge on its left edge")
+    return doc(DOOR_W, DOOR_H, body, "the start room's door leaf, hinge on its left edge",
+               stretch=True)
 
 
 def door_light():
@@ -189,8 +190,8 @@ def confetti():
     rnd = random.Random(20)
     body = ""
     colours = [GOLD, ORANGE, TEAL, RED, CREAM]
-    for _ in range(70):
-        x, y = rnd.uniform(0, W), rnd.uniform(0, 300)
+    for _ in range(46):
+        x, y = rnd.uniform(420, W), rnd.uniform(0, 300)
         a = rnd.uniform(0, 180)
         c = rnd.choice(colours)
         body += rect(round(x, 1), round(y, 1), 12, 6, c, 2, f' transform="rotate({a:.0f} {x:.1f} {y:.1f})"')
@@ -301,7 +302,7 @@ def all_pictures():
         "icon_list.svg": icon(g.grid(CREAM), 40, "levels"),
         "icon_book.svg": icon(g.bulb(CREAM, ORANGE), 40, "how to play"),
         "icon_next.svg": icon(g.fwd_chevron(CREAM), 40, "next"),
-        "icon_again.svg": icon(g.back(CREAM), 40, "again"),
+        "icon_again.svg": icon(g.replay(CREAM), 40, "again"),
         "shield.svg": shield(),
         "note_card.svg": note_card(),
         "gallery_card.svg": gallery_card(),

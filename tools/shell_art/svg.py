@@ -25,10 +25,12 @@ WOOD_LIGHT = "#b77a45"
 LIGHT = "#ffe6a6"     # lamp light
 
 
-def doc(w, h, body, comment=""):
+def doc(w, h, body, comment="", stretch=False):
+    """stretch: the drawing fills whatever box it is placed in (a door leaf that swings)."""
     note = f"  <!-- {comment} -->\n" if comment else ""
+    aspect = ' preserveAspectRatio="none"' if stretch else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">\n{note}{body}</svg>\n')
+            f'viewBox="0 0 {w} {h}"{aspect}>\n{note}{body}</svg>\n')
 
 
 def rect(x, y, w, h, fill, rx=0, extra=""):
