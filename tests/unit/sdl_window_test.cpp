@@ -1,0 +1,277 @@
+// The game in a real window on a private X server: a real X click and an SDL touch each reach
+// the hit test once, and the window shows what a headless screenshot shows.
+#include <SDL.h>
+#include <cairo.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "app/lib/sdl_game.hpp"
+#include "platform/render.hpp"
+#include "tests/unit/sdl_xvfb.hpp"
+
+// X11 last: its macros (None, Bool, Status ...) would break the headers above.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef None
+#undef Bool
+#undef Status
+
+namespace tr {
+namespace {
+
+struct Counts {
+  int down = 0, up = 0, click = 0;
+};
+
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!xvfb_.start(why)) GTEST_SKIP() << "skipped: " << why;
+    WindowOptions o;
+    o.assetDir = std::string(TR_TEST_DATA_DIR) + "/sdl_view";
+    o.width = 960;
+    o.height = 540;
+    o.audio = false;
+    o.memoryStore = true;
+    game_ = std::make_unique<SdlGame>(o);
+    ASSERT_TRUE(game_->open(why)) << why;
+    target_ = game_->platform().stage->find("target");
+    ASSERT_TRUE(target_);
+    target_->addEventListener(PointerType::Down, [this](PointerEvent&) { ++counts_.down; });
+    target_->addEventListener(PointerType::Up, [this](PointerEvent&) { ++counts_.up; });
+    target_->addEventListener(PointerType::Click, [this](PointerEvent&) { ++counts_.click; });
+    settle(300);
+  }
+  void TearDown() override {
+    game_.reset();
+    xvfb_.stop();
+  }
+
+  // Runs the loop for a while (events arrive asynchronously from the X server).
+  void settle(int ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) game_->frame(10);
+  }
+  void runUntil(const std::function<bool()>& done, int ms = 3000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done() && std::chrono::steady_clock::now() < end) game_->frame(10);
+  }
+  // Centre of the target in window points.
+  void targetInWindow(int& x, int& y) {
+    Rect r = target_->globalBounds();
+    Letterbox box = game_->stageRenderer().currentLetterbox();
+    int ww, wh, ow, oh;
+    SDL_GetWindowSize(game_->window(), &ww, &wh);
+    SDL_GetRendererOutputSize(game_->sdlRenderer(), &ow, &oh);
+    x = int((box.x + (r.x + r.w / 2) * box.scale) * ww / ow);
+    y = int((box.y + (r.y + r.h / 2) * box.scale) * wh / oh);
+  }
+  Window xWindow() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(game_->window(), &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+  }
+
+  testing::Xvfb xvfb_;
+  std::unique_ptr<SdlGame> game_;
+  ObjectPtr target_;
+  Counts counts_;
+};
+
+TEST_F(SdlWindowTest, RealXClickReachesTheHitTestOnce) {
+  if (!testing::onPath("xdotool")) GTEST_SKIP() << "skipped: xdotool is not installed";
+  int x, y;
+  targetInWindow(x, y);
+  std::string cmd = "xdotool mousemove --window " + std::to_string(xWindow()) + " " +
+                    std::to_string(x) + " " + std::to_string(y) + " click 1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  runUntil([&] { return counts_.click > 0; });
+  settle(300);  // anything doubled would have arrived by now
+  EXPECT_EQ(counts_.down, 1);
+  EXPECT_EQ(counts_.up, 1);
+  EXPECT_EQ(counts_.click, 1);
+  // The pointer rests over a hand-cursor object.
+  EXPECT_TRUE(game_->platform().stage->handCursorShown());
+}
+
+TEST_F(SdlWindowTest, TouchReachesTheHitTestOnceAndMadeUpEventsAreIgnored) {
+  int x, y;
+  targetInWindow(x, y);
+  int ww, wh;
+  SDL_GetWindowSize(game_->window(), &ww, &wh);
+  auto finger = [&](Uint32 type, SDL_TouchID touch) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = touch;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = float(x) / ww;
+    e.tfinger.y = float(y) / wh;
+    e.tfinger.windowID = SDL_GetWindowID(game_->window());
+    SDL_PushEvent(&e);
+  };
+  auto mouseFromTouch = [&](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  };
+  // A tap as SDL reports it with mouse emulation on: the finger, and a mouse click made
+  // from it; plus a touch made up from a mouse.
+  finger(SDL_FINGERDOWN, 1);
+  mouseFromTouch(SDL_MOUSEBUTTONDOWN);
+  finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID);
+  finger(SDL_FINGERUP, 1);
+  mouseFromTouch(SDL_MOUSEBUTTONUP);
+  finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID);
+  runUntil([&] { return counts_.click > 0; });
+  settle(200);
+  EXPECT_EQ(counts_.down, 1);
+  EXPECT_EQ(counts_.up, 1);
+  EXPECT_EQ(counts_.click, 1);
+}
+
+TEST_F(SdlWindowTest, DragPressMoveReleaseArriveInOrder) {
+  std::vector<std::string> seen;
+  auto stage = game_->platform().stage;
+  stage->addEventListener(PointerType::Down, [&](PointerEvent& e) {
+    seen.push_back("down " + e.target->parent()->name + "/" + e.target->name);
+  });
+  stage->addEventListener(PointerType::Up,
+                          [&](PointerEvent& e) { seen.push_back("up " + e.target->name); });
+  int x, y;
+  targetInWindow(x, y);
+  int ww, wh;
+  SDL_GetWindowSize(game_->window(), &ww, &wh);
+  auto finger = [&](Uint32 type, float fx, float fy) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 5;
+    e.tfinger.x = fx;
+    e.tfinger.y = fy;
+    SDL_PushEvent(&e);
+  };
+  // From the first inventory slot to the target.
+  finger(SDL_FINGERDOWN, 300.0f / 960, 480.0f / 540);
+  finger(SDL_FINGERMOTION, 400.0f / 960, 350.0f / 540);
+  finger(SDL_FINGERUP, float(x) / ww, float(y) / wh);
+  runUntil([&] { return seen.size() >= 2; });
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], "down pos1/item") << "the press lands on the slot's item";
+  EXPECT_EQ(seen[1], "up target");
+  EXPECT_EQ(counts_.click, 0) << "a drag is not a click";
+}
+
+TEST_F(SdlWindowTest, FocusAndMinimiseBecomeLifecycleNotices) {
+  int off = 0, on = 0;
+  auto& life = game_->platform().lifecycle;
+  life.onDeactivate = [&] { ++off; };
+  life.onActivate = [&] { ++on; };
+  auto windowEvent = [&](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.windowID = SDL_GetWindowID(game_->window());
+    game_->handleEvent(e);
+  };
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);  // already in the background: one notice
+  EXPECT_EQ(off, 1);
+  EXPECT_FALSE(life.active());
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_EQ(on, 1);
+  SDL_Event bg{};
+  bg.type = SDL_APP_DIDENTERBACKGROUND;
+  game_->handleEvent(bg);
+  bg.type = SDL_APP_DIDENTERFOREGROUND;
+  game_->handleEvent(bg);
+  EXPECT_EQ(off, 2);
+  EXPECT_EQ(on, 2);
+}
+
+// Reads the window's pixels back from the X server through libX11 (loaded at run time, so
+// the test binary needs no extra link).
+bool captureX(Window win, int w, int h, std::vector<uint32_t>& out, std::string& why) {
+  void* lib = dlopen("libX11.so.6", RTLD_NOW);
+  if (!lib) {
+    why = "libX11 not found";
+    return false;
+  }
+  auto openDisplay = reinterpret_cast<Display* (*)(const char*)>(dlsym(lib, "XOpenDisplay"));
+  auto getImage = reinterpret_cast<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned,
+                                               unsigned long, int)>(dlsym(lib, "XGetImage"));
+  auto closeDisplay = reinterpret_cast<int (*)(Display*)>(dlsym(lib, "XCloseDisplay"));
+  Display* d = openDisplay ? openDisplay(nullptr) : nullptr;
+  if (!d || !getImage) {
+    why = "cannot open the X display";
+    return false;
+  }
+  XImage* img = getImage(d, win, 0, 0, unsigned(w), unsigned(h), ~0ul, ZPixmap);
+  bool ok = img && img->bits_per_pixel == 32;
+  if (ok) {
+    out.resize(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+      std::memcpy(&out[size_t(y) * size_t(w)], img->data + size_t(y) * size_t(img->bytes_per_line),
+                  size_t(w) * 4);
+  } else {
+    why = "XGetImage gave no 32-bit image";
+  }
+  if (img) img->f.destroy_image(img);
+  closeDisplay(d);
+  dlclose(lib);
+  return ok;
+}
+
+TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessScreenshotShows) {
+  int ow, oh;
+  SDL_GetRendererOutputSize(game_->sdlRenderer(), &ow, &oh);
+  ASSERT_EQ(ow, 960);
+  ASSERT_EQ(oh, 540);
+  settle(200);
+  std::vector<uint32_t> window;
+  std::string why;
+  ASSERT_TRUE(captureX(xWindow(), ow, oh, window, why)) << why;
+
+  auto file = std::filesystem::temp_directory_path() / "sdl_window_test_shot.png";
+  ASSERT_EQ(renderStageToPng(game_->platform(), file.string(), ow, oh), "");
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  ASSERT_EQ(cairo_image_surface_get_width(png), ow);
+  auto* data = cairo_image_surface_get_data(png);
+  int stride = cairo_image_surface_get_stride(png);
+  double total = 0;
+  int far = 0;
+  for (int y = 0; y < oh; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+    for (int x = 0; x < ow; ++x) {
+      uint32_t a = row[x], b = window[size_t(y) * size_t(ow) + size_t(x)];
+      int diff = 0;
+      for (int s = 0; s < 24; s += 8)
+        diff = std::max(diff, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
+      total += diff;
+      if (diff > 48) ++far;
+    }
+  }
+  cairo_surface_destroy(png);
+  std::filesystem::remove(file);
+  double mean = total / (ow * oh);
+  // Close, not equal: the GPU and the software renderer filter rotated pictures apart.
+  EXPECT_LT(mean, 2.0);
+  EXPECT_LT(far, ow * oh / 200) << "pixels that differ a lot";
+}
+
+}  // namespace
+}  // namespace tr
