@@ -8,6 +8,8 @@ The output is committed; run this again after changing a drawing or a layout.
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 

@@ -58,8 +58,8 @@ def magnifier(p):
 
 def clue_paper(p):
     return (path("M18 14 L74 10 L84 86 L24 90 Z", PAPER, p)
-            + emblem("square", 38, 30, 8, p)
-            + text(58, 36, "..94", 15) + line(32, 52, 72, 50, p, sw=2) + line(34, 64, 70, 62, p, sw=2))
+            + emblem("square", 34, 28, 8, p)
+            + text(52, 58, "? ? 9 4", 15) + line(32, 72, 72, 70, p, sw=2))
 
 
 def cutter(p):

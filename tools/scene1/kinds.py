@@ -17,12 +17,16 @@ def scaled(draw, k, state, w, h):
     return group(draw(Pen(k), state), 0, 0, k), w * k, h * k
 
 
+PAD = 90  # room around a piece's box for what swings out of it (doors, lids, flames)
+
+
 def frames_pics(c, folder, draw, k, w, h, states):
     """One picture per frame span: states is a list of (span, state)."""
     for span, st in states:
         body, W, H = scaled(draw, k, st, w, h)
         tag = f"{span[0]}" if span[0] == span[1] else f"{span[0]}-{span[1]}"
-        c.pic(f"{folder}/{c.cls}_{tag}.svg", W, H, body, span=span)
+        m = PAD * k
+        c.pic(f"{folder}/{c.cls}_{tag}.svg", W + 2 * m, H + 2 * m, group(body, m, m), x=-m, y=-m, span=span)
 
 
 def pickup_spot(scene, cls, item, size):

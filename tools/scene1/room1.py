@@ -284,14 +284,14 @@ def build(scene, views):
 
     # iner1: the Diary, open
     v = views.inner("iner1")
-    pages = rect(40, 40, 700, 460, "#7b3f61", p1, rx=14)
-    pages += rect(58, 56, 332, 428, PAPER, p1) + rect(390, 56, 332, 428, PAPER, p1)
+    pages = rect(40, 76, 700, 440, "#7b3f61", p1, rx=14)
+    pages += rect(58, 92, 332, 408, PAPER, p1) + rect(390, 92, 332, 408, PAPER, p1)
     left = ["Day 1", "Locked in again!", "Grandpa's study has", "a safe marked with a", "triangle and a cabinet", "marked with a square."]
     right = ["Day 2", "The bottle on the shelf", "has writing far too", "small to read...", "and the painting", "hides something."]
     for i, s in enumerate(left):
-        pages += text(78, 110 + i * 50, s, 24 if i else 30, anchor="start", weight="bold" if i == 0 else "normal")
+        pages += text(78, 146 + i * 50, s, 24 if i else 30, anchor="start", weight="bold" if i == 0 else "normal")
     for i, s in enumerate(right):
-        pages += text(410, 110 + i * 50, s, 24 if i else 30, anchor="start", weight="bold" if i == 0 else "normal")
+        pages += text(410, 146 + i * 50, s, 24 if i else 30, anchor="start", weight="bold" if i == 0 else "normal")
     v.bg("room1/iner1.svg", pages)
 
     v = views.inner("iner2")

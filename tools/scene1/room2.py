@@ -188,7 +188,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room2", candle_holder, k, 120, 190,
                       [((1, 1), "unlit"), ((2, 2), "lit"), ((3, 3), "holder")])
     c.hit("hit", 0, -60 * k, 120 * k, 250 * k, span=(1, 1), hand=False)
-    kinds.pt1_item(c, 8, 60 * k - 55, 110 * k - 110, 110, (3, 3))
+    kinds.pt1_item(c, 8, 60 * k - 70, 110 * k - 120, 140, (3, 3))
 
     c = scene.clip("Symbol11_131", 2)  # the niche
     k = 1.3
@@ -230,7 +230,7 @@ def build(scene, views):
 
     c = scene.clip("s1Hint2", 45)  # door2's hint bubble
     c.pic("room2/hint_door2.svg", 420, 120, hint_bubble(p1, ["The bolt is rusted stuck.", "Something oily first?"]),
-          span=(2, 44), keys=[{"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 1}, {"frame": 38, "alpha": 1},
+          span=(2, 44), name="bubble", keys=[{"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 1}, {"frame": 38, "alpha": 1},
                               {"frame": 44, "alpha": 0}])
 
     c = scene.clip("Symbol3copy2_262", 6)  # door2

@@ -161,7 +161,7 @@ def build(scene, views):
 
     c = scene.clip("s1Hint3", 45)
     c.pic("room3/hint_radio.svg", 420, 120, hint_bubble(p1, ["Sparks! The power is on.", "Switch it OFF first."]),
-          span=(2, 44), keys=[{"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 1}, {"frame": 38, "alpha": 1},
+          span=(2, 44), name="bubble", keys=[{"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 1}, {"frame": 38, "alpha": 1},
                               {"frame": 44, "alpha": 0}])
     c = scene.clip("Symbol8copy6_167", 3)  # radio
     k = 1.2
