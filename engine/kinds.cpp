@@ -895,7 +895,7 @@ ClipExpect expectOf(const KindDef& k) {
           for (size_t i = 0; i < d.start.size(); ++i) child("N" + std::to_string(i + 1));
           ex.minFrames = maxFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, PartsHolder>) {
-          child("hit");
+          // Its drop area is `hit`, or `hit1`, `hit2`... where each part has its own.
           for (auto& p : d.parts) child(p.child, d.show == PartShow::Frame2 ? 2 : 0);
           ex.minFrames = maxFrame(d.cues, std::max(d.onFrame, d.then.frame));
         }
