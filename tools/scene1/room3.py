@@ -167,7 +167,7 @@ def build(scene, views):
     k = 1.2
     kinds.frames_pics(c, "room3", radio, k, 400, 280, [((1, 1), "closed"), ((2, 2), "cut"), ((3, 3), "open")])
     c.hit("hit", 0, 40 * k, 400 * k, 220 * k, span=(1, 1), hand=False)
-    c.clip("txt1", "s1Hint3", 40, -150, span=(1, 1))
+    c.clip("txt1", "s1Hint3", 40, -80, span=(1, 1))
     kinds.pt1_item(c, 11, 150 * k - 60, 150 * k - 60, 120, (3, 3))
 
     c = scene.clip("Symbol28copy3_149", 4)  # tv
