@@ -21,8 +21,8 @@ Letterbox Letterbox::fit(int outW, int outH) {
   if (outW <= 0 || outH <= 0) return b;
   b.scale = std::min(outW / Stage::kWidth, outH / Stage::kHeight);
   // Whole-pixel offsets keep pictures on the pixel grid.
-  b.x = std::floor((outW - Stage::kWidth * b.scale) / 2);
-  b.y = std::floor((outH - Stage::kHeight * b.scale) / 2);
+  b.x = std::floor((outW - Stage::kWidth * b.scale) / 2 + 1e-6);
+  b.y = std::floor((outH - Stage::kHeight * b.scale) / 2 + 1e-6);
   return b;
 }
 
@@ -42,8 +42,10 @@ std::map<std::string, SvgDoc>& svgDocs() {
 }
 
 // Says once per file what is wrong with it.
-void reportOnce(const std::string& file, const std::string& what) {
+void reportOnce(const std::string& file, std::string what) {
   static std::set<std::string> told;
+  // Parser messages come with line breaks of their own: keep it to one line.
+  std::replace(what.begin(), what.end(), '\n', ' ');
   if (told.insert(file).second)
     std::cerr << "twentyrooms: picture " << file << ": " << what << "\n";
 }

@@ -1,0 +1,257 @@
+// The stage renderer on a software renderer: what reaches the pixels.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/platform.hpp"
+#include "platform/sdl/stage_renderer.hpp"
+
+namespace tr {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+  int r, g, b;
+};
+
+class SdlRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("sdl_render_test_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    svg("red.svg", "<rect width='100' height='100' fill='#ff0000'/>");
+    svg("blue.svg", "<rect width='100' height='100' fill='#0000ff'/>");
+    svg("halves.svg",
+        "<rect width='100' height='100' fill='#ffffff'/><rect width='50' height='100'/>");
+    PlatformParts parts;
+    parts.clock = &clock_;
+    platform_ = std::make_unique<Platform>(std::move(parts));
+    platform_->library.setAssetRoot(dir_);
+    resize(960, 540);
+  }
+  void TearDown() override {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    platform_.reset();
+    fs::remove_all(dir_);
+  }
+  void svg(const std::string& name, const std::string& body) {
+    std::ofstream(dir_ / name) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+                               << body << "</svg>";
+  }
+  // A new output size, as when the window is resized (the renderer and its cache stay).
+  void resize(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    ASSERT_TRUE(r);
+    if (!renderer_) {
+      surface_ = s;
+      sdl_ = r;
+      renderer_ = std::make_unique<StageRenderer>(sdl_);
+      return;
+    }
+    // The software renderer is bound to its surface: keep the stats by comparing deltas.
+    before_ = renderer_->stats();
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+    surface_ = s;
+    sdl_ = r;
+    renderer_ = std::make_unique<StageRenderer>(sdl_);
+  }
+  void draw() {
+    renderer_->draw(*platform_->stage, dir_);
+    SDL_RenderPresent(sdl_);
+  }
+  Rgb at(int x, int y) {
+    auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
+    uint32_t p = reinterpret_cast<uint32_t*>(row)[x];
+    return {int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)};
+  }
+  std::shared_ptr<Picture> picture(const std::string& src, double x, double y, double w = 100,
+                                   double h = 100, Container* parent = nullptr) {
+    auto p = std::make_shared<Picture>();
+    p->source = src;
+    p->x = x;
+    p->y = y;
+    p->width = w;
+    p->height = h;
+    (parent ? parent : platform_->stage.get())->addChild(p);
+    return p;
+  }
+  static bool isStage(Rgb c) {
+    return c.r == int((StageRenderer::kStageColor >> 16) & 0xff) &&
+           c.g == int((StageRenderer::kStageColor >> 8) & 0xff) &&
+           c.b == int(StageRenderer::kStageColor & 0xff);
+  }
+
+  fs::path dir_;
+  VirtualClock clock_;
+  std::unique_ptr<Platform> platform_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<StageRenderer> renderer_;
+  StageRenderer::Stats before_;
+};
+
+TEST(SdlLetterbox, FitsAnyAspect) {
+  struct Case {
+    int w, h;
+    double scale, x, y;
+  } cases[] = {{960, 540, 1, 0, 0},
+               {1920, 1080, 2, 0, 0},
+               {1000, 1000, 1000.0 / 960, 0, 218},
+               {2560, 1080, 2, 320, 0},
+               {480, 270, 0.5, 0, 0}};
+  for (auto c : cases) {
+    Letterbox b = Letterbox::fit(c.w, c.h);
+    EXPECT_DOUBLE_EQ(b.scale, c.scale) << c.w << "x" << c.h;
+    EXPECT_DOUBLE_EQ(b.x, c.x) << c.w << "x" << c.h;
+    EXPECT_DOUBLE_EQ(b.y, c.y) << c.w << "x" << c.h;
+    Point p = b.toStage(b.x + 480 * b.scale, b.y + 270 * b.scale);
+    EXPECT_NEAR(p.x, 480, 1e-9);
+    EXPECT_NEAR(p.y, 270, 1e-9);
+  }
+}
+
+TEST_F(SdlRenderTest, PicturesAreRasterisedAtOutputSizeCrispAndCached) {
+  picture("halves.svg", 100, 100);
+  resize(1920, 1080);
+  draw();
+  EXPECT_EQ(renderer_->stats().lastRasterW, 200);
+  EXPECT_EQ(renderer_->stats().lastRasterH, 200);
+  // A hard edge stays hard at 2x: black up to x = 299, white from 300.
+  EXPECT_EQ(at(299, 300).r, 0);
+  EXPECT_EQ(at(300, 300).r, 255);
+  EXPECT_TRUE(isStage(at(199, 300)));
+  uint64_t rasterised = renderer_->stats().rasterised;
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, rasterised) << "the second frame comes from the cache";
+  // A window of another size gets pictures rasterised for it, not scaled ones.
+  resize(1280, 720);
+  draw();
+  EXPECT_EQ(renderer_->stats().lastRasterW, 133);
+  EXPECT_EQ(at(int(100 * 1280 / 960.0) + 60, 200).r, 0);
+}
+
+TEST_F(SdlRenderTest, BrokenOrMissingPicturesDrawNothingAndAreReportedOnce) {
+  std::ofstream(dir_ / "cut.svg") << "<svg xmlns='http://www.w3.org/2000/svg'><rect width=";
+  picture("cut.svg", 0, 0);
+  picture("absent.svg", 200, 0);
+  ::testing::internal::CaptureStderr();
+  draw();
+  draw();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(isStage(at(50, 50)));
+  EXPECT_TRUE(isStage(at(250, 50)));
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t p = err.find(what); p != std::string::npos; p = err.find(what, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("picture cut.svg"), 1u) << err;
+  EXPECT_EQ(count("picture absent.svg"), 1u) << err;
+}
+
+TEST_F(SdlRenderTest, OrderVisibilityOpacityRotationAndMasks) {
+  picture("red.svg", 0, 0);
+  picture("blue.svg", 50, 0);  // later sibling: on top
+  auto hidden = picture("blue.svg", 0, 200);
+  hidden->visible = false;
+  auto group = std::make_shared<Container>();
+  group->x = 300;
+  group->alpha = 0.5;
+  platform_->stage->addChild(group);
+  picture("red.svg", 0, 0, 100, 100, group.get())->alpha = 0.5;
+  auto turned = picture("halves.svg", 600, 0);
+  turned->rotation = 180;  // turns around its top-left corner: the black half is now right
+  turned->x = 700;
+  turned->y = 100;
+  auto masked = std::make_shared<Container>();
+  masked->x = 0;
+  masked->y = 300;
+  masked->clipRect = Rect{0, 0, 50, 50};
+  platform_->stage->addChild(masked);
+  picture("red.svg", 0, 0, 100, 100, masked.get());
+  draw();
+  EXPECT_EQ(at(25, 50).r, 255);
+  EXPECT_EQ(at(75, 50).b, 255) << "the later sibling is on top";
+  EXPECT_TRUE(isStage(at(50, 250))) << "invisible";
+  Rgb quarter = at(350, 50);  // red at 0.25 over the stage colour
+  int expect = int(std::lround(0.25 * 255 + 0.75 * ((StageRenderer::kStageColor >> 16) & 0xff)));
+  EXPECT_NEAR(quarter.r, expect, 2) << "opacity multiplies down the tree";
+  EXPECT_LT(at(690, 50).r, 20) << "rotated: the black half is on the right";
+  EXPECT_GT(at(610, 50).r, 235);
+  EXPECT_EQ(at(25, 325).r, 255) << "inside the mask";
+  EXPECT_TRUE(isStage(at(75, 325))) << "masked out";
+  EXPECT_TRUE(isStage(at(25, 375))) << "masked out";
+}
+
+TEST_F(SdlRenderTest, GlowShinesAroundTheShapeOnly) {
+  auto slot = std::make_shared<Container>();
+  slot->x = 200;
+  slot->y = 200;
+  platform_->stage->addChild(slot);
+  picture("blue.svg", 0, 0, 100, 100, slot.get());
+  draw();
+  EXPECT_TRUE(isStage(at(196, 250)));
+  slot->glow = Glow{0xffff00, 1.0, 8, 8, 2, 2, false};
+  draw();
+  Rgb near = at(197, 250), far = at(150, 250), inside = at(250, 250);
+  EXPECT_GT(near.r, 120) << "yellow glow just outside the edge";
+  EXPECT_GT(near.g, 120);
+  EXPECT_TRUE(isStage(far)) << "the glow is soft and near";
+  EXPECT_EQ(inside.b, 255) << "the object itself stays on top";
+  EXPECT_EQ(renderer_->stats().glowPasses, 1u);
+}
+
+TEST_F(SdlRenderTest, TextIsDrawnWithAlignmentAndClippedToItsBox) {
+  auto field = [&](TextAlign align, double y) {
+    auto t = std::make_shared<TextField>();
+    t->text = "Hello";
+    t->size = 24;
+    t->color = 0xffffff;
+    t->bold = true;
+    t->align = align;
+    t->x = 100;
+    t->y = y;
+    t->width = 400;
+    t->height = 40;
+    platform_->stage->addChild(t);
+  };
+  field(TextAlign::Left, 0);
+  field(TextAlign::Center, 50);
+  field(TextAlign::Right, 100);
+  auto longText = std::make_shared<TextField>();
+  longText->text = std::string(200, 'W');
+  longText->size = 20;
+  longText->color = 0xffffff;
+  longText->x = 100;
+  longText->y = 200;
+  longText->width = 100;
+  longText->height = 30;
+  platform_->stage->addChild(longText);
+  draw();
+  auto firstInk = [&](int y0, int y1) {
+    for (int x = 0; x < 960; ++x)
+      for (int y = y0; y < y1; ++y)
+        if (at(x, y).r > 200 && at(x, y).g > 200) return x;
+    return -1;
+  };
+  int left = firstInk(0, 40), centre = firstInk(50, 90), right = firstInk(100, 140);
+  ASSERT_GE(left, 100);
+  EXPECT_LT(left, 110);
+  EXPECT_GT(centre, left + 100);
+  EXPECT_GT(right, centre + 100);
+  EXPECT_GE(firstInk(200, 230), 100);
+  for (int y = 195; y < 240; ++y) EXPECT_TRUE(isStage(at(205, y))) << "clipped at the box, y=" << y;
+}
+
+}  // namespace
+}  // namespace tr
