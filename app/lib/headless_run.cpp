@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "app/lib/ad_backends.hpp"
 #include "app/lib/game.hpp"
 #include "app/lib/runner.hpp"
 #include "platform/sqlite_store.hpp"
@@ -67,7 +70,20 @@ int runHeadless(const RunOptions& options) {
     std::cerr << "twentyrooms: --headless needs --script FILE or --monkey N\n";
     return 2;
   }
+  // The advert service: the environment's choice, unless the script's header names one.
+  AdChoice ads = adChoiceFromEnvironment();
+  if (!options.script.empty()) {
+    std::ifstream in(options.script, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    if (in && !adChoiceForScript(text.str(), ads, why)) {
+      std::cerr << options.script << ": " << why << "\n";
+      return 1;
+    }
+  }
   GameSetup setup;
+  setup.configureParts = [ads](PlatformParts& parts) { installAdBackends(parts, ads); };
   setup.assetDir = options.assetDir;
 #ifdef TR_SOURCE_ASSET_DIR
   if (setup.assetDir.empty()) setup.assetDir = TR_SOURCE_ASSET_DIR;

@@ -73,6 +73,7 @@ GameFactory makeGameFactory(GameSetup setup) {
     parts.sound = std::make_unique<HeadlessSound>(*game->clock);
     parts.links = std::make_unique<RecordingLinks>();
     parts.seed = setup.seed;
+    if (setup.configureParts) setup.configureParts(parts);
     game->platform = std::make_unique<Platform>(std::move(parts));
     auto problems = game->platform->library.loadDirectory(setup.assetDir);
     if (!problems.empty()) {

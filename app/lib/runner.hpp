@@ -47,11 +47,18 @@ struct HeadlessGame {
 using GameFactory = std::function<std::unique_ptr<HeadlessGame>(std::string& error)>;
 
 struct GameSetup {
-  std::string assetDir;                       // the clip library is loaded from here
-  std::function<void(Library&)> bindClasses;  // binds behaviour classes (and probe hooks)
-  std::function<ClipPtr(Platform&)> start;    // puts the root on stage; default startGame
-  std::function<std::unique_ptr<StoreBackend>()> storeBackend;  // default: memory, per build
-  uint64_t seed = 1;                                            // the platform's random source
+  // The clip library is loaded from here.
+  std::string assetDir;
+  // Binds behaviour classes (and the probe hooks).
+  std::function<void(Library&)> bindClasses;
+  // Puts the root on stage; default startGame.
+  std::function<ClipPtr(Platform&)> start;
+  // Default: memory, fresh for every build.
+  std::function<std::unique_ptr<StoreBackend>()> storeBackend;
+  // Last changes to the parts before the Platform is made (advert services, say).
+  std::function<void(PlatformParts&)> configureParts;
+  // Seed of the platform's random source.
+  uint64_t seed = 1;
 };
 
 // A factory that builds the game of setup: a Platform on a VirtualClock with headless sound,

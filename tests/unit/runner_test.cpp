@@ -540,6 +540,16 @@ TEST_F(RunnerTest, RunHeadlessExitCodesAndSummary) {
       << err;
   EXPECT_NE(err.find("script failed: 1 of 2 lines held"), std::string::npos) << err;
 
+  // A script's header chooses its advert service; a bad choice fails before the game starts.
+  fs::path ads = tmp / "ads.txt";
+  std::ofstream(ads) << "# ads: sometimes\nexpect visible box\n";
+  o.script = ads.string();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHeadless(o), 1);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.rfind(ads.string() + ": line 1: # ads: sometimes: use off, sim or sim:", 0), 0u)
+      << err;
+
   o.script = (tmp / "missing.txt").string();
   testing::internal::CaptureStderr();
   EXPECT_EQ(runHeadless(o), 1);
