@@ -292,12 +292,18 @@ Buffer woodTick() {
   return b;
 }
 
-// "cap": a little rising three-note fanfare of bells for a reward.
+// "cap": a warm marimba-like arpeggio up to the octave for a reward, lower and longer than
+// the chime of a found item.
 Buffer reward() {
-  Buffer b(1.0);
-  bell(b, 0.0, noteHz(79), 0.5, 0.9, -0.3);   // G5
-  bell(b, 0.09, noteHz(84), 0.5, 0.85, 0.0);  // C6
-  bell(b, 0.18, noteHz(88), 0.6, 0.8, 0.3);   // E6
+  Buffer b(1.4);
+  const int notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
+  for (int i = 0; i < 4; ++i) {
+    double f = noteHz(notes[i]), t = 0.1 * i;
+    double pan = -0.3 + 0.2 * i;
+    tone(b, t, 1.2, f, f, 0.55, 0.32, pan, 0.002);
+    tone(b, t, 0.5, 4 * f, 4 * f, 0.1, 0.03, pan, 0.001);  // the mallet's knock
+    tone(b, t, 1.2, 2 * f, 2 * f, 0.12, 0.2, pan, 0.002);
+  }
   return b;
 }
 
