@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -115,6 +116,34 @@ TEST(SdlCli, AssetDirSearchOrder) {
   fs::create_directories(prefix / tail);
   EXPECT_EQ(findAssetDir(nullptr, prefix / "bin/twentyrooms"), prefix / tail);
   fs::remove_all(prefix);
+}
+
+TEST(SdlCli, InstalledGameFindsItsAssetsWhereverThePrefixIs) {
+  namespace fs = std::filesystem;
+  if (std::system("command -v cmake >/dev/null 2>&1") != 0) GTEST_SKIP() << "skipped: no cmake";
+  fs::path prefix = fs::temp_directory_path() / ("sdl_cli_install_" + std::to_string(getpid()));
+  fs::path build = fs::path(TR_APP_BINARY).parent_path();
+  std::string cmd =
+      "cmake --install '" + build.string() + "' --prefix '" + prefix.string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  EXPECT_TRUE(fs::exists(prefix / "share/applications/twentyrooms.desktop"));
+  EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/twentyrooms.svg"));
+  // Moved after installing, as a package manager's staging folder would be.
+  fs::path moved = prefix.string() + "_moved";
+  fs::remove_all(moved);
+  fs::rename(prefix, moved);
+  std::string out;
+  FILE* p = popen(
+      ("env -u TR_ASSET_DIR '" + (moved / "bin/twentyrooms").string() + "' --check-assets 2>&1")
+          .c_str(),
+      "r");
+  ASSERT_TRUE(p);
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  pclose(p);
+  EXPECT_NE(out.find((moved / "share/twentyrooms/assets").string()), std::string::npos) << out;
+  fs::remove_all(moved);
 }
 
 }  // namespace
