@@ -27,8 +27,9 @@ struct Pointer : ::testing::Test {
     room = tp.place("Room", "room");
   }
   void listen(const ObjectPtr& o, PointerType t) {
-    o->addEventListener(t, [this, o, t](PointerEvent& e) {
-      log.push_back(std::string(pointerTypeName(t)) + " " + o->name + " <- " + e.target->name);
+    // Capture the name, not the object: a listener holding its own object would keep it alive.
+    o->addEventListener(t, [this, n = o->name, t](PointerEvent& e) {
+      log.push_back(std::string(pointerTypeName(t)) + " " + n + " <- " + e.target->name);
     });
   }
   ObjectPtr box() { return room->child("box"); }
