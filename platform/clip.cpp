@@ -81,7 +81,11 @@ void Clip::requestGoto(int frame, bool play) {
 void Clip::gotoNow(int frame, bool play) {
   playing_ = play;
   if (frame == currentFrame_) return;  // already shown: nothing runs
-  auto keep = shared_from_this();      // scripts may drop the last other reference
+  if (buildQueue_) {
+    enterFrame(frame, *buildQueue_);
+    return;
+  }
+  auto keep = shared_from_this();  // scripts may drop the last other reference
   Queue q;
   enterFrame(frame, q);
   runQueue(q, this);

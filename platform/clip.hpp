@@ -91,6 +91,9 @@ class Clip : public Container {
   // not rebuilt while its span goes on.
   std::vector<bool> inSpan_;
   Queue initialScripts_;
+  // While the clip is being built (its init() runs), gotos queue their scripts here so they
+  // run with the clip's first scripts once it is placed.
+  Queue* buildQueue_ = nullptr;
   bool initialTaken_ = false;
 };
 

@@ -446,8 +446,10 @@ ObjectPtr Library::createChild(const ChildDef& cd, Clip::Queue& queue) {
       // Build frame 1 (its new children queue their scripts after its own), then let the
       // behaviour class set itself up; the scripts run as part of the parent's frame.
       Clip::Queue own;
+      c->buildQueue_ = &own;
       c->enterFrame(1, own);
       c->init();
+      c->buildQueue_ = nullptr;
       c->initialTaken_ = true;
       for (auto& p : own) queue.push_back(p);
       obj = c;
@@ -493,8 +495,10 @@ std::shared_ptr<Clip> Library::create(const std::string& className) {
   if (!c->def_) std::cerr << "twentyrooms: no clip class '" << className << "' in the library\n";
   c->lib_ = this;
   Clip::Queue q;
+  c->buildQueue_ = &q;
   c->enterFrame(1, q);
   c->init();
+  c->buildQueue_ = nullptr;
   c->initialScripts_ = std::move(q);
   c->initialTaken_ = false;
   return c;

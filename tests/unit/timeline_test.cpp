@@ -197,6 +197,37 @@ TEST_F(Timeline, DetachedClipsAreNotAdvancedNorHit) {
   EXPECT_NE(tp.stage().hitTest({1, 1}), b->find("box"));
 }
 
+TEST(TimelineBuild, GotoFromInitRunsTheNewFramesScriptOncePlaced) {
+  TestPlatform tp;
+  tp.load(R"({ "clips": {
+    "Holder": { "children": [ { "name": "k", "clip": "Jumper" } ] },
+    "Jumper": { "frames": 3, "children": [ { "name": "late", "hit": true, "w": 5, "h": 5,
+                                             "span": [3, 3] } ] } } })");
+  std::vector<std::string> ran;
+  struct Jumper : Clip {
+    std::vector<std::string>* ran;
+    void init() override {
+      addFrameScript(1, [this] { ran->push_back("1"); });
+      addFrameScript(3,
+                     [this] { ran->push_back(child("late") ? "3 with late" : "3 without late"); });
+      gotoAndStop(3);
+    }
+  };
+  tp.lib().bind("Jumper", [&] {
+    auto j = std::make_shared<Jumper>();
+    j->ran = &ran;
+    return j;
+  });
+  auto placed = tp.place("Holder");  // placed by a parent's timeline
+  EXPECT_EQ(ran, (std::vector<std::string>{"3 with late"}));
+  ran.clear();
+  auto byCode = tp.lib().create("Jumper");  // made by code: runs once given a parent
+  EXPECT_TRUE(ran.empty());
+  tp.stage().addChild(byCode);
+  EXPECT_EQ(ran, (std::vector<std::string>{"3 with late"}));
+  EXPECT_FALSE(byCode->isPlaying());
+}
+
 TEST(TimelineTick, InputThenTimersThenTimelineStep) {
   TestPlatform tp;
   tp.load(R"({ "clips": { "Two": { "frames": 2, "children": [
