@@ -438,12 +438,14 @@ TEST_F(RunnerTest, ReachWalksTheShortestKnownWay) {
 TEST_F(RunnerTest, RestartKeepsWhatWasCommittedAndDropsTheRest) {
   Runner runner(makeGameFactory(fixtureSetup()));
   ASSERT_TRUE(runner.run("tap startBtn\nreach key\ntap key\n").ok);
-  Platform* first = runner.game()->platform.get();
+  // Mark the first app's stage; comparing addresses would not do, since a new platform may
+  // well be built where the old one was.
+  runner.game()->platform->stage->name = "first app's stage";
   RunResult r = runner.run(
       "restart\nexpect screen start\nexpect store escape key_taken1 true\n"
       "tap startBtn\nexpect noitem 1\nreach zoom2\nexpect novisible key\n");
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_NE(runner.game()->platform.get(), first);
+  EXPECT_EQ(runner.game()->platform->stage->name, "stage");
   EXPECT_EQ(&pf(), runner.game()->platform.get());
 }
 
