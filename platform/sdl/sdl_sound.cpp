@@ -17,12 +17,17 @@ constexpr int kMixChannels = 32;  // effects overlap freely
 }
 
 SdlSound::SdlSound() {
-  // The music takes a moment to make; it is not needed before the first level starts.
+  // The sounds take a moment to make, off the start-up path: the effects are ready long
+  // before anyone can tap, the music before the first level starts.
+  effectsFuture_ = std::async(std::launch::async, [] {
+    std::map<std::string, std::vector<int16_t>> made;
+    for (auto& n : synth::soundNames())
+      if (!synth::isMusic(n)) made[n] = synth::generate(n);
+    return made;
+  });
   musicFuture_ = std::async(std::launch::async,
                             [this] { return synth::generate(synth::kMusic, &stopMaking_); });
-  for (auto& n : synth::soundNames())
-    if (!synth::isMusic(n)) sounds_[n].pcm = synth::generate(n);
-  sounds_[synth::kMusic];
+  for (auto& n : synth::soundNames()) sounds_[n];
 
   std::string why;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -40,12 +45,19 @@ SdlSound::SdlSound() {
   }
   Mix_AllocateChannels(kMixChannels);
   mixOwner_.assign(kMixChannels, 0);
-  for (auto& [name, s] : sounds_) {
-    if (synth::isMusic(name)) continue;
-    s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
-                                Uint32(s.pcm.size() * sizeof(int16_t)));
-  }
   Mix_HookMusic(&SdlSound::musicHook, this);
+}
+
+void SdlSound::takeEffects() {
+  if (effectsReady_) return;
+  effectsReady_ = true;
+  for (auto& [name, pcm] : effectsFuture_.get()) {
+    Sound& s = sounds_[name];
+    s.pcm = std::move(pcm);
+    if (open_)
+      s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
+                                  Uint32(s.pcm.size() * sizeof(int16_t)));
+  }
 }
 
 SdlSound::~SdlSound() {
@@ -61,11 +73,13 @@ SdlSound::~SdlSound() {
   }
   stopMaking_ = true;
   if (musicFuture_.valid()) musicFuture_.wait();
+  if (effectsFuture_.valid()) effectsFuture_.wait();
 }
 
 SdlSound::Sound* SdlSound::sound(const std::string& name) {
   auto it = sounds_.find(name);
   if (it == sounds_.end()) return nullptr;
+  if (!synth::isMusic(name)) takeEffects();
   if (synth::isMusic(name) && !musicReady_) {
     it->second.pcm = musicFuture_.get();
     musicReady_ = true;

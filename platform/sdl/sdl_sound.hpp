@@ -65,12 +65,15 @@ class SdlSound : public SoundSystem {
 
   static void musicHook(void* self, uint8_t* stream, int len);
   Sound* sound(const std::string& name);
+  void takeEffects();
   void reap();
 
   bool open_ = false;
   std::map<std::string, Sound> sounds_;
   std::atomic<bool> stopMaking_{false};
   std::future<std::vector<int16_t>> musicFuture_;
+  std::future<std::map<std::string, std::vector<int16_t>>> effectsFuture_;
+  bool effectsReady_ = false;
   bool musicReady_ = false;
   std::map<ChannelId, Channel> channels_;
   std::vector<ChannelId> mixOwner_;  // mixer channel -> our channel id
