@@ -260,9 +260,7 @@ std::string SceneClip::storeMismatch() const {
 }
 
 void installSceneProbes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  // Installed again at every bind: the runner puts back earlier hooks when it is done.
   Probe& p = probe();
   p.scene = []() -> std::shared_ptr<Clip> { return SceneClip::running(); };
   p.flag = [](const std::string& name) -> std::optional<bool> {

@@ -150,3 +150,23 @@ with open("fixture.json", "w") as f:
     f.write("// Written by make_fixture.py: a small scene furnished with the engine's kinds.\n")
     json.dump({"clips": clips}, f, indent=1)
     f.write("\n")
+
+# ---- a minimal shell for runner playthroughs -----------------------------------------------
+# "game" holds the scene clip; `setbtn` leaves for "options", whose `bck_btn4` resumes the
+# level; the exit door's level-up shows "levelup".
+root = {
+    "FixtureRoot": {
+        "frames": 3,
+        "labels": {"game": 1, "options": 2, "levelup": 3},
+        "children": [
+            clip("gameMc", "FixScene", 0, 0, [1, 1]),
+            hit("setbtn", 820, 4, 64, 64, [1, 1]),
+            hit("bck_btn4", 400, 230, 160, 80, [2, 2]),
+            text("done_txt", 300, 240, 360, 60, span=[3, 3]),
+        ],
+    }
+}
+with open("root.json", "w") as f:
+    f.write("// Written by make_fixture.py: the fixture shell around the fixture scene.\n")
+    json.dump({"clips": root}, f, indent=1)
+    f.write("\n")
