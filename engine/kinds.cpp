@@ -577,9 +577,12 @@ class KeypadLockKind : public Lock<KeypadLock> {
         return;
       }
       for (auto& b : numbered('N')) {
+        holdStill(b, 1);
         int v = buttonValue(b->name);
         listenClick(b->name, [this, v] { digit(v); });
       }
+      holdStill(child("C"), 1);
+      holdStill(child("E"), 1);
       listenClick("C", [this] {
         sound("but2");
         count_ = 0;

@@ -309,6 +309,18 @@ void bindSceneClip(Library& lib, const SceneCatalogue& catalogue, Library::Facto
   int ids = catalogue.itemIds();
   if (!catalogue.slotClass.empty()) lib.expect(catalogue.slotClass, {{{"txt"}}, {}, ids + 1});
   if (!catalogue.flightClip.empty()) lib.expect(catalogue.flightClip, {{}, {}, ids});
+  // With the library already loaded, the bar's class is known: the checker then also sees
+  // its thirty slots.
+  if (const ClipDef* d = lib.find(catalogue.clipClass)) {
+    for (auto& ch : d->children) {
+      if (ch.name != "inventory_mc" || ch.kind != ChildKind::Clip) continue;
+      ClipExpect bar;
+      for (int i = 1; i <= kSlotCount; ++i)
+        bar.children.push_back({"pos" + std::to_string(i), ids + 1});
+      lib.expect(ch.ref, bar);
+      break;
+    }
+  }
 }
 
 std::vector<std::string> checkSceneCatalogue(const Library& lib, const SceneCatalogue& c) {

@@ -229,6 +229,32 @@ TEST_F(EngineTest, AMultiPartTargetFillsItsPartsAndMovesOnAfterTheLast) {
   EXPECT_EQ(scene->itemCount(Coin), 0);
 }
 
+TEST_F(EngineTest, APartBoundToAnItemTakesOnlyThatItem) {
+  cat.rules = {MultiPartRule{.items = {Coin, Gem},
+                             .view = "zoom10",
+                             .target = "bat",
+                             .parts = {{"coin_hit1", "c1", Coin}, {"coin_hit2", "c2", Gem}},
+                             .choice = PartChoice::ByItem,
+                             .combinedFlag = "coin_hit"}};
+  storeItems({{Gem, 1}, {Coin, 2}});
+  start(true);
+  tap("zoom10");
+  pressSlot(1);
+  releaseOn("bat");
+  EXPECT_TRUE(fixData().get("coin_hit2"));
+  EXPECT_FALSE(fixData().get("coin_hit1"));
+  EXPECT_EQ(obj("bat", "c2")->alpha, 1.0);
+  pressSlot(1);  // the coins moved down into slot 1
+  releaseOn("bat");
+  EXPECT_TRUE(fixData().get("coin_hit1"));
+  EXPECT_EQ(scene->itemCount(Coin), 1);
+  pressSlot(1);  // its part is filled: the second coin does nothing
+  releaseOn("bat");
+  EXPECT_EQ(scene->itemCount(Coin), 1);
+  settle(300);
+  EXPECT_EQ(clipNamed("bat")->currentFrame(), 2);
+}
+
 TEST_F(EngineTest, AKeptItemServesEveryPartAndLeavesAfterTheLast) {
   storeItems({{Torch, 1}});
   start(true);
