@@ -236,6 +236,7 @@ def build(scene, views):
     # views ----------------------------------------------------------------
     v = views.view("main1")
     bg = room_wall(p1, W, H)
+    bg += ceiling_lamp(p1, 205, 40, "#f0a04b") + rug(p1, 90, 440, 400, 70, "#c8553d", "#e0b23c")
     places = [("zoom5", painting, "closed", 240, 70, 0.5, 300, 220),
               ("zoom3", safe, "closed", 60, 100, 0.4, 300, 240),
               ("zoom1", lambda p, s: desk_body(p) + group(drawer(p, "closed"), 40, 96), None, 20, 272,

@@ -253,6 +253,7 @@ def build(scene, views):
     # views --------------------------------------------------------------
     v = views.view("main2")
     bg = room_wall(FY)
+    bg += ceiling_lamp(p1, 255, 50) + rug(p1, 150, 452, 330, 70, "#3f7cac", "#d4975a")
     places = [("zoom8", bookshelf, "room", 20, 140, 0.5, 400, 560),
               ("zoom11", niche, "dark", 300, 90, 0.4, 300, 270),
               ("zoom10", table, "room", 270, 258, 0.42, 400, 360),

@@ -202,6 +202,7 @@ def build(scene, views):
     # views
     v = views.view("main3")
     bg = room_wall(FY)
+    bg += ceiling_lamp(p1, 350, 60, "#e07a63") + rug(p1, 190, 446, 340, 72, "#5b9a5b", "#e9cfa0")
     bg += rect(20, 372, 170, 20, WOOD_L, p1) + rect(34, 392, 16, 28, WOOD_D, p1) + rect(160, 392, 16, 28, WOOD_D, p1)
     bg += rect(250, 356, 200, 64, WOOD, p1) + rect(262, 366, 84, 44, WOOD_L, p1) + rect(354, 366, 84, 44, WOOD_L, p1)
     places = [("zoom14", keyboard, "room", 30, 110, 0.42, 300, 160),

@@ -178,6 +178,7 @@ def build(scene, views):
 
     v = views.view("main4")
     bg = room_wall(FY)
+    bg += ceiling_lamp(p1, 290, 30, "#5b9a5b") + rug(p1, 200, 448, 300, 70, "#7b3f61", "#e0b23c")
     bg += rect(380, 190, 130, 16, WOOD, p1)  # the shelf under the box
     desk = rect(10, 330, 230, 20, WOOD_L, p1) + rect(20, 350, 20, 70, WOOD_D, p1) + rect(210, 350, 20, 70, WOOD_D, p1)
     bg += desk

@@ -152,6 +152,7 @@ def build(scene, views):
 
     v = views.view("main5")
     bg = room_wall(FY)
+    bg += ceiling_lamp(p1, 420, 40, "#e07a63") + rug(p1, 100, 450, 380, 78, "#c8553d", "#f0d9a8")
     places = [("zoom28", fireplace, "", 20, 160, 0.46, 560, 380),
               ("zoom29", lambda p, s: room1.safe(p, s, "triangle"), "closed", 110, 100, 0.22, 300, 240),
               ("zoom27", coffee_table, "", 150, 400, 0.5, 500, 220),

@@ -117,3 +117,16 @@ def rust_overlay(p, w, h):
     for dx, dy, r in ((-50, -8, 8), (-30, 12, 10), (-14, -4, 7), (-40, 30, 6)):
         b += circle(w + dx, h * 0.45 + dy, r, "#b5602f", p, stroke=None)
     return b
+
+
+def ceiling_lamp(p, cx, length, shade=BRASS):
+    """A lamp hanging from the ceiling (decoration of the room views)."""
+    b = line(cx, 0, cx, length, p, sw=3)
+    b += path(f"M{cx-34} {length+34} L{cx+34} {length+34} L{cx+16} {length} L{cx-16} {length} Z", shade, p)
+    b += ellipse(cx, length + 36, 12, 5, "#fff3c4", p, sw=2)
+    return b
+
+
+def rug(p, x, y, w, h, color, border):
+    return (ellipse(x + w / 2, y + h / 2, w / 2, h / 2, border, p)
+            + ellipse(x + w / 2, y + h / 2, w / 2 - 14, h / 2 - 8, color, p, sw=2))
