@@ -17,7 +17,8 @@ class SoundSystem {
   // 0 if the sound cannot be played (unknown name, no audio device).
   virtual ChannelId play(const std::string& name, double startMs, int loops, double volume) = 0;
   virtual void setVolume(ChannelId channel, double volume) = 0;
-  // Position of the channel's sound in milliseconds (0 for a stopped channel).
+  // Position of the channel's sound in milliseconds. A stopped music channel keeps the place
+  // where it stopped; a stopped effect may report 0.
   virtual double position(ChannelId channel) const = 0;
   virtual bool isPlaying(ChannelId channel) const = 0;
   virtual void stopAll() = 0;

@@ -121,8 +121,14 @@ void SdlSound::musicHook(void* self, uint8_t* stream, int len) {
 }
 
 void SdlSound::reap() {
+  ChannelId music = 0;
+  {
+    std::lock_guard<std::mutex> lock(musicLock_);
+    music = music_.id;
+  }
   for (auto it = channels_.begin(); it != channels_.end();) {
-    if (!isPlaying(it->first)) {
+    // The last music stays known while stopped: its position is where it stopped.
+    if (!isPlaying(it->first) && it->first != music) {
       if (it->second.temp) {
         Mix_HaltChannel(it->second.mix);
         Mix_FreeChunk(it->second.temp);
@@ -215,12 +221,16 @@ bool SdlSound::isPlaying(ChannelId id) const {
 }
 
 double SdlSound::position(ChannelId id) const {
+  auto it = channels_.find(id);
+  if (it != channels_.end() && it->second.music) {
+    // The music keeps the place where it stopped until another music replaces it, so the
+    // game can resume it from there after an idle stop.
+    std::lock_guard<std::mutex> lock(musicLock_);
+    if (music_.id == id) return double(music_.pos) * 1000.0 / synth::kRate;
+    return 0;
+  }
   if (!isPlaying(id)) return 0;
   const Channel& c = channels_.at(id);
-  if (c.music) {
-    std::lock_guard<std::mutex> lock(musicLock_);
-    return double(music_.pos) * 1000.0 / synth::kRate;
-  }
   double elapsed = double(SDL_GetTicks64() - c.startTicks);
   if (c.lengthMs <= 0) return c.startMs;
   return c.startMs + std::fmod(elapsed, c.lengthMs);

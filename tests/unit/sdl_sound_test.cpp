@@ -107,7 +107,11 @@ TEST(SdlSoundSystem, PlaysPositionsAndStopsOnTheDummyDevice) {
   sound.stopAll();
   EXPECT_FALSE(sound.isPlaying(a));
   EXPECT_FALSE(sound.isPlaying(music));
-  EXPECT_EQ(sound.position(music), 0);
+  // The stopped music keeps its place, so an idle stop can be resumed from there.
+  double kept = sound.position(music);
+  EXPECT_GE(kept, p);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(sound.position(music), kept);
   EXPECT_EQ(sound.effectsPlaying(), 0);
   // A short effect ends by itself.
   ChannelId c = sound.play("but1", 0, 0, 0.4);
