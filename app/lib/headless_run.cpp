@@ -1,6 +1,11 @@
 // `twentyrooms --headless`: the real game on the runner, its stores in the save folder.
 #include "app/lib/headless_run.hpp"
 
+#include <set>
+
+#include "platform/headless/headless_sound.hpp"
+#include "platform/sdl/synth.hpp"
+
 #include <signal.h>
 #include <unistd.h>
 
@@ -83,7 +88,14 @@ int runHeadless(const RunOptions& options) {
     }
   }
   GameSetup setup;
-  setup.configureParts = [ads](PlatformParts& parts) { installAdBackends(parts, ads); };
+  setup.configureParts = [ads](PlatformParts& parts) {
+    installAdBackends(parts, ads);
+    // The real game knows only the sounds the synthesiser makes, as in the window.
+    if (auto* hs = dynamic_cast<HeadlessSound*>(parts.sound.get())) {
+      const auto& names = synth::soundNames();
+      hs->setKnown(std::set<std::string>(names.begin(), names.end()));
+    }
+  };
   setup.assetDir = options.assetDir;
 #ifdef TR_SOURCE_ASSET_DIR
   if (setup.assetDir.empty()) setup.assetDir = TR_SOURCE_ASSET_DIR;
