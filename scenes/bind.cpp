@@ -1,12 +1,14 @@
 #include "scenes/bind.hpp"
 
 #include "scenes/scene1/scene1.hpp"
+#include "scenes/scene2/scene2.hpp"
 
 namespace tr {
 
 // One line per scene.
 void bindSceneClasses(Library& library) {
   bindScene1(library);
+  bindScene2(library);
 }
 
 }  // namespace tr

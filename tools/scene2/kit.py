@@ -1,0 +1,325 @@
+"""Shared pieces of scene 2: walls, notes, digit dials, doors, lock builders, the scene clip,
+its bar, slot and flight clips."""
+
+from collections import OrderedDict
+
+from svg import *  # noqa
+from items import item_pic, COUNT
+
+V = {"x": 112, "y": 0, "w": 848, "h": 540}  # view area on stage
+W, H = V["w"], V["h"]
+SHELL_CORNER = (760, 0, 200, 70)
+BACK = (488, 456, 96, 76)
+P1 = Pen(1)
+
+
+# ---------------------------------------------------------------- backgrounds
+
+def wall(p, color, trim, floor_y=None, floor=SLATE, floor_d=SLATE_D, w=W, h=H):
+    b = rect(0, 0, w, h, color, p, stroke=None)
+    for i in range(0, int(w), 48):
+        b += rect(i + 12, 0, 24, floor_y or h, trim, p, stroke=None, extra='opacity="0.35"')
+    if floor_y is not None:
+        b += rect(0, floor_y - 16, w, 16, trim, p, stroke=None)
+        b += line(0, floor_y - 16, w, floor_y - 16, p, sw=2)
+        b += rect(0, floor_y, w, h - floor_y, floor, p, stroke=None)
+        for j in range(int(floor_y) + 30, int(h), 34):
+            b += line(0, j, w, j, p, stroke=floor_d, sw=2)
+        b += line(0, floor_y, w, floor_y, p, sw=3)
+    return b
+
+
+def closeup_bg(color, trim, floor_y=None):
+    return wall(P1, color, trim, floor_y)
+
+
+def note(p, w, h, emb, cells, title=None):
+    """A note: the lock's emblem and its digits; '?' marks a digit told elsewhere."""
+    n = len(cells)
+    b = rect(0, 0, w, h, PAPER, p, rx=8)
+    b += emblem(emb, 36, 36, 20, p, fill=CORAL)
+    if title:
+        b += text(w / 2 + 20, 46, title, 24)
+    cw = min(72, (w - 40) / n)
+    x0 = (w - cw * n) / 2
+    for i, c in enumerate(cells):
+        cx = x0 + cw * i + cw / 2
+        q = c == "?"
+        b += rect(cx - cw / 2 + 5, h - 98, cw - 10, 72, PAPER_D if q else CREAM, p, rx=8, sw=2)
+        b += text(cx, h - 40, c, 48, fill="#a9a292" if q else INK)
+    return b
+
+
+def plant(p, x, y, k=1.0):
+    b = rect(x - 26 * k, y - 50 * k, 52 * k, 50 * k, CORAL, p, rx=6)
+    for dx, dy in ((-30, -110), (0, -130), (30, -105), (-14, -90), (16, -88)):
+        b += ellipse(x + dx * k * 0.7, y + dy * k * 0.75, 14 * k, 34 * k, MINT, p, sw=2)
+    return b
+
+
+def window(p, x, y, w, h):
+    b = rect(x, y, w, h, "#bfe3f2", p, rx=6)
+    b += circle(x + w * 0.7, y + h * 0.35, min(w, h) * 0.12, CREAM, p, stroke=None)
+    b += line(x + w / 2, y, x + w / 2, y + h, p) + line(x, y + h / 2, x + w, y + h / 2, p)
+    return b
+
+
+def lamp_hanging(p, cx, length, shade=MUSTARD):
+    b = line(cx, 0, cx, length, p, sw=3)
+    b += path(f"M{cx-38} {length+30} Q{cx} {length-14} {cx+38} {length+30} Z", shade, p)
+    return b
+
+
+# ---------------------------------------------------------------- dials and locks
+
+DIGITS = "123456789"
+
+
+def digit_tile(p, w, h, s):
+    b = rect(0, 0, w, h, CREAM, p, rx=10)
+    b += path(f"M{w*0.35} 6 L{w*0.5} 0 L{w*0.65} 6", "none", p, stroke=STEEL_D, sw=2)
+    b += text(w / 2, h * 0.74, s, h * 0.62)
+    b += path(f"M{w*0.35} {h-6} L{w*0.5} {h} L{w*0.65} {h-6}", "none", p, stroke=STEEL_D, sw=2)
+    return b
+
+
+def digit_display(scene, cls, w=64, h=84):
+    """A dial: frame k shows digit k; the lock stops it at the last."""
+    c = scene.clip(cls, 9)
+    for i in range(9):
+        c.pic(f"locks/digit_{w}x{h}_{i+1}.svg", w, h, digit_tile(P1, w, h, DIGITS[i]), span=(i + 1, i + 1))
+    c.hit("face", 0, 0, max(w, 48), max(h, 48), hand=True)
+    return c
+
+
+def box_face(p, w, h, emb, color, st, dials=0, dial_w=64):
+    """A lock box seen from the front: closed (with its emblem and a dial window) or open."""
+    b = rect(0, 0, w, h, color, p, rx=14)
+    if st == "closed":
+        b += rect(14, 14, w - 28, h - 28, "none", p, rx=10, sw=2)
+        b += circle(44, 44, 26, CREAM, p, sw=2) + emblem(emb, 44, 44, 17, p, fill=CORAL)
+        if dials:
+            ww = dials * (dial_w + 14) + 14
+            b += rect((w - ww) / 2, h / 2 - 20, ww, 112, DARK, p, rx=10)
+    else:
+        b += rect(14, 14, w - 28, h - 28, DARK, p, rx=10)
+        b += rect(24, h - 60, w - 48, 30, "#3a4460", p, rx=4, stroke=None)
+        b += path(f"M14 14 L-50 -10 L-50 {h+10} L14 {h-14} Z", color, p)
+        b += emblem(emb, -18, 40, 14, p, fill=CREAM)
+    return b
+
+
+def dial_positions(w, h, n, dial_w=64):
+    ww = n * (dial_w + 14) + 14
+    x0 = (w - ww) / 2 + 14
+    return [(x0 + i * (dial_w + 14), h / 2 - 6) for i in range(n)]
+
+
+def dial_lock(scene, folder, cls, emb, color, n, frames, prize, w=420, h=300, prize_frames=(3, 3)):
+    """Frames: 1 closed with dials N1..Nn; 2 opening; prize frames with pt1; a last empty frame
+    where the lock has one."""
+    c = scene.clip(cls, frames)
+    c.pic(f"{folder}/{cls}_closed.svg", w + 100, h + 40, group(box_face(P1, w, h, emb, color, "closed", n), 70, 20),
+          x=-70, y=-20, span=(1, 1))
+    c.pic(f"{folder}/{cls}_open.svg", w + 100, h + 40, group(box_face(P1, w, h, emb, color, "open"), 70, 20),
+          x=-70, y=-20, span=(2, frames))
+    for i, (x, y) in enumerate(dial_positions(w, h, n)):
+        c.clip(f"N{i+1}", "s2Digit", x, y, span=(1, 1), mouseChildren=False)
+    if prize:
+        pt1(c, prize, w / 2 - 60, h / 2 - 70, 120, prize_frames)
+    return c
+
+
+def pt1(c, item, x, y, size, span, name="pt1"):
+    c.pic(f"items/spot_{item}_{int(size)}.svg", size, size, item_pic(item, P1, 0, 0, size), name=name,
+          x=x, y=y, span=span, mouse=True, hand=True)
+
+
+def pickup_spot(scene, cls, item, size):
+    c = scene.clip(cls, 1)
+    pt1(c, item, 0, 0, size, None)
+    return c
+
+
+def keypad_face(p, w, h, emb, st, digits=10):
+    b = rect(0, 0, w, h, SLATE_D, p, rx=14)
+    b += rect(22, 20, w - 44, 58, "#10231c", p, rx=8)
+    b += circle(w - 24, 14, 8, CREAM, p, sw=1.5) + emblem(emb, w - 24, 14, 6, p, fill=CORAL, sw=1)
+    if st == "closed":
+        keys = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "0", "E"]
+        for i, k in enumerate(keys):
+            r, cc = divmod(i, 3)
+            x, y = 40 + cc * 84, 96 + r * 70
+            col = CORAL if k == "C" else (MINT if k == "E" else STEEL_L)
+            b += rect(x, y, 68, 58, col, p, rx=10)
+            b += text(x + 34, y + 41, k, 30)
+    else:
+        b += rect(22, 96, w - 44, h - 116, DARK, p, rx=10)
+        b += path(f"M22 96 L-40 80 L-40 {h} L22 {h-20} Z", SLATE_D, p)
+    return b
+
+
+KEYS = ["N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "C", "N0", "E"]
+
+
+def keypad(scene, folder, cls, emb, frames=2, prize=None, live=True, w=332, h=390):
+    c = scene.clip(cls, frames)
+    c.pic(f"{folder}/{cls}_closed.svg", w + 60, h + 20, group(keypad_face(P1, w, h, emb, "closed"), 50, 10), x=-50,
+          y=-10, span=(1, 1))
+    if frames >= 2:
+        c.pic(f"{folder}/{cls}_open.svg", w + 60, h + 20, group(keypad_face(P1, w, h, emb, "open"), 50, 10), x=-50,
+              y=-10, span=(2, frames))
+    if live:
+        for i, k in enumerate(KEYS):
+            r, cc = divmod(i, 3)
+            c.hit(k, 40 + cc * 84, 96 + r * 70, 68, 58, span=(1, 1))
+        c.text("txt", 30, 24, w - 60, 50, 40, color="#8ff0b8", span=(1, 1))
+    if prize:
+        pt1(c, prize, w / 2 - 60, 120 + (h - 120) / 2 - 70, 120, (2, frames))
+    return c
+
+
+# ---------------------------------------------------------------- doors
+
+def door_frame(p, w, h, trim):
+    b = rect(-16, -16, w + 32, h + 16, trim, p)
+    b += rect(0, 0, w, h, "#fff6cf", p)
+    b += path(f"M0 {h} L{w*0.35} {h*0.45} L{w*0.65} {h*0.45} L{w} {h} Z", "#ffe58a", p, stroke=None)
+    b += text(w / 2, h * 0.3, "EXIT", 28, fill="#c89a1a")
+    return b
+
+
+def door_leaf(p, w, h, color, emb=None, extra=""):
+    b = rect(0, 0, w, h, color, p)
+    b += rect(16, 16, w - 32, h * 0.42, "none", p, sw=2.5, rx=6)
+    b += rect(16, h * 0.52, w - 32, h * 0.42, "none", p, sw=2.5, rx=6)
+    b += circle(w - 26, h * 0.5, 9, MUSTARD, p)
+    if emb:
+        b += rect(w - 44, h * 0.55, 36, 44, MUSTARD, p, rx=6, sw=2)
+        b += emblem(emb, w - 26, h * 0.55 + 16, 8, p, fill=DARK, sw=1)
+        b += rect(w - 29, h * 0.55 + 28, 6, 10, DARK, p, stroke=None)
+    return b + extra
+
+
+def exit_door(scene, folder, cls, color, trim, emb, frames=10, w=150, h=300, hit=True, extra_leaf="",
+              leaf_span_end=None):
+    c = scene.clip(cls, frames)
+    c.pic(f"{folder}/{cls}_frame.svg", w + 32, h + 16, group(door_frame(P1, w, h, trim), 16, 16), x=-16, y=-16)
+    end = leaf_span_end or frames - 1
+    c.pic(f"{folder}/{cls}_leaf.svg", w, h, door_leaf(P1, w, h, color, emb, extra_leaf), span=(1, end),
+          keys=[{"frame": 2, "scaleX": 1}, {"frame": end, "scaleX": 0.12}])
+    if hit:
+        c.hit("hit", 0, 0, w, h, span=(1, 1), hand=False)
+    c.hit("mc", 0, 0, w, h, span=(frames, frames))
+    return c
+
+
+def door_in_room(p, w=150, h=300, color=TEAL, trim=SLATE_D, emb=None):
+    """The door drawn into a close-up background (as the room shows it)."""
+    return group(door_frame(p, w, h, trim), 16, 16) + group(door_leaf(p, w, h, color, emb), 16, 16)
+
+
+# ---------------------------------------------------------------- scene clip
+
+def item_pictures(scene):
+    for i in range(1, COUNT + 1):
+        scene.w.put(f"items/item_{i}.svg", 100, 100, item_pic(i, P1, 0, 0, 100))
+
+
+def slot_and_flight(scene):
+    item_pictures(scene)
+    c = scene.clip("Slot2", COUNT + 1, file="scene2_scene.json")
+    c.raw(OrderedDict(picture="engine/slot.svg", x=-40, y=12, w=80, h=80))
+    for i in range(1, COUNT + 1):
+        c.raw(OrderedDict(picture=f"scene2/items/item_{i}.svg", x=-34, y=18, w=68, h=68, span=[i, i]))
+    c.raw(OrderedDict(name="badge", picture="engine/count_badge.svg", x=6, y=60, w=32, h=28, visible=False))
+    c.raw(OrderedDict(name="txt", text="", x=6, y=60, w=32, h=28, size=18, color="#ffffff", bold=True,
+                      align="center"))
+    f = scene.clip("tweenMc1", COUNT, file="scene2_scene.json")
+    f.raw(OrderedDict(picture="engine/flight_halo.svg", x=-48, y=-48, w=96, h=96))
+    for i in range(1, COUNT + 1):
+        f.raw(OrderedDict(picture=f"scene2/items/item_{i}.svg", x=-34, y=-34, w=68, h=68, span=[i, i]))
+    b = scene.clip("InvBar2", 1, file="scene2_scene.json")
+    for i in range(1, 31):
+        b.raw(OrderedDict(name=f"pos{i}", clip="Slot2", x=56, y=(i - 1) * 84 - 10))
+
+
+def _rects(scene, cls, frame, ox, oy, out, path_):
+    c = scene.clips.get(cls)
+    if not c:
+        return
+    for ch in c.children:
+        span = ch.get("span", [1, c.frames])
+        if not (span[0] <= frame <= span[1]):
+            continue
+        x, y = ox + ch.get("x", 0), oy + ch.get("y", 0)
+        if ch.get("hit"):
+            out.append((path_ + "/" + ch["name"], x, y, ch["w"], ch["h"]))
+        elif "clip" in ch:
+            _rects(scene, ch["clip"], 1, x, y, out, path_ + "/" + ch.get("name", ""))
+        elif ch.get("mouse") is not False and "picture" in ch and ch.get("name"):
+            out.append((path_ + "/" + ch["name"], x, y, ch["w"], ch["h"]))
+
+
+def _overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def scene_clip(scene, views):
+    vx = V["x"]
+    labels = OrderedDict()
+    problems = []
+    c = scene.clip("gameMc1_285", len(views.views) + 1, file="scene2_scene.json")
+    c.raw(OrderedDict(picture="scene2/start.svg", x=vx, y=0, w=W, h=H, mouse=False, span=[1, 1]))
+    scene.w.put("start.svg", W, H, rect(0, 0, W, H, "#2b3350", P1, stroke=None))
+    frame = 1
+    for v in views.views.values():
+        frame += 1
+        labels[v.label] = frame
+        sp = [frame, frame]
+        if v.kind == "inner":
+            c.raw(OrderedDict(picture="engine/inner_backdrop.svg", x=vx, y=0, w=W, h=H, mouse=False, span=sp))
+        if v.bgsrc:
+            rel, body, w, h = v.bgsrc
+            c.raw(OrderedDict(picture="scene2/" + rel, x=vx, y=0, w=w, h=h, mouse=False, span=sp))
+        rects = []
+        for kind, d in v.items:
+            if kind == "clip":
+                e = OrderedDict(name=d["name"], clip=d["cls"], x=round(vx + d["x"], 1), y=round(d["y"], 1))
+                for key in ("scaleX", "scaleY"):
+                    if key in d:
+                        e[key] = d[key]
+                e["span"] = sp
+                c.raw(e)
+                for f in sorted({1, scene.clips[d["cls"]].frames}):
+                    _rects(scene, d["cls"], f, vx + d["x"], d["y"], rects, v.label + "/" + d["name"])
+            else:
+                c.raw(OrderedDict(name=d["name"], hit=True, x=round(vx + d["x"], 1), y=round(d["y"], 1),
+                                  w=round(d["w"], 1), h=round(d["h"], 1), hand=True, span=sp))
+                rects.append((v.label + "/" + d["name"], vx + d["x"], d["y"], d["w"], d["h"]))
+        if v.kind == "zoom":
+            c.raw(OrderedDict(name="backbtn", picture="engine/back.svg", x=488, y=456, w=96, h=76, hand=True, span=sp))
+        if v.kind == "inner":
+            c.raw(OrderedDict(name="closeBtn1", picture="engine/close.svg", x=868, y=80, w=80, h=80, hand=True,
+                              span=sp))
+        for r in rects:
+            if r[3] < 48 or r[4] < 48:
+                problems.append(f"{r[0]}: smaller than 48x48")
+            if _overlap(r[1:], SHELL_CORNER):
+                problems.append(f"{r[0]}: under the shell's buttons")
+            if v.kind == "zoom" and _overlap(r[1:], BACK):
+                problems.append(f"{r[0]}: under the back button")
+            if v.kind == "inner" and _overlap(r[1:], (868, 80, 80, 80)):
+                problems.append(f"{r[0]}: under the close button")
+            if r[1] < vx - 0.5:
+                problems.append(f"{r[0]}: under the inventory column")
+    c.labels = labels
+    c.raw(OrderedDict(picture="engine/bar_bg.svg", x=0, y=0, w=112, h=540, mouse=False))
+    c.raw(OrderedDict(name="inventory_mc", clip="InvBar2", x=0, y=64))
+    c.raw(OrderedDict(name="upbtn", clip="EngineUpBtn", x=4, y=4))
+    c.raw(OrderedDict(name="downbtn", clip="EngineDownBtn", x=4, y=484))
+    c.raw(OrderedDict(name="name_bg", picture="engine/caption.svg", x=116, y=0, w=228, h=44, visible=False,
+                      mouse=False))
+    c.raw(OrderedDict(name="name_txt", text="", x=128, y=0, w=208, h=44, size=20, color="#ffffff", bold=True,
+                      visible=False, mouse=False))
+    return problems

@@ -1,0 +1,140 @@
+"""Level 7, room "main2": the lamp room (a bedroom, mint walls).
+
+  main2  the cupboard (zoom4), the bedside table with its lamp (zoom5), the poster (zoom6),
+         the dresser with the diamond box (zoom7), the hexagon safe (zoom8), door2.
+  zoom4  the cupboard: the Button inside.
+  zoom5  `lamp`: the Button fits its socket; its switch lights it; the lit shade shows
+         "diamond: triangle circle square" (the order of the diamond box's dials).
+  zoom6  the poster: "triangle 6, circle 3, square 8".
+  zoom7  the diamond box: three dials (6 3 8); the second Clue Paper inside.
+  zoom8  the hexagon safe: four dials (6 3 2 2); the Key inside.
+  iner2  the second Clue Paper: "hexagon 6 3 2 2".
+"""
+
+from svg import *  # noqa
+from kit import *  # noqa
+
+WALL, TRIM = "#d5eee2", "#b6dccb"
+FY = 400
+F = "room7"
+
+
+def cupboard(p, st):
+    b = rect(0, 0, 280, 360, "#c99a63", p, rx=10)
+    b += rect(0, 340, 280, 20, "#a07442", p)
+    if st == "closed":
+        b += rect(16, 16, 120, 320, "#dcae78", p, rx=6) + rect(144, 16, 120, 320, "#dcae78", p, rx=6)
+        b += circle(124, 180, 9, MUSTARD, p) + circle(156, 180, 9, MUSTARD, p)
+    else:
+        b += rect(16, 16, 248, 320, DARK, p, rx=6)
+        b += rect(16, 170, 248, 12, "#a07442", p, stroke=None)
+        b += path("M16 16 L-50 0 L-50 350 L16 336 Z", "#dcae78", p)
+        b += path("M264 16 L330 0 L330 350 L264 336 Z", "#dcae78", p)
+    return b
+
+
+def lamp(p, st):
+    """Box 260 x 360: shade, stem, base; the socket for the Button on the base."""
+    lit = st == "lit"
+    b = ""
+    if lit:
+        b += path("M130 40 L-40 330 L300 330 Z", GLOW, p, stroke=None, extra='opacity="0.45"')
+    b += path("M40 140 L220 140 L180 20 L80 20 Z", GLOW if lit else "#f3d9a4", p)
+    if lit:
+        b += emblem("diamond", 80, 78, 18, p, fill=CORAL)
+        b += text(104, 92, ":", 34)
+        b += emblem("triangle", 130, 80, 16, p, fill=INK)
+        b += emblem("circle", 166, 80, 16, p, fill=INK)
+        b += emblem("square", 200, 80, 14, p, fill=INK)
+    b += rect(122, 140, 16, 150, STEEL_D, p)
+    b += path("M50 330 L210 330 L190 280 L70 280 Z", TEAL, p)
+    b += rect(96, 292, 68, 30, DARK, p, rx=6)
+    if st in ("button", "lit"):
+        b += circle(130, 307, 18, CORAL, p) + circle(130, 307, 11, "#f79b8e", p, sw=2)
+        b += rect(170, 296, 30, 22, MINT if lit else STEEL_L, p, rx=5)
+        b += text(185, 313, "I" if lit else "O", 16)
+    return b
+
+
+def poster(p):
+    b = rect(0, 0, 420, 300, PAPER, p, rx=6)
+    b += rect(14, 14, 392, 272, "none", p, rx=4, stroke=CORAL, sw=3)
+    for i, (emb, n) in enumerate((("triangle", "6"), ("circle", "3"), ("square", "8"))):
+        x = 80 + i * 130
+        b += emblem(emb, x, 110, 34, p, fill=TEAL)
+        b += text(x, 210, n, 70)
+        b += text(x, 250, "=", 1)
+    return b
+
+
+def dresser(p):
+    b = rect(0, 0, 360, 180, "#c99a63", p, rx=8)
+    b += rect(16, 20, 328, 64, "#dcae78", p, rx=6) + rect(16, 96, 328, 64, "#dcae78", p, rx=6)
+    b += rect(160, 46, 40, 12, "#a07442", p, rx=6) + rect(160, 122, 40, 12, "#a07442", p, rx=6)
+    return b
+
+
+def table(p):
+    return rect(0, 0, 200, 20, "#a07442", p, rx=4) + rect(20, 20, 160, 130, "#c99a63", p, rx=6) + \
+        rect(40, 40, 120, 40, "#dcae78", p, rx=4)
+
+
+def build(scene, views):
+    c = scene.clip("Symbol1copy18_339", 3)
+    c.pic(f"{F}/cupboard_closed.svg", 280, 360, cupboard(P1, "closed"), span=(1, 1))
+    c.pic(f"{F}/cupboard_open.svg", 420, 380, group(cupboard(P1, "open"), 70, 10), x=-70, y=-10, span=(2, 3))
+    c.hit("mc", 16, 16, 248, 320, span=(1, 1))
+    pt1(c, 4, 90, 86, 100, (2, 2))
+
+    c = scene.clip("Symbol23copy6_362", 3)
+    c.pic(f"{F}/lamp_bare.svg", 340, 360, group(lamp(P1, "bare"), 40, 0), x=-40, span=(1, 1))
+    c.pic(f"{F}/lamp_button.svg", 340, 360, group(lamp(P1, "button"), 40, 0), x=-40, span=(2, 2))
+    c.pic(f"{F}/lamp_lit.svg", 340, 360, group(lamp(P1, "lit"), 40, 0), x=-40, span=(3, 3))
+    c.hit("hit", 40, 0, 180, 340, span=(1, 1), hand=False)
+    c.hit("mc", 160, 284, 64, 50, span=(2, 2))
+    c.hit("mc", 160, 284, 64, 50, span=(3, 3))
+
+    dial_lock(scene, F, "Symbol4copy4_356", "diamond", TEAL_L, 3, 3, 5, w=360, h=280)
+    dial_lock(scene, F, "Symbol2copy11_342", "hexagon", STEEL, 4, 3, 6)
+    exit_door(scene, F, "Symbol5copy2_341", CORAL, SLATE_D, "circle")
+
+    v = views.view("main2")
+    bg = wall(P1, WALL, TRIM, FY) + window(P1, 300, 60, 130, 110)
+    bg += group(poster(Pen(0.3)), 470, 70, 0.3)
+    bg += group(table(Pen(0.5)), 200, 330, 0.5) + group(lamp(Pen(0.36), "bare"), 220, 200, 0.36)
+    bg += group(dresser(Pen(0.5)), 320, 310, 0.5)
+    bg += group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "closed", 3), 352, 246, 0.22)
+    bg += group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "closed", 4), 500, 400, 0.3)
+    bg += ellipse(420, 490, 150, 28, MINT, P1) + ellipse(420, 490, 130, 20, "#a9e3d1", P1, sw=2)
+    bg += plant(P1, 610, FY + 20, 0.6)
+    v.bg(f"{F}/main2.svg", bg)
+    v.hot("zoom4", 30, 150, 280 * 0.5, 360 * 0.5 + 10)
+    v.place("door2", "Symbol5copy2_341", 660, 100)
+    v.hot("zoom5", 220, 200, 100, 130)
+    v.hot("zoom6", 470, 70, 126, 90)
+    v.hot("zoom7", 340, 236, 100, 72)
+    v.hot("zoom8", 500, 400, 126, 90)
+    bgc = group(cupboard(Pen(0.5), "closed"), 30, 160, 0.5)
+    v.bgsrc = (v.bgsrc[0], v.bgsrc[1] + bgc, v.bgsrc[2], v.bgsrc[3])
+
+    v = views.zoom("zoom4", "main2")
+    v.bg(f"{F}/zoom4.svg", wall(P1, WALL, TRIM, 440))
+    v.place("cupboard", "Symbol1copy18_339", (W - 280) / 2, 60)
+
+    v = views.zoom("zoom5", "main2")
+    v.bg(f"{F}/zoom5.svg", wall(P1, WALL, TRIM, 430) + group(table(Pen(1.6)), 264, 380, 1.6))
+    v.place("lamp", "Symbol23copy6_362", (W - 260) / 2, 40)
+
+    v = views.zoom("zoom6", "main2")
+    v.bg(f"{F}/zoom6.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.4)), (W - 588) / 2, 40, 1.4))
+
+    v = views.zoom("zoom7", "main2")
+    v.bg(f"{F}/zoom7.svg", wall(P1, WALL, TRIM, 420) + group(dresser(Pen(1.8)), 100, 380, 1.8))
+    v.place("lock", "Symbol4copy4_356", (W - 360) / 2, 90)
+
+    v = views.zoom("zoom8", "main2")
+    v.bg(f"{F}/zoom8.svg", wall(P1, WALL, TRIM, 400))
+    v.place("safe", "Symbol2copy11_342", (W - 420) / 2, 80)
+
+    v = views.inner("iner2")
+    v.bg(f"{F}/iner2.svg", group(note(P1, 480, 300, "hexagon", ["6", "3", "2", "2"], "four dials"), (W - 480) / 2, 120))

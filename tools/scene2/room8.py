@@ -1,0 +1,255 @@
+"""Level 8, room "main3": the music room (pale blue walls).
+
+  main3  the tall cabinet: lower door hotspot zoom10 (in the clip), glass top zoom11; the floor
+         safe with a circle (zoom9), the desk with its drawer (zoom13), the mouse hole (zoom14),
+         the shelf with the Walkman's box and the square lock (zoom15), the poster (zoom16),
+         the wall box with a diamond (zoom12), the card holder (zoom17), the exit door with the
+         keypad beside it (zoom18).
+  zoom9   circle safe: four dials (3 7 8 2), Key (square bow) inside.
+  zoom10  the cabinet's lower door: open it; the open cabinet shows "circle 3 7 8 2".
+  zoom11  the glass top: the same note behind its glass door (a second door of the cabinet).
+  zoom12  diamond box: four dials (1 5 9 4), Card 2 inside.
+  zoom13  `draw1`, square keyhole: Key 8 opens it; the Mouse inside.
+  zoom14  `hole`: the Mouse runs in and brings Card 1 out.
+  zoom15  the Walkman's box (toggle `open6`) and the square lock (2 3 4 1), Card 3 inside.
+  zoom16  the poster "diamond 1 5 9 4".
+  zoom17  the card holder: cards 1 2 3 into places 1 2 3; then a cover over "door 1 7 2 9 3".
+  zoom18  the door keypad.   iner3  the Walkman's cassette "square 2 3 4 1".   iner4  a card.
+"""
+
+from svg import *  # noqa
+from kit import *  # noqa
+from items import item_pic
+
+WALL, TRIM = "#d6e4f2", "#bcd0e6"
+FY = 410
+F = "room8"
+NOTE = ("circle", ["3", "7", "8", "2"])
+
+
+def cabinet(p, st):
+    """Box 320 x 660: glass top with the note behind it, lower door."""
+    b = rect(0, 0, 320, 660, TEAL_D, p, rx=10)
+    b += rect(18, 18, 284, 280, "#bfe3f2", p, rx=6)
+    b += group(note(Pen(p.k * 0.5), 440, 300, *NOTE), 50, 80, 0.5)
+    b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
+    if st == "open":
+        b += rect(18, 320, 284, 320, DARK, p, rx=6)
+        b += group(note(Pen(p.k * 0.5), 440, 300, *NOTE), 50, 400, 0.5)
+        b += path("M18 320 L-50 300 L-50 660 L18 640 Z", TEAL, p)
+    else:
+        b += rect(18, 320, 284, 320, TEAL, p, rx=6)
+        b += rect(40, 342, 240, 276, "none", p, rx=6, sw=2)
+        b += circle(270, 480, 12, MUSTARD, p)
+    return b
+
+
+def cab_door(p):
+    return rect(0, 0, 284, 320, TEAL, p, rx=6) + rect(22, 22, 240, 276, "none", p, rx=6, sw=2) + circle(252, 160, 12, MUSTARD, p)
+
+
+def desk(p):
+    b = rect(0, 0, 420, 26, "#a07442", p, rx=6) + rect(20, 26, 380, 170, "#c99a63", p)
+    b += rect(40, 50, 200, 90, "#dcae78", p, rx=6) + rect(110, 84, 60, 16, "#a07442", p, rx=8)
+    b += rect(120, 104, 40, 24, MUSTARD, p, rx=4) + emblem("square", 140, 116, 6, p, fill=DARK, sw=1)
+    return b
+
+
+def drawer(p, st):
+    if st == "closed":
+        b = rect(0, 0, 400, 180, "#dcae78", p, rx=8) + rect(150, 60, 100, 24, "#a07442", p, rx=12)
+        b += rect(170, 100, 60, 50, MUSTARD, p, rx=6) + emblem("square", 200, 118, 10, p, fill=DARK, sw=1)
+        b += rect(196, 128, 8, 14, DARK, p, stroke=None)
+        return b
+    b = rect(-10, 0, 420, 130, "#a07442", p, rx=6) + rect(4, 10, 392, 100, "#5b3c22", p, rx=4)
+    b += rect(-10, 130, 420, 80, "#dcae78", p, rx=8)
+    return b
+
+
+def hole_pic(p, st):
+    b = rect(0, 120, 400, 120, "#c7d6e8", p, stroke=None) + line(0, 240, 400, 240, p)
+    b += rect(0, 200, 400, 40, TRIM, p)
+    b += path("M140 240 L140 170 A60 60 0 0 1 260 170 L260 240 Z", DARK, p)
+    if st == "in":
+        b += path("M230 236 Q250 220 262 236", "none", p, sw=3)
+    return b
+
+
+def walkman_box(p, st):
+    b = rect(0, 60, 300, 180, SLATE, p, rx=10)
+    if st == "closed":
+        b += path("M0 60 L20 10 L280 10 L300 60 Z", SLATE_D, p)
+        b += rect(130, 40, 40, 30, MUSTARD, p, rx=6)
+    else:
+        b += rect(14, 74, 272, 150, DARK, p, rx=6)
+        b += path("M0 60 L20 -60 L280 -60 L300 60 Z", SLATE_D, p)
+    return b
+
+
+def poster(p):
+    return note(p, 460, 320, "diamond", ["1", "5", "9", "4"], "four dials")
+
+
+PLACES = [(40, 60), (190, 60), (340, 60)]  # card places 1, 2, 3 in the holder
+
+
+def holder(p, st):
+    b = rect(0, 0, 520, 360, "#c99a63", p, rx=14)
+    if st == "cards":
+        for i, (x, y) in enumerate(PLACES):
+            b += rect(x, y, 140, 180, "#a07442", p, rx=10)
+            b += circle(x + 70, 290, 24, CREAM, p) + text(x + 70, 302, str(i + 1), 32)
+    elif st == "cover":
+        b += rect(30, 30, 460, 300, CORAL, p, rx=10) + rect(230, 150, 60, 60, MUSTARD, p, rx=10)
+        b += emblem("door", 260, 180, 18, p, fill=DARK, sw=1.5)
+    else:
+        b += rect(30, 30, 460, 300, CREAM, p, rx=10)
+        b += emblem("door", 80, 90, 28, p, fill=CORAL)
+        for i, d in enumerate("17293"):
+            b += rect(60 + i * 82, 170, 70, 90, PAPER, p, rx=8, sw=2) + text(95 + i * 82, 240, d, 60)
+        b += path("M30 30 L-40 10 L-40 350 L30 330 Z", CORAL, p)
+    return b
+
+
+def door_keypad_panel(p):
+    return rect(0, 0, 56, 80, SLATE_D, p, rx=8) + rect(8, 8, 40, 14, "#10231c", p, rx=3) + \
+        "".join(rect(10 + (i % 3) * 13, 28 + (i // 3) * 12, 10, 9, STEEL_L, p, sw=1) for i in range(12))
+
+
+def build(scene, views):
+    k = 0.5
+    c = scene.clip("Symbol3copy18_382", 5)
+    c.pic(f"{F}/cabinet_closed.svg", 320 * k + 40, 660 * k, group(cabinet(Pen(k), "closed"), 40, 0, k), x=-40, span=(1, 4))
+    c.pic(f"{F}/cabinet_open.svg", 320 * k + 40, 660 * k, group(cabinet(Pen(k), "open"), 40, 0, k), x=-40, span=(5, 5))
+    c.hit("zoom10", 9, 160, 142, 160)
+
+    c = scene.clip("Symbol36copy_502", 2)
+    c.pic(f"{F}/lower_inside.svg", 420, 360, group(cabinet(P1, "open"), 50, -300), x=-50, y=0)
+    c.pic(f"{F}/lower_door.svg", 284, 320, cab_door(P1), x=18, y=20, span=(1, 1))
+    c.hit("mc", 18, 20, 284, 320, span=(1, 1))
+
+    c = scene.clip("Symbol36copy2_377", 2)  # the glass door of the top
+    glass = rect(0, 0, 284, 280, "#bfe3f2", P1, rx=6, extra='fill-opacity="0.55"') + \
+        line(40, 30, 90, 120, P1, stroke=CREAM, sw=6) + rect(250, 120, 14, 50, MUSTARD, P1, rx=6)
+    c.pic(f"{F}/glass_door.svg", 284, 280, glass, span=(1, 1))
+    c.pic(f"{F}/glass_open.svg", 60, 300, path("M60 0 L0 -10 L0 290 L60 280 Z", "#bfe3f2", P1), x=-60, span=(2, 2))
+    c.hit("mc", 0, 0, 284, 280, span=(1, 1))
+    c.hit("mc", -60, -10, 60, 300, span=(2, 2))
+
+    dial_lock(scene, F, "Timeline_385", "circle", STEEL, 4, 3, 8)
+    dial_lock(scene, F, "Symbol1copy7_367", "diamond", LILAC, 4, 4, 7, w=420, h=300)
+
+    c = scene.clip("Symbol2copy2_375", 3)
+    c.pic(f"{F}/drawer_closed.svg", 400, 180, drawer(P1, "closed"), span=(1, 1))
+    c.pic(f"{F}/drawer_open.svg", 440, 220, group(drawer(P1, "open"), 20, 0), x=-20, span=(2, 3))
+    c.hit("hit", 0, 0, 400, 180, span=(1, 1), hand=False)
+    pt1(c, 9, 150, 0, 110, (3, 3))
+
+    c = scene.clip("Symbol41_393", 4)
+    c.pic(f"{F}/hole.svg", 400, 240, hole_pic(P1, "empty"), span=(1, 1))
+    c.pic(f"{F}/hole_in.svg", 400, 240, hole_pic(P1, "in"), span=(2, 4))
+    c.hit("hit", 100, 110, 200, 130, span=(1, 1), hand=False)
+    pt1(c, 10, 150, 120, 100, (4, 4))
+
+    c = scene.clip("Symbol9copy6_432", 2)
+    c.pic(f"{F}/wbox_closed.svg", 300, 240, walkman_box(P1, "closed"), span=(1, 1))
+    c.pic(f"{F}/wbox_open.svg", 300, 320, group(walkman_box(P1, "open"), 0, 80), y=-80, span=(2, 2))
+    c.hit("mc", 0, 10, 300, 230, span=(1, 1))
+    pt1(c, 11, 95, 90, 110, (2, 2))
+
+    dial_lock(scene, F, "Symbol43copy_395", "square", TEAL_L, 4, 3, 12, w=380, h=280)
+
+    c = scene.clip("Symbol19copy5_512", 3)
+    c.pic(f"{F}/holder.svg", 520, 360, holder(P1, "cards"), span=(1, 1))
+    c.pic(f"{F}/holder_cover.svg", 520, 360, holder(P1, "cover"), span=(2, 2))
+    c.pic(f"{F}/holder_open.svg", 600, 380, group(holder(P1, "open"), 70, 10), x=-70, y=-10, span=(3, 3))
+    start = [3, 1, 2]
+    for i, item in enumerate((10, 7, 12)):
+        x, y = PLACES[start[i] - 1]
+        c.pic(f"{F}/card_{item}.svg", 140, 180, group(item_pic(item, P1, 0, 0, 100), -32, -20, 2.04),
+              name=f"N{i+1}", x=x, y=y, span=(1, 1),
+              mouse=True, hand=True)
+    c.hit("mc", 30, 30, 460, 300, span=(2, 2))
+
+    keypad(scene, F, "Symbol113_503", "door", frames=1)
+
+    dw, dh = 150, 300
+    c = exit_door(scene, F, "Symbol7copy8_430", LILAC, SLATE_D, None, hit=False)
+    c.pic(f"{F}/door_keypad.svg", 56, 80, door_keypad_panel(P1), x=dw + 24, y=110)
+    c.hit("zoom18", dw + 20, 100, 56, 100)
+
+    # ---- views
+    v = views.view("main3")
+    bg = wall(P1, WALL, TRIM, FY)
+    bg += group(desk(Pen(0.45)), 200, 324, 0.45)
+    bg += group(hole_pic(Pen(0.3), "empty"), 420, 330, 0.3)
+    bg += group(box_face(Pen(0.26), 420, 300, "circle", STEEL, "closed", 4), 500, 410, 0.26)
+    bg += rect(210, 210, 190, 12, "#a07442", P1, rx=3)
+    bg += group(walkman_box(Pen(0.3), "closed"), 216, 138, 0.3)
+    bg += group(box_face(Pen(0.2), 380, 280, "square", TEAL_L, "closed", 4), 320, 154, 0.2)
+    bg += group(poster(Pen(0.22)), 430, 70, 0.22)
+    bg += group(box_face(Pen(0.2), 420, 300, "diamond", LILAC, "closed", 4), 450, 160, 0.2)
+    bg += group(holder(Pen(0.17), "cards"), 450, 240, 0.17)
+    v.bg(f"{F}/main3.svg", bg)
+    v.place("cabinet", "Symbol3copy18_382", 30, 80)
+    v.hot("zoom11", 39, 89, 142, 140)
+    v.place("door", "Symbol7copy8_430", 600, 110)
+    v.hot("zoom13", 200, 324, 190, 90)
+    v.hot("zoom14", 450, 360, 60, 50)
+    v.hot("zoom9", 500, 410, 110, 80)
+    v.hot("zoom15", 210, 130, 190, 80)
+    v.hot("zoom16", 430, 70, 101, 70)
+    v.hot("zoom12", 450, 160, 84, 60)
+    v.hot("zoom17", 450, 240, 88, 61)
+
+    v = views.zoom("zoom9", "main3")
+    v.bg(f"{F}/zoom9.svg", wall(P1, WALL, TRIM, 380))
+    v.place("safe", "Timeline_385", (W - 420) / 2, 70)
+
+    v = views.zoom("zoom10", "main3")
+    v.bg(f"{F}/zoom10.svg", wall(P1, WALL, TRIM, 430))
+    v.place("lowerdoor", "Symbol36copy_502", (W - 320) / 2, 60)
+
+    v = views.zoom("zoom11", "main3")
+    v.bg(f"{F}/zoom11.svg", wall(P1, WALL, TRIM) + group(cabinet(Pen(1.4), "closed"), (W - 448) / 2, 20, 1.4))
+    v.place("glass", "Symbol36copy2_377", (W - 448) / 2 + 18 * 1.4, 20 + 18 * 1.4, scaleX=1.4, scaleY=1.4)
+
+    v = views.zoom("zoom12", "main3")
+    v.bg(f"{F}/zoom12.svg", wall(P1, WALL, TRIM))
+    v.place("cardlock", "Symbol1copy7_367", (W - 420) / 2, 70)
+
+    v = views.zoom("zoom13", "main3")
+    v.bg(f"{F}/zoom13.svg", wall(P1, WALL, TRIM, 470) + rect(100, 40, 648, 420, "#c99a63", P1, rx=10))
+    v.place("draw1", "Symbol2copy2_375", (W - 400) / 2, 150)
+
+    v = views.zoom("zoom14", "main3")
+    v.bg(f"{F}/zoom14.svg", wall(P1, WALL, TRIM))
+    v.place("hole", "Symbol41_393", (W - 400) / 2, 150)
+
+    v = views.zoom("zoom15", "main3")
+    v.bg(f"{F}/zoom15.svg", wall(P1, WALL, TRIM) + rect(20, 380, 808, 30, "#a07442", P1, rx=6))
+    v.place("cover", "Symbol9copy6_432", 60, 140)
+    v.place("cardlock3", "Symbol43copy_395", 430, 100)
+
+    v = views.zoom("zoom16", "main3")
+    v.bg(f"{F}/zoom16.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.3)), (W - 598) / 2, 40, 1.3))
+
+    v = views.zoom("zoom17", "main3")
+    v.bg(f"{F}/zoom17.svg", wall(P1, WALL, TRIM))
+    v.place("holder", "Symbol19copy5_512", (W - 520) / 2, 60)
+
+    v = views.zoom("zoom18", "main3")
+    v.bg(f"{F}/zoom18.svg", wall(P1, WALL, TRIM) + group(door_in_room(P1, color=LILAC), -40, 80))
+    v.place("keypad", "Symbol113_503", (W - 332) / 2 + 60, 40)
+
+    v = views.inner("iner3")
+    cas = rect(0, 0, 520, 320, SLATE, P1, rx=18) + rect(40, 30, 440, 170, CREAM, P1, rx=10)
+    cas += group(note(Pen(1), 400, 150, "square", ["2", "3", "4", "1"]), 60, 40)
+    cas += circle(160, 250, 30, DARK, P1) + circle(360, 250, 30, DARK, P1)
+    v.bg(f"{F}/iner3.svg", group(cas, (W - 520) / 2, 120))
+
+    v = views.inner("iner4")
+    cd = rect(0, 0, 320, 220, CREAM, P1, rx=16) + rect(0, 0, 320, 56, TEAL, P1, rx=16) + \
+        rect(30, 90, 70, 50, MUSTARD, P1, rx=8) + text(210, 130, "card", 40) + \
+        text(160, 200, "fits the card holder", 22, fill=STEEL_D)
+    v.bg(f"{F}/iner4.svg", group(cd, (W - 320) / 2, 150))

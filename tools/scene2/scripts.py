@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Writes the scripted playthroughs of scene 2 (tests/scripts/scene2/*.txt).
+
+Level N can only be chosen once levels 1..N-1 are done, so the script for level N first plays
+those quickly (no checks; levels 1 to 5 as scene 1's own scripts play them), then chooses level
+N on the level page and checks it step by step up to the next level's room.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "scripts", "scene2"))
+sys.path.insert(0, os.path.join(HERE, "..", "scene1"))
+import scripts as scene1_scripts  # noqa: E402  (scene 1's level lines, read only)
+
+sys.path.pop(0)
+
+
+def taps(path, n):
+    return [f"tap {path}"] * n
+
+
+def quick(lines):
+    return [ln for ln in lines if not ln.startswith("?") and not ln.startswith("#")]
+
+
+def checked(lines):
+    return [ln[2:] if ln.startswith("? ") else ln for ln in lines]
+
+
+LEVEL = dict(scene1_scripts.LEVEL)
+RATING_BEFORE = {4, 8}  # the rating page comes before these levels; its back button enters them
+
+LEVEL[6] = [
+    "# The cabinet: its door opens and the scene returns to the room, where it stands open.",
+    "reach cabdoor", "? expect view zoom1",
+    "tap cabdoor/mc", "? expect flag open1 true", "? expect view main1", "? expect frame cabinet 5",
+    "tap contents/pt1", "? expect item 1", "? expect flag clue_taken1 true", "? expect sound itemcollect",
+    "# The Clue Paper, unfolded: star 3 1 1 2.",
+    "tap pos1", "? expect view iner1",
+    "tap paper/mc", "? expect flag open8 true", "? expect flag Clue1_saw true",
+    "tap closeBtn1", "? expect view main1", "? expect item 1",
+    "# The star box: the first dial twice, the last once.",
+    "reach lock", "? expect view zoom2", *taps("lock/N1", 2), "tap lock/N4",
+    "? expect flag puzzlesolved1 true", "? expect noitem 1", "? expect frame lock 3",
+    "tap lock/pt1", "? expect item 2", "? expect flag scissor_taken1 true", "? expect frame lock 4",
+    "# The Scissor cuts the planet's cord.",
+    "reach planet", "drag pos1 planet/hit", "? expect flag scissor_hit1 true", "? expect sound fit",
+    "? expect noitem 2", "? expect frame planet 3",
+    "tap planet/pt1", "? expect item 3", "? expect flag key_taken1 true",
+    "# The door.",
+    "reach door1", "drag pos1 door1/hit", "? expect flag key_hit1 true", "? expect frame door1 10",
+    "? expect noitem 3",
+    "tap door1/mc",
+]
+
+LEVEL[7] = [
+    "# The cupboard holds the Button.",
+    "reach cupboard", "tap cupboard/mc", "? expect flag open2 true",
+    "tap cupboard/pt1", "? expect item 4", "? expect flag button_taken1 true", "? expect frame cupboard 3",
+    "# The Button fits the lamp; its switch lights it.",
+    "reach lamp", "drag pos1 lamp/hit", "? expect flag button_hit1 true", "? expect frame lamp 2",
+    "? expect noitem 4",
+    "tap lamp/mc", "? expect flag open3 true", "? expect flag Clue2_saw true", "? expect frame lamp 3",
+    "# The poster.",
+    "tap backbtn", "tap zoom6", "? expect view zoom6", "? expect flag Clue2_saw1 true",
+    "# The diamond box: 6 3 8.",
+    "reach lock", *taps("lock/N1", 5), *taps("lock/N2", 2), *taps("lock/N3", 7),
+    "? expect flag puzzlesolved2 true", "? expect frame lock 3",
+    "tap lock/pt1", "? expect item 5",
+    "tap pos1", "? expect view iner2", "? expect flag Clue3_saw true", "tap closeBtn1",
+    "# The hexagon safe: 6 3 2 2.",
+    "reach safe", *taps("safe/N1", 5), *taps("safe/N2", 2), "tap safe/N3", "tap safe/N4",
+    "? expect flag puzzlesolved3 true", "? expect noitem 5",
+    "tap safe/pt1", "? expect item 6",
+    "reach door2", "drag pos1 door2/hit", "? expect flag key_hit2 true", "? expect frame door2 10",
+    "tap door2/mc",
+]
+
+LEVEL[8] = [
+    "# The cabinet's lower door; the open cabinet shows circle 3 7 8 2.",
+    "reach lowerdoor", "tap lowerdoor/mc", "? expect flag open5 true", "? expect view main3",
+    "? expect frame cabinet 5", "? expect flag Clue4_saw true",
+    "reach safe", *taps("safe/N1", 2), *taps("safe/N2", 6), *taps("safe/N3", 7), "tap safe/N4",
+    "? expect flag puzzlesolved4 true", "tap safe/pt1", "? expect item 8",
+    "# The desk drawer gives the Mouse, the Mouse fetches Card 1 from the hole.",
+    "reach draw1", "drag pos1 draw1/hit", "? expect flag key_hit3 true", "tap draw1/pt1", "? expect item 9",
+    "reach hole", "drag pos1 hole/hit", "? expect flag mouse_hit1 true", "? expect frame hole 4",
+    "tap hole/pt1", "? expect item 10", "? expect flag card_taken1 true",
+    "# The diamond box (its numbers are on the poster, no clue needed): 1 5 9 4.",
+    "reach cardlock", *taps("cardlock/N2", 4), *taps("cardlock/N3", 8), *taps("cardlock/N4", 3),
+    "? expect flag open4 true", "tap cardlock/pt1", "? expect item 7", "? expect frame cardlock 4",
+    "# The Walkman's box, the cassette, and the square lock: 2 3 4 1.",
+    "reach cover", "tap cover/mc", "? expect flag open6 true", "tap cover/pt1", "? expect item 11",
+    "tap pos3", "? expect view iner3", "? expect flag Clue12_saw true", "tap closeBtn1",
+    "reach cardlock3", "tap cardlock3/N1", *taps("cardlock3/N2", 2), *taps("cardlock3/N3", 3),
+    "? expect flag puzzlesolved12 true", "? expect noitem 11", "tap cardlock3/pt1", "? expect item 12",
+    "# The card holder: cards 1 2 3 in their places, then the cover.",
+    "reach holder", "tap holder/N1", "tap holder/N2", "tap holder/N2", "tap holder/N3",
+    "? expect flag puzzlesolved5 true", "? expect frame holder 2",
+    "tap holder/mc", "? expect flag open9 true", "? expect flag Clue13_saw true", "? expect frame holder 3",
+    "# The door keypad: 1 7 2 9 3 and E; back in the room the door opens.",
+    "reach keypad", *[f"tap keypad/N{d}" for d in (1, 7, 2, 9, 3)], "tap keypad/E",
+    "? expect flag puzzlesolved13 true", "? expect noitem 7", "? expect noitem 10", "? expect noitem 12",
+    "? expect view main3", "? expect flag open13 true", "? expect frame door 10",
+    "tap door/mc",
+]
+
+LEVEL[9] = [
+    "# The Toy and the Magnet on the shelf.",
+    "reach toy", "tap toy/pt1", "? expect item 13", "tap magnet/pt1", "? expect item 16",
+    "# The toy box: the Toy in its place, then the tiles moon star sun triangle.",
+    "reach toys", "drag pos1 toys/hit", "? expect flag toy_hit1 true", "? expect frame toys 2",
+    "tap toys/N1", "tap toys/N2", "tap toys/N2", "tap toys/N3",
+    "? expect flag open7 true", "? expect view zoom20",
+    "tap comp/pt1", "? expect item 14", "tap comp/pt2", "? expect item 15",
+    "# The Bulb lights the light: circle circle circle triangle triangle circle triangle.",
+    "reach light", "drag pos2 light/hit", "? expect flag bulb_hit1 true", "? expect flag Clue6_saw true",
+    "? expect frame light 5",
+    "reach seqlock", *taps("seqlock/N1", 3), *taps("seqlock/N2", 2), "tap seqlock/N1", "tap seqlock/N2",
+    "? expect flag puzzlesolved6 true", "tap seqlock/pt1", "? expect item 27",
+    "# The Blade takes the Magnet in its inner view.",
+    "tap pos2", "? expect view iner5", "drag pos1 blade/hit", "? expect flag magnet_hit1 true",
+    "tap blade/pt1", "? expect item 25", "tap closeBtn1", "? expect noitem 15",
+    "reach self", "drag pos2 self/hit", "? expect flag blade_hit1 true", "? expect frame self 20",
+    "tap self/pt1", "? expect item 17",
+    "reach box", "drag pos2 box/hit", "? expect flag key_hit4 true", "tap box/pt1", "? expect item 18",
+    "# Both Wood Pieces into the door panel; back in the room the door opens.",
+    "reach wood", "drag pos1 wood/hit", "? expect flag piece_hit2 true", "? expect visible wood/p2",
+    "drag pos1 wood/hit", "? expect flag piece_hit1 true", "? expect view main4",
+    "? expect flag open12 true", "? expect frame door 10",
+    "tap door/mc",
+]
+
+LEVEL[10] = [
+    "# The Match Box, opened in its inner view, gives the Fire Stick.",
+    "reach matchbox", "tap matchbox/pt1", "? expect item 22",
+    "tap pos1", "? expect view iner7", "tap mbox/mc", "? expect flag open10 true", "? expect frame mbox 20",
+    "tap mbox/pt1", "? expect item 26", "tap closeBtn1", "? expect noitem 22",
+    "# The three candles, the Fire Stick selected anew for each.",
+    "reach candle", "drag pos1 candle/hit1", "? expect flag fire_hit1 true", "? expect frame candle/c1 2",
+    "? expect item 26",
+    "drag pos1 candle/hit2", "drag pos1 candle/hit3", "? expect flag fire_hit true",
+    "? expect flag Clue11_saw true", "? expect frame candle 2", "? expect noitem 26",
+    "# The sun box: 4 7 8.",
+    "reach sunbox", *taps("sunbox/N1", 3), *taps("sunbox/N2", 6), *taps("sunbox/N3", 7),
+    "? expect flag puzzlesolved11 true", "tap sunbox/pt1", "? expect item 23", "? expect frame sunbox 4",
+    "# The picture, then the chess table's drawer: 4 6 2.",
+    "tap backbtn", "tap zoom26", "? expect flag Clue8_saw true",
+    "reach chesslock", *taps("chesslock/N1", 3), *taps("chesslock/N2", 5), "tap chesslock/N3",
+    "? expect flag puzzlesolved8 true", "tap chesslock/pt1", "? expect item 19",
+    "# The Chess Board and the clock together: 4 4 3 3.",
+    "tap pos2", "? expect view iner6", "? expect flag Clue9_saw1 true", "tap closeBtn1",
+    "tap backbtn", "tap zoom29", "? expect flag Clue9_saw true",
+    "reach safe", *taps("safe/N1", 3), *taps("safe/N2", 3), *taps("safe/N3", 2), *taps("safe/N4", 2),
+    "? expect flag puzzlesolved9 true", "? expect noitem 19", "tap safe/pt1", "? expect item 20",
+    "# The calendar, then the keypad in the cupboard: 3 7 5 3.",
+    "tap backbtn", "tap zoom31", "? expect flag Clue10_saw true", "tap backbtn",
+    "tap cupboard/mc", "? expect flag open11 true", "tap cupboard/zoom32", "? expect view zoom32",
+    *[f"tap keypad/N{d}" for d in (3, 7, 5, 3)], "tap keypad/E", "? expect flag puzzlesolved10 true",
+    "tap keypad/pt1", "? expect item 21",
+    "# The three Symbols on the plate; the Key behind it.",
+    "reach plate", "drag pos1 plate/hit", "? expect flag symbol_hit2 true",
+    "drag pos1 plate/hit", "? expect flag symbol_hit1 true",
+    "drag pos1 plate/hit", "? expect flag symbol_hit3 true", "? expect flag symbol_hit true",
+    "? expect frame plate 3", "tap plate/pt1", "? expect item 24",
+    "reach door3", "drag pos1 door3/hit", "? expect flag key_hit5 true", "? expect frame door3 10",
+    "tap door3/mc",
+]
+
+def prefix(n):
+    """Levels 1..n-1 played quickly, then the level page."""
+    out = ["tap playbtn", "tap N1"]
+    for m in range(1, n):
+        out += quick(LEVEL[m])
+        if m + 1 in RATING_BEFORE:
+            out += ["tap bck_btn1"]
+    out += ["tap setbtn", "tap selectbtn"]
+    return out
+
+
+def level_script(n):
+    out = [f"# Level {n}, chosen on the level page, played to the next level's room.",
+           f"# Levels 1 to {n - 1} first, quickly, so that level {n} is open."]
+    out += prefix(n)
+    out += [f"expect frame N{n} 2", f"tap N{n}", "expect screen game2", f"expect view main{n - 5}",
+            "expect noitem 1"]
+    out += checked(LEVEL[n])
+    out += [f"expect store level levVar {n + 1}"]
+    if n == 7:
+        out += ["# The rating page comes before level 8; its back button enters the level.",
+                "tap bck_btn1", "expect screen game2", "expect view main3"]
+    elif n == 10:
+        out += ["# Level 11 is the first room of scene 3.", "expect screen game3"]
+    else:
+        out += ["expect screen game2", f"expect view main{n - 4}"]
+    return "\n".join(out) + "\n"
+
+
+EDGE = {}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for n in range(6, 11):
+        with open(os.path.join(OUT, f"level{n}.txt"), "w") as f:
+            f.write(level_script(n))
+    for name, lines in EDGE.items():
+        with open(os.path.join(OUT, f"{name}.txt"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
