@@ -26,11 +26,11 @@ FY = 410
 F = "room10"
 
 
-def picture(p):
+def picture(p, digits=True):
     b = rect(0, 0, 420, 300, "#a07442", p, rx=8) + rect(20, 20, 380, 260, PAPER, p)
     b += emblem("knight", 80, 90, 40, p, fill=SLATE_D)
     for i, d in enumerate("462"):
-        b += rect(150 + i * 80, 130, 66, 90, CREAM, p, rx=8, sw=2) + text(183 + i * 80, 198, d, 60)
+        b += rect(150 + i * 80, 130, 66, 90, CREAM, p, rx=8, sw=2) + text(183 + i * 80, 198, d if digits else "?", 60, fill=INK if digits else STEEL)
     return b
 
 
@@ -51,19 +51,19 @@ def chess_table(p, with_board=True):
     return b
 
 
-def clock(p):
+def clock(p, digits=True):
     b = circle(150, 150, 140, CREAM, p, sw=6) + circle(150, 150, 120, "none", p, stroke=STEEL_D, sw=2)
     b += line(150, 150, 150, 60, p, sw=8) + line(150, 150, 220, 170, p, sw=6)
-    b += group(note(Pen(p.k * 0.55), 420, 200, "hexagon", ["4", "4", "?", "?"]), 34, 190, 0.55)
+    b += group(note(Pen(p.k * 0.55), 420, 200, "hexagon", ["4", "4", "?", "?"] if digits else ["?"] * 4), 34, 190, 0.55)
     return b
 
 
-def calendar(p):
+def calendar(p, digits=True):
     b = rect(0, 0, 380, 420, PAPER, p, rx=8)
     b += rect(0, 0, 380, 80, CORAL, p, rx=8) + rect(0, 60, 380, 20, CORAL, p, stroke=None)
     b += emblem("star", 50, 40, 22, p, fill=MUSTARD) + text(210, 54, "KEYPAD", 34, fill=CREAM)
     for i, d in enumerate("3753"):
-        b += rect(30 + i * 84, 150, 72, 110, CREAM, p, rx=8, sw=2) + text(66 + i * 84, 232, d, 70)
+        b += rect(30 + i * 84, 150, 72, 110, CREAM, p, rx=8, sw=2) + text(66 + i * 84, 232, d if digits else "?", 70, fill=INK if digits else STEEL)
     for r in range(2):
         for cc in range(7):
             b += rect(24 + cc * 48, 300 + r * 50, 40, 40, "none", p, stroke=PAPER_D, sw=2)
@@ -172,8 +172,8 @@ def build(scene, views):
     # ---- views
     v = views.view("main5")
     bg = wall(P1, WALL, TRIM, FY)
-    bg += group(picture(Pen(0.2)), 40, 60, 0.2) + group(clock(Pen(0.3)), 150, 40, 0.3)
-    bg += group(calendar(Pen(0.18)), 260, 60, 0.18)
+    bg += group(picture(Pen(0.2), False), 40, 60, 0.2) + group(clock(Pen(0.3), False), 150, 40, 0.3)
+    bg += group(calendar(Pen(0.18), False), 260, 60, 0.18)
     bg += group(plate(Pen(0.2), "closed"), 340, 80, 0.2)
     bg += rect(440, 170, 150, 12, "#a07442", P1, rx=3) + group(item_pic(22, P1, 0, 0, 40), 450, 130)
     bg += group(box_face(Pen(0.2), 360, 280, "sun", MUSTARD, "closed", 3), 520, 126, 0.2)
@@ -185,7 +185,7 @@ def build(scene, views):
         group(candle_pic(Pen(0.22), False), 360 + (40 + i * 170) * 0.22, 262, 0.22) for i in range(3))
     bg += ellipse(330, 480, 130, 30, CORAL, P1) + ellipse(330, 480, 110, 22, "#f79b8e", P1, sw=2)
     v.bg(f"{F}/main5.svg", bg)
-    v.place("cupboard", "Symbol47copy_480", 500, 200)
+    v.place("cupboard", "Symbol47copy_480", 470, 200)
     v.place("door3", "Symbol4copy8_493", 680, 100)
     v.hot("zoom26", 40, 60, 84, 60)
     v.hot("zoom29", 150, 40, 90, 90)

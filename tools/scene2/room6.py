@@ -20,8 +20,10 @@ F = "room6"
 def cabinet_body(p, st):
     b = rect(0, 0, 300, 380, TEAL_D, p, rx=10)
     b += rect(0, 360, 300, 20, SLATE_D, p)
-    b += rect(18, 18, 264, 330, DARK if st == "open" else TEAL, p, rx=6)
-    if st == "open":
+    b += rect(18, 18, 264, 330, TEAL if st == "closed" else DARK, p, rx=6)
+    if st == "inside":
+        b += rect(18, 190, 264, 12, TEAL_D, p, stroke=None)
+    elif st == "open":
         b += rect(18, 190, 264, 12, TEAL_D, p, stroke=None)
         b += path("M18 18 L-60 -4 L-60 370 L18 348 Z", TEAL, p)
     else:
@@ -90,7 +92,7 @@ def build(scene, views):
 
     # cabinet door close-up
     c = scene.clip("Symbol1copy6_501", 5)
-    c.pic(f"{F}/cab_open_inside.svg", 460, 400, group(cabinet_body(Pen(1), "open"), 80, 0), x=-80)
+    c.pic(f"{F}/cab_open_inside.svg", 460, 400, group(cabinet_body(Pen(1), "inside"), 80, 0), x=-80)
     door = rect(0, 0, 264, 330, TEAL, P1, rx=6) + rect(22, 22, 220, 130, "none", P1, rx=6, sw=2) + \
         rect(22, 182, 220, 130, "none", P1, rx=6, sw=2) + circle(232, 172, 12, MUSTARD, P1)
     c.pic(f"{F}/cab_door.svg", 264, 330, door, x=18, y=18, span=(1, 4),
@@ -122,16 +124,16 @@ def build(scene, views):
     v = views.view("main1")
     bg = wall(P1, WALL, TRIM, FY)
     bg += window(P1, 330, 50, 150, 120) + lamp_hanging(P1, 250, 40)
-    bg += group(shelf(Pen(0.5)), 260, 150, 0.5)
-    bg += group(stand(Pen(0.5)), 300, 200, 0.5) + group(planet(Pen(0.42), "closed"), 318, 218, 0.42)
-    bg += plant(P1, 540, FY + 30, 0.8)
+    bg += group(shelf(Pen(0.5)), 240, 150, 0.5)
+    bg += group(stand(Pen(0.5)), 400, 200, 0.5) + group(planet(Pen(0.42), "closed"), 418, 218, 0.42)
+    bg += plant(P1, 590, FY + 30, 0.7)
     bg += ellipse(430, 470, 170, 34, LILAC, P1) + ellipse(430, 470, 150, 26, "#c2aee6", P1, sw=2)
     v.bg(f"{F}/main1.svg", bg)
     v.place("cabinet", "Symbol1copy17_328", 60, 200)
     v.place("contents", "Symbol8copy_337", 60 + 300 * 0.55 / 2 - 32, 200 + 100 * 0.55 - 20)
     v.place("door1", "Symbol6copy8_324", 640, 110)
-    v.hot("zoom2", 260, 150 + 40, 200, 70)
-    v.hot("zoom3", 318, 218, 130, 150)
+    v.hot("zoom2", 240, 150 + 40, 200, 70)
+    v.hot("zoom3", 418, 218, 130, 150)
 
     v = views.zoom("zoom1", "main1")
     v.bg(f"{F}/zoom1.svg", wall(P1, WALL, TRIM, 440))

@@ -56,14 +56,13 @@ def lamp(p, st):
     return b
 
 
-def poster(p):
+def poster(p, digits=True):
     b = rect(0, 0, 420, 300, PAPER, p, rx=6)
     b += rect(14, 14, 392, 272, "none", p, rx=4, stroke=CORAL, sw=3)
     for i, (emb, n) in enumerate((("triangle", "6"), ("circle", "3"), ("square", "8"))):
         x = 80 + i * 130
         b += emblem(emb, x, 110, 34, p, fill=TEAL)
-        b += text(x, 210, n, 70)
-        b += text(x, 250, "=", 1)
+        b += text(x, 210, n if digits else "?", 70, fill=INK if digits else STEEL)
     return b
 
 
@@ -100,21 +99,20 @@ def build(scene, views):
 
     v = views.view("main2")
     bg = wall(P1, WALL, TRIM, FY) + window(P1, 300, 60, 130, 110)
-    bg += group(poster(Pen(0.3)), 470, 70, 0.3)
+    bg += group(poster(Pen(0.3), False), 470, 70, 0.3)
     bg += group(table(Pen(0.5)), 200, 330, 0.5) + group(lamp(Pen(0.36), "bare"), 220, 200, 0.36)
     bg += group(dresser(Pen(0.5)), 320, 310, 0.5)
     bg += group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "closed", 3), 352, 246, 0.22)
     bg += group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "closed", 4), 500, 400, 0.3)
     bg += ellipse(420, 490, 150, 28, MINT, P1) + ellipse(420, 490, 130, 20, "#a9e3d1", P1, sw=2)
-    bg += plant(P1, 610, FY + 20, 0.6)
     v.bg(f"{F}/main2.svg", bg)
-    v.hot("zoom4", 30, 150, 280 * 0.5, 360 * 0.5 + 10)
+    v.hot("zoom4", 30, 220, 280 * 0.5, 360 * 0.5)
     v.place("door2", "Symbol5copy2_341", 660, 100)
     v.hot("zoom5", 220, 200, 100, 130)
     v.hot("zoom6", 470, 70, 126, 90)
     v.hot("zoom7", 340, 236, 100, 72)
     v.hot("zoom8", 500, 400, 126, 90)
-    bgc = group(cupboard(Pen(0.5), "closed"), 30, 160, 0.5)
+    bgc = group(cupboard(Pen(0.5), "closed"), 30, 220, 0.5)
     v.bgsrc = (v.bgsrc[0], v.bgsrc[1] + bgc, v.bgsrc[2], v.bgsrc[3])
 
     v = views.zoom("zoom4", "main2")

@@ -27,11 +27,12 @@ F = "room8"
 NOTE = ("circle", ["3", "7", "8", "2"])
 
 
-def cabinet(p, st):
-    """Box 320 x 660: glass top with the note behind it, lower door."""
+def cabinet(p, st, far=False):
+    """Box 320 x 660: glass top with the note behind it, lower door. Seen from afar (the room
+    view) the note's digits are too small to read: its close-up shows them."""
     b = rect(0, 0, 320, 660, TEAL_D, p, rx=10)
     b += rect(18, 18, 284, 280, "#bfe3f2", p, rx=6)
-    b += group(note(Pen(p.k * 0.5), 440, 300, *NOTE), 50, 80, 0.5)
+    b += group(note(Pen(p.k * 0.5), 440, 300, NOTE[0], ["?"] * 4 if far else NOTE[1]), 50, 80, 0.5)
     b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
     if st == "open":
         b += rect(18, 320, 284, 320, DARK, p, rx=6)
@@ -67,8 +68,7 @@ def drawer(p, st):
 
 
 def hole_pic(p, st):
-    b = rect(0, 120, 400, 120, "#c7d6e8", p, stroke=None) + line(0, 240, 400, 240, p)
-    b += rect(0, 200, 400, 40, TRIM, p)
+    b = rect(0, 200, 400, 40, TRIM, p)
     b += path("M140 240 L140 170 A60 60 0 0 1 260 170 L260 240 Z", DARK, p)
     if st == "in":
         b += path("M230 236 Q250 220 262 236", "none", p, sw=3)
@@ -119,8 +119,8 @@ def door_keypad_panel(p):
 def build(scene, views):
     k = 0.5
     c = scene.clip("Symbol3copy18_382", 5)
-    c.pic(f"{F}/cabinet_closed.svg", 320 * k + 40, 660 * k, group(cabinet(Pen(k), "closed"), 40, 0, k), x=-40, span=(1, 4))
-    c.pic(f"{F}/cabinet_open.svg", 320 * k + 40, 660 * k, group(cabinet(Pen(k), "open"), 40, 0, k), x=-40, span=(5, 5))
+    c.pic(f"{F}/cabinet_closed.svg", 320 * k + 40, 660 * k, group(cabinet(Pen(k), "closed", True), 40, 0, k), x=-40, span=(1, 4))
+    c.pic(f"{F}/cabinet_open.svg", 320 * k + 40, 660 * k, group(cabinet(Pen(k), "open", True), 40, 0, k), x=-40, span=(5, 5))
     c.hit("zoom10", 9, 160, 142, 160)
 
     c = scene.clip("Symbol36copy_502", 2)

@@ -188,11 +188,10 @@ def build(scene, views):
     # ---- views
     v = views.view("main4")
     bg = wall(P1, WALL, TRIM, FY) + window(P1, 250, 50, 120, 100)
-    bg += group(light(Pen(0.3), "empty"), 390, 0, 0.3)
+    bg += group(light(Pen(0.45), "empty"), 380, -10, 0.45)
     bg += group(toybox(Pen(0.25), "empty", [2, 3, 1, 4]), 40, 400, 0.25)
     bg += group(toybox(Pen(0.2), "empty", [4, 1, 3, 2]), 200, 420, 0.2)
     bg += rect(30, 200, 180, 12, "#a07442", P1, rx=3)
-    bg += group(item_pic_small(13), 50, 150) + group(item_pic_small(16), 130, 150)
     bg += group(seq_lock(Pen(0.22), "closed"), 250, 200, 0.22)
     bg += rect(360, 330, 120, 12, "#a07442", P1, rx=3) + rect(370, 342, 100, 70, "#c99a63", P1, rx=4)
     bg += group(small_box(Pen(0.24), "closed"), 377, 263, 0.24)
@@ -201,8 +200,11 @@ def build(scene, views):
     v.place("door", "Symbol5copy4_437", 650, 100)
     v.hot("zoom19", 40, 400, 140, 95)
     v.hot("zoom38", 200, 420, 112, 76)
-    v.hot("zoom21", 400, 70, 110, 60)
-    v.hot("zoom22", 30, 140, 180, 72)
+    v.hot("zoom21", 405, 0, 110, 60)
+    v.hot("zoom22", 250, 50, 120, 100)
+    # The Toy and the Magnet lie on the shelf, within reach from the room.
+    v.place("toy", "Symbol1_453", 45, 145, scaleX=0.5, scaleY=0.5)
+    v.place("magnet", "Symbol4_455", 130, 150, scaleX=0.5, scaleY=0.5)
     v.hot("zoom23", 250, 200, 92, 66)
     v.hot("zoom24", 377, 253, 86, 70)
     v.hot("zoom37", 500, 170, 101, 75)
@@ -222,9 +224,8 @@ def build(scene, views):
     v.place("light", "Symbol46copy2_444", (W - 340) / 2, 0)
 
     v = views.zoom("zoom22", "main4")
-    v.bg(f"{F}/zoom22.svg", wall(P1, WALL, TRIM) + rect(60, 330, 728, 40, "#a07442", P1, rx=6))
-    v.place("toy", "Symbol1_453", 200, 220)
-    v.place("magnet", "Symbol4_455", 520, 230)
+    v.bg(f"{F}/zoom22.svg", wall(P1, WALL, TRIM) + window(P1, 164, 30, 520, 400)
+         + rect(140, 430, 568, 20, "#a07442", P1, rx=6))
 
     v = views.zoom("zoom23", "main4")
     v.bg(f"{F}/zoom23.svg", wall(P1, WALL, TRIM))

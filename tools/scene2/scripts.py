@@ -12,10 +12,17 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "scripts", "scene2"))
-sys.path.insert(0, os.path.join(HERE, "..", "scene1"))
-import scripts as scene1_scripts  # noqa: E402  (scene 1's level lines, read only)
 
-sys.path.pop(0)
+def _scene1_scripts():
+    """Scene 1's level lines (read only), loaded under a name of its own."""
+    import importlib.util
+    spec = importlib.util.spec_from_file_location("scene1_scripts", os.path.join(HERE, "..", "scene1", "scripts.py"))
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    return mod
+
+
+scene1_scripts = _scene1_scripts()
 
 
 def taps(path, n):

@@ -116,8 +116,8 @@ def emblem(kind, cx, cy, r, p, fill=INK, sw=2):
                       cy + r * math.sin(a), p, stroke=fill if fill != "none" else INK, sw=sw * 1.5)
         return b + circle(cx, cy, r * 0.5, fill, p, sw=sw)
     if kind == "moon":
-        return path(f"M{cx+r*0.3} {cy-r} A{r} {r} 0 1 0 {cx+r*0.3} {cy+r} A{r*0.75} {r*0.75} 0 1 1 {cx+r*0.3} {cy-r} Z",
-                    fill, p, sw=sw)
+        return path(f"M{cx+r*0.2:.1f} {cy-r:.1f} A{r:.1f} {r:.1f} 0 0 0 {cx+r*0.2:.1f} {cy+r:.1f} "
+                    f"A{r*0.55:.1f} {r:.1f} 0 0 1 {cx+r*0.2:.1f} {cy-r:.1f} Z", fill, p, sw=sw)
     if kind == "knight":
         s = r / 20.0
         d = (f"M{cx-12*s} {cy+18*s} L{cx+14*s} {cy+18*s} L{cx+12*s} {cy+2*s} Q{cx+14*s} {cy-14*s} {cx-2*s} {cy-20*s} "
