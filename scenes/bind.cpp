@@ -2,6 +2,7 @@
 
 #include "scenes/scene1/scene1.hpp"
 #include "scenes/scene2/scene2.hpp"
+#include "scenes/scene4/scene4.hpp"
 
 namespace tr {
 
@@ -9,6 +10,7 @@ namespace tr {
 void bindSceneClasses(Library& library) {
   bindScene1(library);
   bindScene2(library);
+  bindScene4(library);
 }
 
 }  // namespace tr

@@ -1,0 +1,204 @@
+"""Builders for scene 4's clip classes, one per kind of piece, and the shared furniture."""
+
+from collections import OrderedDict
+
+from svg import *  # noqa: F401,F403
+from items import item_pic
+
+VW, VH = 848, 540
+VX = 112
+
+
+def backdrop(wall, trim, floor=None, floor_y=430):
+    """The wall of a close-up (the same wall as its room, seen closer)."""
+    b = rect(0, 0, VW, VH, wall, stroke=None)
+    for i in range(0, VW, 64):
+        b += rect(i, 0, 32, floor_y if floor else VH, trim, stroke=None, extra='opacity="0.35"')
+    if floor:
+        b += rect(0, floor_y, VW, VH - floor_y, floor, stroke=None) + line(0, floor_y, VW, floor_y, sw=3)
+        for j in range(floor_y + 30, VH, 30):
+            b += line(0, j, VW, j, stroke="#00000022", sw=2)
+    return b
+
+
+def room_wall(wall, trim, floor, floor_y=400):
+    b = rect(0, 0, VW, VH, wall, stroke=None)
+    for i in range(0, VW, 48):
+        b += rect(i, 0, 24, floor_y, trim, stroke=None, extra='opacity="0.35"')
+    b += rect(0, floor_y - 18, VW, 18, "#ffffff55", stroke=None) + line(0, floor_y - 18, VW, floor_y - 18, sw=2)
+    b += rect(0, floor_y, VW, VH - floor_y, floor, stroke=None) + line(0, floor_y, VW, floor_y, sw=3)
+    for j in range(floor_y + 24, VH, 26):
+        b += line(0, j, VW, j, stroke="#00000022", sw=2)
+    return b
+
+
+def lamp(cx, length=40, shade=MUSTARD):
+    return (line(cx, 0, cx, length) + path(f"M{cx-30} {length+30} L{cx+30} {length+30} L{cx+14} {length} "
+                                         f"L{cx-14} {length} Z", shade) + ellipse(cx, length + 32, 10, 4, "#fff6c8", sw=2))
+
+
+def plant(x, y, k=1.0):
+    b = path("M30 0 Q0 -40 10 -80 Q30 -50 30 0", GREEN) + path("M30 0 Q60 -50 52 -90 Q34 -50 30 0", GREEN)
+    b += path("M30 0 Q24 -60 34 -100 Q44 -60 30 0", "#7fbf7a")
+    b += path("M8 0 L52 0 L46 44 L14 44 Z", CORAL)
+    return group(b, x, y, k)
+
+
+def note_card(w, h, emb, cells, title=None, tint=PAPER):
+    """A clue: a lock's emblem, its digits in their places; '?' marks a digit told elsewhere."""
+    n = len(cells)
+    b = rect(0, 0, w, h, tint, rx=10)
+    b += emblem(emb, 34, 34, 18)
+    if title:
+        b += text(w / 2 + 14, 42, title, 22)
+    cw = min(86, (w - 30) / n)
+    x0 = (w - cw * n) / 2
+    for i, c in enumerate(cells):
+        cx = x0 + cw * i + cw / 2
+        known = c != "?"
+        b += rect(cx - cw / 2 + 5, h - 100, cw - 10, 76, CREAM if known else "#ece6da", rx=8, sw=2)
+        b += text(cx, h - 44, c, 44 if len(str(c)) < 2 else 36, INK if known else "#b3a993")
+        b += text(cx, h - 108, str(i + 1), 14, SLATE)
+    return b
+
+
+def framed(body, w, h, color=WOOD_D):
+    return rect(-14, -14, w + 28, h + 28, color, rx=6) + body
+
+
+def num_display(scene, cls, count, w=64, h=84, fmt=str, face=CREAM, ink=INK, size=None):
+    """A display of `count` frames, frame k shows fmt(k)."""
+    c = scene.clip(cls, count)
+    c.pic(f"locks/display_{int(w)}x{int(h)}_{face[1:]}.svg", w, h,
+          rect(1.5, 1.5, w - 3, h - 3, face, rx=8) + line(8, h / 2, w - 8, h / 2, stroke="#00000018", sw=2))
+    s = size or min(h * 0.55, w * 0.5)
+    for k in range(1, count + 1):
+        c.raw(OrderedDict(text=fmt(k), x=0, y=round((h - s * 1.17) / 2, 1), w=w, h=h, size=round(s, 1),
+                          color=ink, align="center", bold=True, mouse=False, span=[k, k]))
+    return c
+
+
+def button_pic(label, w=60, h=60, face=STEEL_L, ink=INK, emb=None):
+    b = rect(1.5, 1.5, w - 3, h - 3, face, rx=12) + rect(6, 6, w - 12, h - 14, "#ffffff55", rx=9, stroke=None)
+    if emb:
+        b += emblem(emb, w / 2, h / 2, min(w, h) * 0.3)
+    else:
+        b += text(w / 2, h / 2 + min(w, h) * 0.16, label, min(w, h) * 0.45, ink)
+    return b
+
+
+def add_button(c, name, label, x, y, w=60, h=60, span=(1, 1), face=STEEL_L, emb=None):
+    c.pic(f"locks/button_{label if not emb else emb}_{w}x{h}_{face[1:]}.svg", w, h,
+          button_pic(label, w, h, face, emb=emb), x=x, y=y, span=span, name=name, mouse=True, hand=True)
+
+
+def pt_item(c, item, x, y, size, span, name="pt1"):
+    c.pic(f"items/spot_{item}_{int(size)}.svg", size, size, item_pic(item, size), x=x, y=y, span=span,
+          name=name, mouse=True, hand=True)
+
+
+def cabinet(w, h, color, emb=None, state="closed", inner=DARK):
+    """A wall safe or cabinet: closed (door with emblem) or open (dark inside, door swung)."""
+    b = rect(0, 0, w, h, color, rx=14)
+    if state == "open":
+        b += rect(16, 16, w - 32, h - 32, inner, rx=8)
+        b += rect(16, h * 0.62, w - 32, 8, "#ffffff22", stroke=None)
+        b += path(f"M16 16 L-40 -8 L-40 {h+8} L16 {h-16} Z", color)
+    else:
+        b += rect(16, 16, w - 32, h - 32, "#ffffff30", rx=10)
+        if emb:
+            b += circle(44, 44, 22, CREAM, sw=2) + emblem(emb, 44, 44, 14)
+        b += rect(w - 40, h / 2 - 30, 14, 60, STEEL_D, rx=6)
+    return b
+
+
+def dial_lock(scene, cls, folder, digits, count, emb, color, prize, w=None, h=300, disp=("Disp", 64, 84)):
+    """A cabinet with dial displays N1..Nk (tap to turn), open on frames 2-3 with its prize."""
+    n = len(digits) if isinstance(digits, list) else digits
+    dw, dh = disp[1], disp[2]
+    gap = 16
+    w = w or max(300, n * (dw + gap) + 120)
+    dname = f"s4{disp[0]}{count}"
+    if dname not in scene.clips:
+        num_display(scene, dname, count, dw, dh)
+    c = scene.clip(cls, 3)
+    c.pic(f"{folder}/{cls}_1.svg", w, h, cabinet(w, h, color, emb), span=(1, 1))
+    c.pic(f"{folder}/{cls}_2.svg", w + 60, h, group(cabinet(w, h, color, emb, "open"), 60, 0), x=-60, span=(2, 3))
+    x0 = (w - (n * dw + (n - 1) * gap)) / 2 - 6
+    for i in range(n):
+        c.clip(f"N{i+1}", dname, x0 + i * (dw + gap), h / 2 - dh / 2 + 10, span=(1, 1), mouseChildren=False, hand=True)
+    # little arrows: tap a display to count it up
+    c.pic(f"locks/tap_hint_{int(w)}.svg", w, 30, text(w / 2 + 20, 22, "tap a number to turn it", 16, CREAM),
+          y=h / 2 + dh / 2 + 18, span=(1, 1))
+    if prize:
+        pt_item(c, prize, w / 2 - 60, h / 2 - 60, 120, (3, 3))
+    return c
+
+
+def button_lock(scene, cls, folder, labels, emb, color, prize, w=None, h=300, cols=None, bw=64, frames=2,
+                solved_extra=None):
+    """A cabinet with buttons N1..Nk; frame 2 (the last) open with its prize."""
+    n = len(labels)
+    cols = cols or n
+    rows = (n + cols - 1) // cols
+    gap = 14
+    w = w or max(300, cols * (bw + gap) + 120)
+    c = scene.clip(cls, frames)
+    c.pic(f"{folder}/{cls}_1.svg", w, h, cabinet(w, h, color, emb), span=(1, frames - 1))
+    body = cabinet(w, h, color, emb, "open")
+    c.pic(f"{folder}/{cls}_open.svg", w + 60, h, group(body, 60, 0), x=-60, span=(frames, frames))
+    gw, gh = cols * bw + (cols - 1) * gap, rows * bw + (rows - 1) * gap
+    x0, y0 = (w - gw) / 2 - 4, (h - gh) / 2 + 16
+    for i, lab in enumerate(labels):
+        r, col = divmod(i, cols)
+        add_button(c, f"N{i+1}", lab, x0 + col * (bw + gap), y0 + r * (bw + gap), bw, bw, span=(1, frames - 1))
+    if prize:
+        pt_item(c, prize, w / 2 - 60, h / 2 - 60, 120, (frames, frames))
+    if solved_extra:
+        c.pic(f"{folder}/{cls}_clue.svg", w - 40, h - 60, solved_extra(w - 40, h - 60), x=20, y=30,
+              span=(frames, frames))
+    return c
+
+
+def cover(scene, cls, folder, w, h, color, label, inside, frames=2, emb=None):
+    """A small wall box: closed door (`mc`), open with its clue inside."""
+    c = scene.clip(cls, frames)
+    door = rect(0, 0, w, h, color, rx=12) + rect(12, 12, w - 24, h - 24, "#ffffff30", rx=8)
+    door += circle(w - 28, h / 2, 9, MUSTARD, sw=2)
+    if emb:
+        door += circle(w / 2, h / 2, 26, CREAM, sw=2) + emblem(emb, w / 2, h / 2, 16)
+    if label:
+        door += text(w / 2, h - 22, label, 18, CREAM)
+    c.pic(f"{folder}/{cls}_1.svg", w, h, door, span=(1, 1))
+    c.hit("mc", 0, 0, w, h, span=(1, 1))
+    opened = rect(0, 0, w, h, DARK, rx=12) + group(inside(w - 24, h - 24), 12, 12)
+    opened += path(f"M0 0 L-{w*0.3:.0f} -10 L-{w*0.3:.0f} {h+10} L0 {h} Z", color)
+    c.pic(f"{folder}/{cls}_2.svg", w * 1.3 + 4, h + 24, group(opened, w * 0.3 + 2, 12), x=-w * 0.3 - 2, y=-12,
+          span=(2, frames))
+    return c
+
+
+def door_leaf(w, h, color, extra=""):
+    b = rect(0, 0, w, h, color, rx=6) + rect(16, 16, w - 32, h * 0.42, "#ffffff26", rx=6)
+    b += rect(16, h * 0.52, w - 32, h * 0.42, "#ffffff26", rx=6)
+    b += circle(w - 24, h * 0.5, 9, MUSTARD, sw=2)
+    return b + extra
+
+
+def door_frame(w, h):
+    b = rect(-14, -14, w + 28, h + 14, SLATE_D, rx=6) + rect(0, 0, w, h, "#fff7cf")
+    b += path(f"M0 {h} L{w*0.35} {h*0.45} L{w*0.65} {h*0.45} L{w} {h} Z", "#ffe7a0", stroke=None)
+    b += text(w / 2, h * 0.3, "EXIT", 28, MUSTARD_D)
+    return b
+
+
+def exit_door(scene, cls, folder, w, h, color, frames, open_from, open_to, extra="", leaf_span=None,
+              mc_frame=None):
+    """An exit door whose leaf folds away between `open_from` and `open_to`; `mc` on the last
+    frame is the doorway."""
+    c = scene.clip(cls, frames)
+    c.pic(f"{folder}/{cls}_frame.svg", w + 28, h + 14, group(door_frame(w, h), 14, 14), x=-14, y=-14)
+    c.pic(f"{folder}/{cls}_leaf.svg", w, h, door_leaf(w, h, color, extra), span=leaf_span or (1, frames - 1),
+          keys=[{"frame": open_from, "scaleX": 1}, {"frame": open_to, "scaleX": 0.1}])
+    c.hit(mc_frame or "mc", 0, 0, w, h, span=(frames, frames))
+    return c

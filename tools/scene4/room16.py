@@ -1,0 +1,241 @@
+"""Level 16, room "main1": a music room.
+
+  main1   three framed notes (zoom1..zoom3), the button cabinet (zoom4), two wall covers
+          (zoom5), the wall clock (zoom6), a poster (zoom7), the dial safe (zoom8), the stereo
+          (zoom9, its tray shown small by `Symbol2copy_1083`), the tile screen (zoom10, shown small
+          by `Symbol1copy45_844`), the exit door with its keypad hotspot `zoom11`.
+"""
+
+import math
+from collections import OrderedDict
+
+from svg import *  # noqa: F401,F403
+from items import item_pic
+import kit
+from station import Station, room_view
+
+WALL, TRIM, FLOOR = "#d7e4ea", "#c3d5de", "#b98a62"
+F = "room16"
+TILE_START = [1, 2, 3, 4, 9, 5, 6, 7, 8]
+TILE_TARGET = [5, 8, 4, 2, 7, 6, 3, 1, 9]
+
+
+def picture(size):
+    """The picture the sliding tiles make: a sunny hill with a house and a tree."""
+    s = size / 300.0
+    b = rect(0, 0, 300, 300, "#9fd6f0", Pen(s), stroke=None)
+    b += circle(62, 62, 36, MUSTARD, Pen(s))
+    for i in range(8):
+        a = i * math.pi / 4
+        b += line(62 + 46 * math.cos(a), 62 + 46 * math.sin(a), 62 + 60 * math.cos(a), 62 + 60 * math.sin(a), Pen(s),
+                  stroke=MUSTARD_D, sw=5)
+    b += path("M0 200 Q90 130 170 190 Q240 150 300 180 L300 300 L0 300 Z", GREEN, Pen(s))
+    b += rect(150, 110, 100, 90, CORAL, Pen(s)) + poly([(140, 112), (200, 60), (260, 112)], CORAL_D, Pen(s))
+    b += rect(186, 150, 28, 50, WOOD_D, Pen(s)) + rect(160, 126, 22, 22, "#ffffff", Pen(s))
+    b += rect(40, 170, 16, 70, WOOD_D, Pen(s)) + circle(48, 160, 34, "#3f8f52", Pen(s))
+    b += path("M230 240 Q260 220 290 240", "none", Pen(s), stroke=CREAM, sw=4)
+    return group(b, 0, 0, s)
+
+
+def piece(cell, size):
+    """The part of the picture that belongs at `cell` (1..9) of the solved board."""
+    r, c = divmod(cell - 1, 3)
+    return (f'<svg x="0" y="0" width="{size}" height="{size}" viewBox="{c*100} {r*100} 100 100">'
+            f'{picture(300)}</svg>' + rect(1.5, 1.5, size - 3, size - 3, "none", rx=6))
+
+
+def clock_face(r=150, numbers=True):
+    b = circle(r, r, r - 4, CREAM, sw=6) + circle(r, r, r - 22, "none", stroke=STEEL_L, sw=3)
+    for k in range(1, 13):
+        a = math.radians(k * 30 - 90)
+        b += text(r + (r - 46) * math.cos(a), r + (r - 46) * math.sin(a) + 11, k, 30)
+    return b
+
+
+def hand(r, k, length, width, color):
+    a = k * 30
+    h = rect(r - width / 2, r - length, width, length + 16, color, rx=width / 2)
+    return f'<g transform="rotate({a} {r} {r})">{h}</g>' + circle(r, r, 10, MUSTARD)
+
+
+def build(scene, views):
+    wall = kit.backdrop(WALL, TRIM)
+    wall_floor = kit.backdrop(WALL, TRIM, FLOOR, 420)
+    st = []
+
+    # zoom1..3: the button code, three presses each
+    for i, cells in enumerate((["3", "1", "3"], ["2", "3", "1"], ["2", "2", "1"])):
+        s = Station(f"zoom{i+1}", (40 + i * 100, 110, 84, 64), (200, 86, 448, 328), wall)
+        card = kit.note_card(420, 300, "circle", cells, title=f"presses {3*i+1}-{3*i+3}")
+        s.body = group(kit.framed(card, 420, 300, [WOOD_D, TEAL_D, PLUM][i]), 214, 100)
+        st.append(s)
+
+    # zoom4: the three-button cabinet (circle), Clock Hand inside
+    c = kit.button_lock(scene, "Symbol6copy19_834", F, ["1", "2", "3"], "circle", TEAL, 1, w=320, h=300)
+    s = Station("zoom4", (40, 250, 130, 130), (234, 90, 380, 380), wall_floor)
+    s.body = rect(244, 400, 360, 22, WOOD) + rect(260, 422, 16, 40, WOOD_D) + rect(572, 422, 16, 40, WOOD_D)
+    s.place("lock1", "Symbol6copy19_834", 264, 100)
+    st.append(s)
+
+    # zoom5: the two covers of the clock's clue
+    for n, (cls, which, k, length, width) in enumerate((("Symbol13copy17_904", "short hand", 8, 70, 16),
+                                                        ("Symbol14copy9_907", "long hand", 10, 104, 10))):
+        c = scene.clip(cls, 3)
+        w, h = 170, 210
+        door = rect(0, 0, w, h, SLATE, rx=12) + rect(12, 12, w - 24, h - 24, "#ffffff30", rx=8)
+        door += circle(w / 2, 80, 40, CREAM, sw=2) + text(w / 2, 96, str(n + 1), 44)
+        door += circle(w - 24, h / 2, 9, MUSTARD, sw=2) + text(w / 2, h - 26, "tap", 18, CREAM)
+        c.pic(f"{F}/{cls}_1.svg", w, h, door, span=(1, 1))
+        inside = rect(0, 0, w, h, DARK, rx=12)
+        env = rect(20, 50, w - 40, 100, PAPER, rx=6) + path(f"M20 50 L{w/2} 110 L{w-20} 50", "none", sw=3)
+        env += text(w / 2, 180, "tap to read", 18, CREAM)
+        c.pic(f"{F}/{cls}_2.svg", w, h, inside + env, span=(2, 2))
+        clue = inside + group(clock_face(150) + hand(150, k, length * 1.2, width, DARK), 10, 16, 0.5)
+        clue += rect(14, 170, w - 28, 32, PAPER, rx=6, sw=2) + text(w / 2, 194, f"{which} {k}", 18)
+        c.pic(f"{F}/{cls}_3.svg", w, h, clue, span=(3, 3))
+        c.hit("mc", 0, 0, w, h, span=(1, 2))
+    s = Station("zoom5", (350, 100, 150, 90), (176, 96, 496, 298), wall)
+    s.body = rect(190, 110, 468, 270, WOOD_L, rx=16)
+    s.place("cover1", "Symbol13copy17_904", 230, 140).place("cover2", "Symbol14copy9_907", 448, 140)
+    st.append(s)
+
+    # zoom6: the wall clock `clock`
+    c = scene.clip("Symbol6copy20_819", 3)
+    c.pic(f"{F}/clock_1.svg", 300, 300, clock_face() + circle(150, 150, 16, STEEL_D) +
+          text(150, 200, "hand missing", 16, SLATE), span=(1, 1))
+    c.hit("hit", 0, 0, 300, 300, span=(1, 1), hand=False)
+    c.pic(f"{F}/clock_2.svg", 300, 300, clock_face(), span=(2, 2))
+    for nm, length, width, color in (("s4HandShort", 84, 16, DARK), ("s4HandLong", 124, 10, CORAL_D)):
+        hc = scene.clip(nm, 12)
+        for k in range(1, 13):
+            hc.pic(f"locks/{nm}_{k}.svg", 300, 300, hand(150, k, length, width, color), span=(k, k))
+    c.clip("N1", "s4HandShort", 0, 0, span=(2, 2), mouseChildren=False)
+    c.clip("N2", "s4HandLong", 0, 0, span=(2, 2), mouseChildren=False)
+    for i, (nm, length, width, color, lab) in enumerate((("B1", 30, 10, DARK, "short"), ("B2", 44, 6, CORAL_D, "long"))):
+        icon = kit.button_pic("", 110, 70) + rect(22, 35 - width / 2, length, width, color, rx=3, sw=2)
+        icon += text(78, 44, lab, 16)
+        c.pic(f"{F}/clock_btn_{i+1}.svg", 110, 70, icon, x=-130 if i == 0 else 320, y=200, span=(2, 2),
+              name=nm, mouse=True, hand=True)
+    opened = clock_face()
+    opened = rect(40, 40, 220, 220, DARK, rx=20) + group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"]),
+                                                       46, 90, 0.5)
+    opened += f'<g opacity="0.95">{group(clock_face(), -200, 0, 0.8)}</g>'
+    c.pic(f"{F}/clock_3.svg", 460, 300, group(opened, 200, 0), x=-200, span=(3, 3))
+    s = Station("zoom6", (520, 70, 90, 90), (214, 10, 420, 420), wall)
+    s.place("clock", "Symbol6copy20_819", 274, 60)
+    st.append(s)
+
+    # zoom7: the poster with the second half of the square code
+    s = Station("zoom7", (360, 206, 100, 74), (200, 86, 448, 328), wall)
+    s.body = group(kit.framed(kit.note_card(420, 300, "square", ["?", "?", "10", "6"], title="the clock knows the rest"),
+                              420, 300, CORAL_D), 214, 100)
+    st.append(s)
+
+    # zoom8: the four-dial safe (square), CD inside
+    kit.dial_lock(scene, "Symbol6copy_841", F, 4, 10, "square", SLATE, 2, w=440)
+    s = Station("zoom8", (200, 264, 120, 110), (184, 70, 480, 440), wall_floor)
+    s.body = rect(194, 400, 460, 24, STEEL_D, rx=4)
+    s.place("safe", "Symbol6copy_841", 204, 100)
+    st.append(s)
+
+    # zoom9: the stereo and `cd1`
+    def tray(cls, sound_cls=None):
+        t = scene.clip(cls, 4)
+        slot = rect(0, 20, 240, 40, DARK, rx=8) + rect(20, 34, 200, 10, "#000000", rx=4)
+        t.pic(f"{F}/tray_closed.svg", 240, 80, slot, span=(1, 1))
+        out = rect(0, 20, 240, 40, DARK, rx=8) + rect(10, 50, 220, 120, STEEL, rx=10) + circle(120, 110, 48, STEEL_D)
+        t.pic(f"{F}/tray_open.svg", 240, 180, out, span=(2, 2))
+        t.pic(f"{F}/tray_cd.svg", 240, 180, out + group(item_pic(2, 100), 70, 60), span=(3, 3))
+        done = slot + text(120, 14, "PLAYING", 16, TEAL_D) + circle(226, 10, 7, GREEN, sw=2)
+        t.pic(f"{F}/tray_done.svg", 240, 80, done, y=-8, span=(4, 4))
+        t.pic(f"{F}/tray_button.svg", 64, 64, kit.button_pic("⏏", 64, 64, CORAL), x=260, y=8, span=(1, 1))
+        t.hit("mc", 260, 8, 64, 64, span=(1, 1))
+        t.hit("hit", 10, 50, 220, 120, span=(2, 2), hand=False)
+        return t
+    tray("Symbol2copy3_902")
+    tray("Symbol2copy_1083")
+    s = Station("zoom9", (470, 322, 160, 80), (164, 150, 520, 260), wall_floor)
+    stereo = rect(174, 170, 500, 220, SLATE_D, rx=18) + circle(250, 300, 56, DARK) + circle(250, 300, 22, STEEL_D)
+    stereo += circle(598, 300, 56, DARK) + circle(598, 300, 22, STEEL_D) + rect(174, 390, 500, 18, WOOD_D)
+    s.body = stereo
+    s.place("cd1", "Symbol2copy3_902", 304, 200)
+    s.live = ("Symbol2copy3_902", "tray2", "Symbol2copy_1083")
+    st.append(s)
+
+    # zoom10: the screen of the sliding-tile puzzle
+    def tiles(cls):
+        t = scene.clip(cls, 10)
+        t.pic(f"{F}/screen_off.svg", 420, 340, rect(0, 0, 420, 340, SCREEN, rx=10) +
+              text(210, 160, "NO DISC", 34, SLATE_L) + text(210, 200, "put a CD in the stereo", 18, SLATE_L),
+              span=(1, 1))
+        t.pic(f"{F}/screen_on.svg", 420, 340, rect(0, 0, 420, 340, SCREEN, rx=10) +
+              text(372, 44, "make", 16, GLOW) + text(372, 64, "this:", 16, GLOW) +
+              group(picture(300), 336, 78, 0.24) + rect(336, 78, 72, 72, "none", sw=2) +
+              text(372, 190, "tap a tile", 14, GLOW) + text(372, 208, "next to", 14, GLOW) +
+              text(372, 226, "the gap", 14, GLOW), span=(2, 9))
+        for k in range(1, 10):
+            r, col = divmod(k - 1, 3)
+            t.clip(f"N{k}", "s4Tile", 12 + col * 106, 12 + r * 106, span=(2, 2), mouseChildren=False, hand=True)
+        t.pic(f"{F}/tiles_done.svg", 316, 316, group(picture(300), 0, 0, 316 / 300), x=12, y=12, span=(3, 9),
+              keys=[{"frame": 3, "alpha": 0.2}, {"frame": 9, "alpha": 1}])
+        solved = rect(0, 0, 420, 340, SCREEN, rx=10) + group(picture(300), 12, 12, 0.3)
+        solved += text(250, 50, "YOUR CODE", 24, GLOW)
+        legend = [("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"), ("60", "7"), ("70", "8"),
+                  ("80", "9"), ("90", "0"), ("100", "1")]
+        solved += rect(14, 226, 392, 102, CREAM, rx=8, sw=2) + text(210, 246, "counter  →  key", 16)
+        for i, (a, b) in enumerate(legend):
+            x = 36 + (i % 5) * 76
+            y = 272 + (i // 5) * 42
+            solved += text(x, y, a, 17) + text(x + 24, y, "→", 17, SLATE) + text(x + 46, y, b, 19, CORAL_D)
+        t.pic(f"{F}/screen_code.svg", 420, 340, solved, span=(10, 10))
+        for k in range(4):
+            t.clip(f"S{k+1}", "s4Counter", 116 + k * 74, 110, span=(10, 10), mouseChildren=False)
+        return t
+    tile = scene.clip("s4Tile", 9)
+    inv = {v: i + 1 for i, v in enumerate(TILE_TARGET)}
+    for k in range(1, 9):
+        tile.pic(f"{F}/tile_{k}.svg", 100, 100, piece(inv[k], 100), span=(k, k))
+    tile.pic(f"{F}/tile_gap.svg", 100, 100, rect(1.5, 1.5, 97, 97, "#101826", rx=6, stroke=SLATE), span=(9, 9))
+    kit.num_display(scene, "s4Counter", 100, 66, 86, face=DARK, ink=GLOW, size=34)
+    tiles("Symbol1copy49_1084")
+    tiles("Symbol1copy45_844")
+    s = Station("zoom10", (470, 180, 130, 114), (184, 20, 480, 420), wall)
+    s.body = rect(194, 30, 460, 380, DARK, rx=18) + rect(384, 410, 80, 20, STEEL_D)
+    s.place("tiles", "Symbol1copy49_1084", 214, 50)
+    s.live = ("Symbol1copy49_1084", "tiles2", "Symbol1copy45_844")
+    st.append(s)
+
+    # zoom11: the keypad of the door
+    k = scene.clip("Symbol113copy2_1085", 1)
+    k.pic(f"{F}/keypad.svg", 300, 420, rect(0, 0, 300, 420, SLATE_D, rx=18) + rect(20, 20, 260, 70, DARK, rx=8))
+    k.text("txt", 20, 34, 260, 50, 36, color=GLOW)
+    keys = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "0", "E"]
+    for i, lab in enumerate(keys):
+        r, col = divmod(i, 3)
+        name = lab if lab in "CE" else "N" + lab
+        kit.add_button(k, name, lab, 28 + col * 86, 110 + r * 76, 72, 64, span=None,
+                       face=CORAL if lab == "C" else (TEAL_L if lab == "E" else STEEL_L))
+    v = views.zoom("zoom11", "main1")
+    legend = rect(600, 120, 200, 250, CREAM, rx=10) + text(700, 150, "counter → key", 18)
+    for i, (a, b) in enumerate([("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"),
+                                ("60", "7"), ("70", "8"), ("80", "9"), ("90", "0"), ("100", "1")]):
+        x = 640 + (i // 5) * 90
+        y = 186 + (i % 5) * 38
+        legend += text(x, y, a, 18) + text(x + 28, y, "→", 18, SLATE) + text(x + 50, y, b, 20, CORAL_D)
+    v.back(f"main1/zoom11.svg", kit.backdrop("#8a6a55", "#7a5c48") + rect(200, 10, 400, 520, "#6f4f3a", rx=10)
+           + legend)
+    v.place("keypad", "Symbol113copy2_1085", 250, 40)
+
+    # the exit door of main1, its keypad the hotspot `zoom11`
+    dw, dh = 150, 290
+    pad = rect(86, 96, 48, 70, SLATE_D, rx=6) + rect(92, 102, 36, 14, DARK, rx=2)
+    for i in range(9):
+        pad += rect(94 + (i % 3) * 11, 122 + (i // 3) * 13, 8, 9, STEEL_L, sw=1)
+    c = kit.exit_door(scene, "Symbol17copy15_900", F, dw, dh, "#8a6a55", 5, 2, 4, extra=pad)
+    c.hit("zoom11", 70, 86, 76, 90, span=(1, 1))
+
+    for s in st:
+        s.build(scene, views, "main1")
+    bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(300, 30) + kit.plant(16, 452, 0.9)
+    bg += rect(350, 400, 300, 14, "#00000018", stroke=None, rx=7)
+    room_view(scene, views, "main1", bg, st, extra_clips=[("door", "Symbol17copy15_900", 668, 110)])
