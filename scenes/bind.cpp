@@ -2,6 +2,7 @@
 
 #include "scenes/scene1/scene1.hpp"
 #include "scenes/scene2/scene2.hpp"
+#include "scenes/scene3/scene3.hpp"
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr {
@@ -10,6 +11,7 @@ namespace tr {
 void bindSceneClasses(Library& library) {
   bindScene1(library);
   bindScene2(library);
+  bindScene3(library);
   bindScene4(library);
 }
 

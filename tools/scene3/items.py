@@ -1,0 +1,157 @@
+"""The 24 item pictures of scene 3, each in a 100x100 box (slot, flight clip, pickup spots)."""
+
+from svg import *  # noqa: F401,F403
+
+
+def key(p, bow="ring", tag=None):
+    """A brass key; the bow shape and the tag tell the keys of one room apart."""
+    b = []
+    b.append(rect(44, 46, 48, 10, BRASS, p, rx=3))
+    b.append(rect(74, 56, 8, 14, BRASS, p, rx=1))
+    b.append(rect(86, 56, 6, 10, BRASS, p, rx=1))
+    if bow == "ring":
+        b.append(circle(30, 51, 20, BRASS, p))
+        b.append(circle(30, 51, 8, CREAM, p))
+    elif bow == "clover":
+        for dx, dy in ((-9, -9), (9, -9), (-9, 9), (9, 9)):
+            b.append(circle(30 + dx * 0.9, 51 + dy * 0.9, 11, BRASS, p))
+        b.append(circle(30, 51, 5, CREAM, p))
+    elif bow == "square":
+        b.append(rect(10, 32, 38, 38, BRASS, p, rx=6))
+        b.append(rect(22, 44, 14, 14, CREAM, p, rx=2))
+    elif bow == "heart":
+        b.append(path("M30 72 C8 56 8 36 20 32 C26 30 30 34 30 38 C30 34 34 30 40 32 "
+                      "C52 36 52 56 30 72 Z", BRASS, p))
+        b.append(circle(30, 46, 5, CREAM, p))
+    elif bow == "diamond":
+        b.append(poly([(30, 28), (52, 51), (30, 74), (8, 51)], BRASS, p))
+        b.append(circle(30, 51, 6, CREAM, p))
+    elif bow == "star":
+        b.append(poly(star_points(29, 51, 24, 5, 0.5), BRASS, p))
+        b.append(circle(29, 52, 5, CREAM, p))
+    if tag:
+        b.append(line(30, 70, 38, 84, p, sw=2))
+        b.append(rect(30, 80, 26, 16, PAPER, p, rx=3, sw=2))
+        b.append(text(43, 93, tag, 12))
+    return "".join(b)
+
+
+def hanger(p):
+    return (path("M50 30 L88 70 L12 70 Z", "none", p, sw=9)
+            + path("M50 30 L88 70 L12 70 Z", "none", p, stroke=WOOD_L, sw=5)
+            + path("M50 30 L50 20 Q50 8 60 10 Q68 14 62 22", "none", p, sw=5)
+            + rect(40, 62, 20, 16, BRASS, p, rx=3, sw=2) + circle(50, 70, 3, DARK, p, sw=1))
+
+
+def phone(p, screen="off"):
+    body = rect(28, 8, 44, 84, DARK, p, rx=8) + circle(50, 84, 3, METAL, p, sw=1)
+    if screen == "off":
+        body += rect(32, 16, 36, 60, "#3b4660", p, rx=3, sw=1.5)
+    elif screen == "on":
+        body += rect(32, 16, 36, 60, TEAL_L, p, rx=3, sw=1.5)
+        body += rect(38, 24, 24, 10, CREAM, p, rx=2, sw=1) + rect(38, 40, 24, 10, CORAL, p, rx=2, sw=1)
+    else:  # a message on the screen
+        body += rect(32, 16, 36, 60, MUSTARD, p, rx=3, sw=1.5)
+        body += path("M40 48 L50 28 L60 48", "none", p, sw=3) + circle(50, 60, 4, DARK, p, sw=1)
+    return body
+
+
+def battery(p):
+    return (rect(22, 34, 56, 32, TEAL, p, rx=6) + rect(22, 34, 16, 32, DARK, p, rx=4)
+            + rect(78, 42, 8, 16, METAL, p, rx=2, sw=2) + text(60, 57, "+", 20, fill=CREAM))
+
+
+def phone_battery(p):
+    return (rect(22, 22, 56, 58, METAL_D, p, rx=6) + rect(30, 30, 40, 30, CORAL, p, rx=3, sw=2)
+            + rect(36, 66, 8, 8, BRASS, p, sw=1.5) + rect(56, 66, 8, 8, BRASS, p, sw=1.5)
+            + text(50, 52, "Li", 16, fill=CREAM))
+
+
+def knife(p):
+    return (path("M14 70 L62 40 Q80 30 90 20 Q86 44 66 54 Z", METAL_L, p)
+            + path("M14 70 L34 58 L40 68 L20 80 Z", WOOD_D, p)
+            + circle(24, 70, 2.5, BRASS, p, sw=1))
+
+
+def shape(p):
+    return (poly(star_points(50, 52, 38, 5, 0.5), WOOD_L, p)
+            + poly(star_points(50, 52, 22, 5, 0.5), WOOD, p, sw=1.5))
+
+
+def knob(p):
+    return (circle(50, 50, 32, CORAL, p) + circle(50, 50, 20, "#f6b39f", p, sw=2)
+            + rect(46, 18, 8, 24, DARK, p, rx=3, sw=1.5))
+
+
+def book(p):
+    return (rect(20, 14, 60, 74, BLUE, p, rx=5) + rect(20, 14, 12, 74, "#2c5d7c", p, rx=3)
+            + rect(40, 30, 32, 18, PAPER, p, rx=2, sw=2) + rect(76, 20, 8, 64, PAPER, p, rx=2, sw=1.5))
+
+
+def triangle(p):
+    return (poly([(50, 14), (88, 80), (12, 80)], MUSTARD, p)
+            + poly([(50, 34), (72, 72), (28, 72)], "#f6d68a", p, sw=1.5))
+
+
+def scroll(p):
+    return (rect(22, 24, 56, 52, PAPER, p, rx=3) + rect(14, 16, 72, 12, WOOD_L, p, rx=6)
+            + rect(14, 72, 72, 12, WOOD_L, p, rx=6)
+            + line(32, 40, 68, 40, p, sw=2) + line(32, 50, 60, 50, p, sw=2) + line(32, 60, 66, 60, p, sw=2))
+
+
+def clue_paper(p, emb):
+    b = path("M18 14 L76 10 L84 86 L24 90 Z", PAPER, p)
+    if emb == "holes":  # the sheet with windows cut in it
+        b += rect(34, 30, 16, 16, DARK, p, sw=1.5) + rect(56, 44, 16, 16, DARK, p, sw=1.5)
+        b += rect(38, 62, 16, 16, DARK, p, sw=1.5)
+    elif emb == "clock":
+        b += circle(50, 48, 20, "none", p, sw=2.5) + line(50, 48, 50, 34, p, sw=2.5) + line(50, 48, 60, 52, p, sw=2.5)
+        for (x, y) in ((36, 76), (60, 30), (64, 70)):
+            b += text(x, y, "?", 12, fill=METAL_D)
+    else:
+        b += emblem(emb, 36, 30, 9, p)
+        b += line(32, 52, 70, 50, p, sw=2) + line(32, 64, 66, 62, p, sw=2) + line(34, 76, 60, 74, p, sw=2)
+    return b
+
+
+def hook(p):
+    return (path("M50 10 L50 56 Q50 82 30 76 Q18 70 24 58", "none", p, sw=10)
+            + path("M50 10 L50 56 Q50 82 30 76 Q18 70 24 58", "none", p, stroke=METAL_L, sw=5)
+            + circle(50, 12, 7, METAL, p, sw=2))
+
+
+def stencil(p):
+    b = rect(18, 18, 64, 64, "#f4eedd", p, rx=3)
+    for (x, y) in ((28, 28), (52, 28), (28, 52), (52, 52)):
+        b += rect(x, y, 18, 18, DARK, p, sw=1.5)
+    return b
+
+
+def all_items():
+    """Item id -> (drawing function taking a pen, shown name)."""
+    return {
+        1: (lambda p: key(p, "ring"), "Key"),
+        2: (hanger, "Hanger"),
+        3: (lambda p: phone(p, "off"), "Cell Phone"),
+        4: (battery, "Battery"),
+        5: (phone_battery, "Phone Battery"),
+        6: (lambda p: key(p, "star"), "Key"),
+        7: (knife, "Knife"),
+        8: (shape, "Shape"),
+        9: (knob, "Knob"),
+        10: (book, "Book"),
+        11: (lambda p: key(p, "clover"), "Key"),
+        12: (triangle, "Triangle"),
+        13: (lambda p: key(p, "square"), "Key"),
+        14: (scroll, "Scroll"),
+        15: (lambda p: key(p, "diamond"), "Key"),
+        16: (lambda p: clue_paper(p, "circle"), "Clue Paper"),
+        17: (lambda p: clue_paper(p, "clock"), "Clue Paper"),
+        18: (lambda p: key(p, "heart"), "Key"),
+        19: (lambda p: clue_paper(p, "holes"), "Clue Paper"),
+        20: (lambda p: key(p, "star"), "Key"),
+        21: (lambda p: phone(p, "on"), "Cell Phone"),
+        22: (hook, "Hook"),
+        23: (stencil, "Paper"),
+        24: (lambda p: phone(p, "msg"), "Cell Phone"),
+    }

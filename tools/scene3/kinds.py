@@ -1,0 +1,65 @@
+"""Builders for the clip classes of scene 3, one per clip kind, from drawing functions.
+
+A drawing function takes (pen, state) and draws in the piece's own box at scale 1; the
+builders scale it to the close-up (k) and lay out the frames and named children each kind needs.
+"""
+
+from svg import *  # noqa
+from things import item_pic, digit_tile
+
+V = {"x": 112, "y": 0, "w": 848, "h": 540}  # view area on stage (docs/scene-layout.md)
+SHELL_CORNER = (760 - 112, 0, 200, 70)
+BACK_BUTTON = (488 - 112, 456, 96, 76)
+
+
+def scaled(draw, k, state, w, h):
+    return group(draw(Pen(k), state), 0, 0, k), w * k, h * k
+
+
+PAD = 90  # room around a piece's box for what swings out of it (doors, lids)
+
+
+def frames_pics(c, folder, draw, k, w, h, states):
+    """One picture per frame span: states is a list of (span, state)."""
+    for span, st in states:
+        body, W, H = scaled(draw, k, st, w, h)
+        tag = f"{span[0]}" if span[0] == span[1] else f"{span[0]}-{span[1]}"
+        m = PAD * k
+        c.pic(f"{folder}/{c.cls}_{tag}.svg", W + 2 * m, H + 2 * m, group(body, m, m), x=-m, y=-m, span=span)
+
+
+def pickup_spot(scene, cls, item, size):
+    """A clip whose pt1 is the item's picture (the item lying in the room)."""
+    c = scene.clip(cls, 1)
+    c.pic(f"items/spot_{item}_{int(size)}.svg", size, size, item_pic(item, Pen(1), 0, 0, size), name="pt1",
+          mouse=True, hand=True)
+    return c
+
+
+def pt1_item(c, item, x, y, size, span, name="pt1"):
+    c.pic(f"items/spot_{item}_{int(size)}.svg", size, size, item_pic(item, Pen(1), 0, 0, size),
+          name=name, x=x, y=y, span=span, mouse=True, hand=True)
+
+
+def digit_display(scene, cls, w, h, count=10, fill=CREAM):
+    """A dial display: frame k shows the number k; it never wraps (the lock stops it at the last)."""
+    c = scene.clip(cls, count)
+    for i in range(count):
+        c.pic(f"locks/{cls}_{i+1}.svg", w, h, digit_tile(Pen(1), w, h, str(i + 1), fill=fill),
+              span=(i + 1, i + 1))
+    return c
+
+
+def button(scene, cls, w, h, label, fill=MUSTARD, emb=None):
+    """A push button: one frame, its value in the label (and a shape where it has one)."""
+    c = scene.clip(cls, 1)
+    p = Pen(1)
+    body = rect(2, 2, w - 4, h - 4, fill, p, rx=min(w, h) / 2 if emb is None else 12)
+    body += rect(8, 8, w - 16, h - 16, "none", p, rx=min(w, h) / 2 - 6 if emb is None else 8, stroke=CREAM, sw=2)
+    if emb:
+        body += emblem(emb, w / 2, h / 2 - 4, min(w, h) * 0.22, p, fill=DARK)
+        body += text(w - 14, h - 10, label, 14)
+    else:
+        body += text(w / 2, h / 2 + min(w, h) * 0.18, label, min(w, h) * 0.5)
+    c.pic(f"locks/{cls}.svg", w, h, body)
+    return c

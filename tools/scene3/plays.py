@@ -1,0 +1,530 @@
+"""Scene 3's playthroughs in short form (see scripts.py). Each level script chooses its level on
+the level page and plays it to the next level's room; the edge scripts check the cases of the
+level descriptions that a player could run into."""
+
+START = "tap playbtn\ntap N{n}\nexpect screen game3\nexpect view {room}\n"
+
+LEVEL11 = START.format(n=11, room="main1") + """
+expect flag open1 false
+shot main1
+# The picture swings open: the cabinet's sequence.
+reach cover1
+tap cover1/mc
+expect flag Clue1_saw true
+shot zoom1
+reach lock1
+shot zoom2
+tap lock1/N2
+tap lock1/N1
+tap lock1/N2
+tap lock1/N3
+tap lock1/N3
+tap lock1/N2
+tap lock1/N1
+tap lock1/N2
+# Solved, the cabinet opens: clue 2 and the Hanger.
+expect view zoom12
+expect flag puzzlesolved1 true
+expect flag Clue2_saw true
+shot zoom12
+tap clue2/pt1
+expect item 2
+reach key1
+shot zoom3
+tap key1/pt1
+expect item 1
+# The cabinet's close-up now always shows it open.
+tap backbtn
+tap zoom2
+expect view zoom12
+tap clue2/zoom4
+expect view zoom4
+shot zoom4
+drag pos2 draw1/hit
+expect flag key_hit2 true
+expect noitem 1
+tap draw1/pt1
+expect item 3
+shot zoom4b
+reach lock2
+shot zoom5
+tap lock2/N1 *2
+tap lock2/N2 *3
+tap lock2/N3
+expect flag puzzlesolved2 true
+shot zoom5b
+tap lock2/pt1
+expect item 4
+reach cover3
+tap cover3/mc
+expect flag Clue3_saw true
+shot zoom6
+reach lock3
+tap lock3/N2 *3
+tap lock3/N3 *2
+tap lock3/N4
+tap lock3/pt1
+expect item 4 2
+reach bat
+shot zoom8
+# A Battery on the closed holder does nothing.
+drag pos3 bat/mc
+expect flag battery_hit1 false
+expect item 4 2
+# (the Battery stays selected: pressing its slot again drops the selection)
+tap pos3
+tap bat/mc
+expect flag open10 true
+drag pos3 bat/hit
+expect flag battery_hit1 true
+expect item 4 1
+drag pos3 bat/hit
+expect flag battery_hit2 true
+expect noitem 4
+expect frame bat 3
+expect flag Clue4_saw true
+shot zoom8b
+reach lock4
+tap lock4/N1 *9
+tap lock4/N2 *8
+tap lock4/N3 *7
+tap lock4/N4 *5
+expect flag puzzlesolved4 true
+shot zoom9
+tap lock4/pt1
+expect item 5
+# The Cell Phone takes the Phone Battery.
+tap pos2
+expect view iner1
+shot iner1
+drag pos3 cell/hit
+expect flag battery_hit3 true
+expect frame cell 10
+shot iner1b
+tap cell/pt1
+expect item 21
+tap closeBtn1
+expect view zoom9
+expect noitem 3
+# The Hanger's clasp hides the Hook.
+tap pos1
+expect view iner2
+shot iner2
+tap hanger/mc
+tap hanger/pt1
+expect item 22
+tap closeBtn1
+expect noitem 2
+reach door1
+shot zoom10
+drag pos1 door1/hit
+expect flag cell_hit1 true
+expect frame door1 2
+tap door1/pt1
+expect frame door1 3
+expect item 24
+# The Hook fits only once the phone's message has been read.
+drag pos1 door1/hit
+expect flag hanger_hit1 false
+expect item 22
+tap pos1
+tap pos2
+expect view iner7
+expect flag open11 true
+shot iner7
+tap closeBtn1
+expect view zoom10
+drag pos1 door1/hit
+expect flag hanger_hit1 true
+expect noitem 24
+expect frame door1 5
+shot zoom10b
+tap door1/pt2
+expect item 6
+tap backbtn
+expect frame door 6
+shot main1b
+drag pos1 door/hit
+expect flag key_hit1 true
+expect frame door 9
+tap door/mc
+# The rating page comes before level 12.
+expect screen ratepage
+tap bck_btn1
+expect screen game3
+expect view main2
+expect store level levSec 12
+expect flag key_hit1 false
+expect noitem 6
+"""
+
+LEVEL12 = START.format(n=12, room="main2") + """
+shot main2
+# (taps only, no reach, until the poster: looking at it is part of the check below)
+tap zoom13
+shot zoom13
+tap knife/pt1
+tap book/pt1
+expect item 7
+expect item 10
+tap backbtn
+tap zoom14
+shot zoom14
+drag pos1 shoba/hit
+expect flag knife_hit1 true
+expect flag Clue5_saw true
+shot zoom14b
+tap backbtn
+tap zoom15
+shot zoom15
+tap lock5/N1 *3
+tap lock5/N2 *7
+tap lock5/N3 *5
+tap lock5/N4 *2
+expect flag puzzlesolved5 true
+tap lock5/pt1
+expect item 8
+tap backbtn
+tap zoom16
+shot zoom16
+drag pos2 wood/hit
+expect flag shape_hit1 true
+expect frame wood 2
+# The tiles brought home before the poster has been seen: nothing opens.
+tap wood/N1
+tap wood/N2
+tap wood/N2
+tap wood/N3
+tap wood/N2
+tap wood/N4
+expect flag Clue6_saw false
+expect flag puzzlesolved6 false
+tap backbtn
+tap zoom20
+expect flag Clue6_saw true
+shot zoom20
+tap backbtn
+tap zoom16
+shot zoom16b
+tap wood/N1
+tap wood/N2
+tap wood/N2
+tap wood/N3
+tap wood/N2
+tap wood/N4
+expect flag puzzlesolved6 true
+expect frame wood 4
+shot zoom16c
+tap wood/pt1
+expect item 9
+reach lock61
+tap lock61/N1 *3
+tap lock61/N2 *2
+tap lock61/N3
+expect flag puzzlesolved61 true
+tap lock61/pt1
+expect item 9 2
+tap pos1
+expect view iner3
+shot iner3
+tap paper/pt1
+expect item 23
+tap closeBtn1
+expect noitem 10
+reach glass
+shot zoom17
+drag pos2 glass/hit
+expect flag Clue7_saw true
+shot zoom17b
+reach lock7
+tap lock7/N1 *4
+tap lock7/N2 *6
+tap lock7/N3 *2
+tap lock7/N4 *5
+tap lock7/pt1
+expect item 9 3
+reach pw
+shot zoom21
+drag pos1 pw/hit
+expect flag nap_hit1 true
+expect item 9 2
+drag pos1 pw/hit
+# After two Knobs the panel keeps them when left.
+tap backbtn
+tap door/zoom21
+expect flag nap_hit2 true
+expect flag nap_hit3 false
+shot zoom21b
+drag pos1 pw/hit
+expect flag nap_hit true
+expect noitem 9
+expect frame pw 2
+shot zoom21c
+tap pw/N1 *5
+tap pw/N2 *3
+tap pw/N3 *8
+expect flag open3 false
+tap pw/E
+expect flag open3 true
+expect view main2
+expect flag open12 true
+shot main2b
+tap door/mc
+expect screen game3
+expect view main3
+expect store level levSec 13
+"""
+
+LEVEL13 = START.format(n=13, room="main3") + """
+shot main3
+reach lock11
+shot zoom22
+tap lock11/N1
+tap lock11/N2 *7
+tap lock11/N3 *4
+expect flag open4 true
+tap lock11/pt1
+expect item 11
+reach draw2
+shot zoom23
+drag pos1 draw2/hit
+expect flag key_hit3 true
+expect flag Clue8_saw true
+shot zoom23b
+reach lock8
+shot zoom24
+tap lock8/N1 *4
+tap lock8/N2
+tap lock8/N3 *2
+expect flag puzzlesolved8 true
+tap lock8/pt1
+expect item 12
+reach strips
+shot zoom25
+# tiles 1..5 start in places 5, 4, 2, 3, 1
+tap strips/N1
+tap strips/N5
+tap strips/N2
+tap strips/N3
+tap strips/N3
+tap strips/N4
+expect flag open5 true
+expect flag Clue9_saw true
+shot zoom25b
+reach lock9
+tap lock9/N1 *2
+tap lock9/N2 *2
+tap lock9/N3 *7
+tap lock9/pt1
+expect item 12 2
+reach main3
+expect flag Clue10_saw true
+shot zoom27
+tap main3
+expect view main3
+tap door/zoom28
+shot zoom28
+drag pos1 pw2/hit
+expect flag symbol_hit1 true
+drag pos1 pw2/hit
+expect flag symbol_hit2 true
+expect noitem 12
+expect frame pw2 2
+shot zoom28b
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+expect flag puzzlesolved10 true
+expect view main3
+expect flag open13 true
+tap door/mc
+expect screen game3
+expect view main4
+expect store level levSec 14
+"""
+
+LEVEL14 = START.format(n=14, room="main4") + """
+shot main4
+reach tiles
+shot zoom29
+tap tiles/N1
+tap tiles/N2
+tap tiles/N3
+expect flag Clue11_saw false
+tap tiles/N4
+expect flag Clue11_saw true
+shot zoom29b
+reach panel1
+shot zoom30
+tap panel1/N1 *3
+tap panel1/N2 *2
+tap panel1/N3 *4
+tap panel1/N4
+expect flag puzzlesolved11 true
+reach key13
+shot zoom31
+tap key13/pt1
+expect item 13
+reach draw3
+shot zoom32
+# The Key on the shut cover does nothing.
+drag pos1 draw3/mc
+expect flag key_hit4 false
+tap pos1
+tap draw3/mc
+expect flag open6 true
+drag pos1 draw3/hit
+expect flag key_hit4 true
+tap draw3/pt1
+expect item 14
+tap pos1
+expect view iner4
+expect flag Clue12_saw1 true
+shot iner4
+tap closeBtn1
+expect item 14
+reach zoom33
+tap zoom33
+expect flag Clue12_saw true
+shot zoom33
+reach panel2
+tap panel2/N1 *5
+tap panel2/N2 *2
+tap panel2/N3 *3
+tap panel2/N4 *4
+expect flag puzzlesolved12 true
+expect noitem 14
+reach zoom35
+tap zoom35
+expect flag Clue13_saw true
+shot zoom35
+reach panel3
+shot zoom36
+tap panel3/N1 *2
+tap panel3/N2
+expect flag puzzlesolved13 true
+reach zoom37
+tap zoom37
+expect flag Clue14_saw true
+shot zoom37
+tap backbtn
+# With puzzles 11 to 13 solved the wall shows its second state.
+expect frame wall 2
+shot main4b
+tap wall/zoom46
+shot zoom46
+tap panel4/N3 *3
+tap panel4/N1 *5
+tap panel4/N2 *2
+expect flag puzzlesolved14 true
+expect view main4
+expect flag open9 true
+expect frame wall 20
+shot main4c
+tap wall/pt1
+expect item 15
+tap door/zoom38
+shot zoom38
+drag pos1 door3/hit
+expect flag key_hit5 true
+expect view main4
+expect flag open14 true
+tap door/mc
+expect screen game3
+expect view main5
+expect store level levSec 15
+"""
+
+LEVEL15 = START.format(n=15, room="main5") + """
+shot main5
+reach paper16
+shot zoom39
+tap paper16/pt1
+expect item 16
+tap pos1
+expect view iner5
+expect flag Clue15_saw true
+shot iner5
+tap closeBtn1
+reach lock15
+shot zoom40
+tap lock15/N1 *4
+tap lock15/N2 *3
+tap lock15/N3
+expect flag puzzlesolved15 true
+expect noitem 16
+tap lock15/pt1
+expect item 17
+reach main5
+expect flag Clue16_saw true
+shot zoom42
+tap main5
+reach lock16
+tap lock16/N1 *2
+tap lock16/N3
+tap lock16/N4 *3
+expect flag puzzlesolved16 true
+tap lock16/pt1
+expect item 19
+tap pos1
+expect view iner6
+shot iner6
+drag pos2 paper/hit
+expect flag clue_hit1 true
+expect flag Clue17_saw true
+shot iner6b
+tap closeBtn1
+expect item 17
+reach zoom50
+tap zoom50
+shot zoom50
+reach lock17
+shot zoom43
+tap lock17/N4
+tap lock17/N2
+tap lock17/N6
+expect flag open7 true
+tap lock17/pt1
+expect item 18
+reach clock
+shot zoom44
+drag pos2 clock/hit
+expect flag key_hit6 true
+expect frame clock 2
+shot zoom44b
+tap clock/B1 *6
+tap clock/B2 *7
+expect flag puzzlesolved17 true
+expect noitem 17
+tap clock/pt1
+expect item 20
+tap backbtn
+tap door/zoom45
+shot zoom45
+drag pos1 door4/hit
+expect flag key_hit7 true
+expect view main5
+expect flag open15 true
+shot main5b
+tap door/mc
+# After level 15: the rating page, then scene 4's first room.
+expect screen ratepage
+tap bck_btn1
+expect screen game4
+expect store level levSec 16
+"""
+
+SCRIPTS = {
+    "level11": LEVEL11,
+    "level12": LEVEL12,
+    "level13": LEVEL13,
+    "level14": LEVEL14,
+    "level15": LEVEL15,
+}

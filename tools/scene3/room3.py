@@ -1,0 +1,174 @@
+"""Level 13, room "main3": a greenhouse (green glass walls, potting bench).
+
+Views:
+  main3   key box on the bench (zoom22), cabinet drawer (zoom23), seed chest (zoom24),
+          picture strips (zoom25), planter with a diamond (zoom26), sign (zoom27), exit door
+          with its triangle panel (zoom28)
+  zoom22  three-dial key box with the tag "KEY 2 8 5"; Key 11 inside
+  zoom23  `draw2` (clover keyhole): inside, "Seed chest 1 1 1 1 2 3 3"
+  zoom24  the seed chest: buttons 1 2 3 (star), a Triangle inside
+  zoom25  five picture strips 1..5 to put in order; done: "diamond 3 3 8"
+  zoom26  three-dial lock (diamond), the second Triangle inside
+  zoom27  the sign: "Door buttons 2 1 2 1 1 2 1 2 1 2" (and the `main3` sign back)
+  zoom28  `pw2`: two triangle sockets, then buttons 1 and 2
+"""
+
+from svg import *  # noqa
+from things import *  # noqa
+from common import *  # noqa
+import kinds
+
+WALL, TRIM = "#dff0d8", "#b6dba8"
+F = "room3"
+STRIP_W, STRIP_H = 96, 200
+
+
+def bench(p, st):
+    return rect(0, 0, 600, 24, WOOD, p, rx=4) + rect(20, 24, 20, 100, WOOD_D, p) + rect(560, 24, 20, 100, WOOD_D, p)
+
+
+def keybox(p, st):
+    return lockbox(p, st, "hexagon", "#b58b4c", 3, "KEYS")
+
+
+def drawer2(p, st):
+    b = rect(0, 0, 480, 300, WOOD_D, p, rx=10)
+    if st == "closed":
+        b += rect(24, 24, 432, 252, WOOD, p, rx=8)
+        b += group(keyhole_plate(Pen(p.k * 0.6), 90, 150, "clover"), 213, 80, 0.6)
+    elif st == "half":
+        b += rect(24, 24, 432, 252, "#4a3226", p, rx=8) + rect(10, 150, 460, 130, WOOD, p, rx=8)
+    else:
+        b += rect(24, 24, 432, 252, "#4a3226", p, rx=8)
+        b += group(sequence_strip(Pen(p.k * 0.8), 520, 200, [1, 1, 1, 1, 2, 3, 3], "Seed chest (star)"),
+                   32, 50, 0.8)
+    return b
+
+
+def seedchest(p, st):
+    return button_panel(p, st, "star", "#7fae5a", 3)
+
+
+def planter(p, st):
+    return lockbox(p, st, "diamond", "#6d9bc3", 3)
+
+
+def strips_frame(p, st):
+    b = rect(0, 0, 560, 300, WOOD_D, p, rx=10) + rect(16, 16, 528, 268, "#f5efe0", p, rx=6)
+    if st == "clue":
+        b += group(note(Pen(p.k * 0.8), 460, 240, "diamond", ["3", "3", "8"]), 96, 40, 0.8)
+    return b
+
+
+def strip(i):
+    p = Pen(1)
+    colors = ["#e56b5d", "#f2c14e", "#4fa38a", "#3d7ea6", "#7a5c8f"]
+    b = rect(0, 0, STRIP_W, STRIP_H, colors[i - 1], p, rx=8)
+    b += circle(STRIP_W / 2, 80, 30, CREAM, p, sw=2) + text(STRIP_W / 2, 96, str(i), 44)
+    for d in range(i):
+        b += circle(20 + d * 14, 170, 5, DARK, p, stroke=None)
+    return b
+
+
+def sign(p, st):
+    return sequence_strip(p, 640, 190, [2, 1, 2, 1, 1, 2, 1, 2, 1, 2], "Door buttons", ["circle", "square"])
+
+
+def tri_panel(p, st):
+    b = rect(0, 0, 460, 360, METAL_D, p, rx=16) + rect(20, 20, 420, 320, METAL, p, rx=12)
+    b += text(230, 60, "DOOR", 28, fill=DARK)
+    if st == "sockets":
+        for i in range(2):
+            b += poly([(150 + i * 160, 110), (210 + i * 160, 230), (90 + i * 160, 230)], "#26324d", p)
+    elif st == "buttons":
+        b += rect(70, 110, 320, 150, DARK, p, rx=12)
+    else:
+        b += rect(70, 110, 320, 150, TEAL_L, p, rx=12) + text(230, 200, "OPEN", 40)
+    return b
+
+
+def build(scene, views):
+    p1 = Pen(1)
+    disp = "s3Disp"
+    k = 1.3
+
+    c = dial_lock(scene, "xvxxdvxdv_654", F, "hexagon", "#b58b4c", [2, 8, 5], disp, item=11, flag_label="KEYS")
+
+    c = scene.clip("Symbol100_675", 4)
+    kinds.frames_pics(c, F, drawer2, 1.0, 480, 300, [((1, 1), "closed"), ((2, 3), "half"), ((4, 4), "open")])
+    c.hit("hit", 0, 0, 480, 300, span=(1, 1), hand=False)
+
+    buttons(scene, "s3Star", 3, None, fill="#a7d08c")
+    seq_lock(scene, "Symbol101_676", F, "star", "#7fae5a", 3, "s3Star", item=12)
+
+    c = scene.clip("Symbol106_657", 3)
+    kinds.frames_pics(c, F, strips_frame, 1.0, 560, 300, [((1, 2), "plain"), ((3, 3), "clue")])
+    start = [5, 4, 2, 3, 1]
+    for i in range(5):
+        t = scene.clip(f"s3Strip{i+1}", 1)
+        t.pic(f"{F}/strip_{i+1}.svg", STRIP_W, STRIP_H, strip(i + 1))
+    for i in range(5):
+        x = 34 + (start[i] - 1) * 100
+        c.clip(f"N{i+1}", f"s3Strip{i+1}", x, 50, span=(1, 1), mouseChildren=False, hand=True)
+
+    dial_lock(scene, "Symbol118_669", F, "diamond", "#6d9bc3", [3, 3, 8], disp, item=12)
+
+    c = scene.clip("Symbol120copy3_760", 3)
+    kinds.frames_pics(c, F, tri_panel, 1.0, 460, 360, [((1, 1), "sockets"), ((2, 2), "buttons"), ((3, 3), "open")])
+    c.hit("hit", 0, 0, 460, 360, span=(1, 1), hand=False)
+    for i in range(2):
+        c.pic("items/spot_12_110.svg", 110, 110, item_pic(12, p1, 0, 0, 110), name=f"s{i+1}", x=95 + i * 160,
+              y=120, span=(1, 1), alpha=0.25)
+    buttons(scene, "s3Door13_", 2, ["circle", "square"], fill=MUSTARD, size=110)
+    for i in range(2):
+        c.clip(f"N{i+1}", f"s3Door13_{i+1}", 100 + i * 150, 125, span=(2, 2), mouseChildren=False, hand=True)
+
+    dw, dh = 150, 290
+    c = scene.clip("Symbol124_653", 5)
+    exit_frame_pic(c, F, dw, dh)
+    leaf = exit_leaf(p1, dw, dh, "#5d8f4e", group(tri_panel(Pen(0.25), "sockets"), 18, 40, 0.25))
+    c.pic(f"{F}/exit_leaf.svg", dw, dh, leaf, span=(1, 4), keys=[{"frame": 1, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
+    c.hit("zoom28", 0, 0, dw, dh, span=(1, 1))
+    c.hit("mc", 0, 0, dw, dh, span=(5, 5))
+
+    v = views.view("main3")
+    wall = room_wall(p1, W, H, WALL, TRIM) + lamp(p1, 330, 20, MUSTARD)
+    places = [("zoom27", sign, None, 30, 70, 0.3, 640, 190),
+              ("zoom25", strips_frame, "plain", 250, 60, 0.3, 560, 300),
+              ("zoom23", drawer2, "closed", 460, 60, 0.3, 480, 300),
+              ("zoom22", keybox, "closed", 40, 250, 0.3, BOX_W, BOX_H),
+              ("zoom24", seedchest, "closed", 180, 250, 0.3, BOX_W, BOX_H),
+              ("zoom26", planter, "closed", 320, 250, 0.3, BOX_W, BOX_H)]
+    wall += group(bench(Pen(0.8), None), 20, 334, 0.8)
+    v.bg(f"{F}/main3.svg", furnish(v, p1, places, wall))
+    v.place("door", "Symbol124_653", 660, 130)
+
+    v = views.zoom("zoom22", "main3")
+    v.bg(f"{F}/zoom22.svg", closeup_wall(WALL, TRIM, 450)
+         + group(card(Pen(1), 200, 160, "KEY", ["2 8 5"], fill="#fff3b0"), 630, 250))
+    place_box(v, "lock11", "xvxxdvxdv_654", y=60)
+
+    v = views.zoom("zoom23", "main3")
+    v.bg(f"{F}/zoom23.svg", closeup_wall(WALL, TRIM))
+    v.place("draw2", "Symbol100_675", (W - 480) / 2 - 20, 100)
+
+    v = views.zoom("zoom24", "main3")
+    v.bg(f"{F}/zoom24.svg", closeup_wall(WALL, TRIM, 450))
+    place_box(v, "lock8", "Symbol101_676", y=60)
+
+    v = views.zoom("zoom25", "main3")
+    v.bg(f"{F}/zoom25.svg", closeup_wall(WALL, TRIM))
+    v.place("strips", "Symbol106_657", (W - 560) / 2 - 20, 100)
+
+    v = views.zoom("zoom26", "main3")
+    v.bg(f"{F}/zoom26.svg", closeup_wall(WALL, TRIM, 450))
+    place_box(v, "lock9", "Symbol118_669", y=60)
+
+    v = views.zoom("zoom27", "main3")
+    v.bg(f"{F}/zoom27.svg", closeup_wall(WALL, TRIM) + group(sign(Pen(1.15), None), 20, 110, 1.15)
+         + room_sign(p1, 640, 420, 150, 80))
+    v.hot("main3", 640, 420, 150, 80)
+
+    v = views.zoom("zoom28", "main3")
+    v.bg(f"{F}/zoom28.svg", rect(0, 0, W, H, "#5d8f4e", p1, stroke=None) + rect(150, -10, W - 300, H + 20, "none", p1, sw=4))
+    v.place("pw2", "Symbol120copy3_760", (W - 460) / 2 - 20, 60)
