@@ -99,10 +99,11 @@ def candle_pic(p, lit):
 def candles_bg(p, lit):
     b = rect(0, 280, 520, 30, "#a07442", p, rx=6)
     if lit:
-        b += emblem("sun", 260, -40, 26, p, fill=MUSTARD)
+        # the flames cast the lock's numbers on the wall above them
+        b += circle(260, -90, 30, CREAM, p, sw=2) + emblem("sun", 260, -90, 22, p, fill=MUSTARD)
         for i, d in enumerate("478"):
-            b += circle(90 + i * 170, 40, 44, GLOW, p, stroke=None, extra='opacity="0.7"')
-            b += text(90 + i * 170, 64, d, 64)
+            b += circle(90 + i * 170, -40, 44, GLOW, p, stroke=None, extra='opacity="0.8"')
+            b += text(90 + i * 170, -16, d, 64)
     return b
 
 
@@ -137,8 +138,8 @@ def build(scene, views):
 
     c = scene.clip("Symbol81_482", 2)
     c.pic(f"{F}/candles_bg.svg", 520, 310, candles_bg(P1, False), span=(1, 1))
-    c.pic(f"{F}/candles_lit.svg", 520, 420, group(candles_bg(P1, True), 0, 110) +
-          "".join(group(candle_pic(P1, True), 40 + i * 170, 110) for i in range(3)), y=-110, span=(2, 2))
+    c.pic(f"{F}/candles_lit.svg", 520, 440, "".join(group(candle_pic(P1, True), 40 + i * 170, 130) for i in range(3))
+          + group(candles_bg(P1, True), 0, 130), y=-130, span=(2, 2))
     for i in range(3):
         c.clip(f"c{i+1}", "s2Candle", 40 + i * 170, 0, span=(1, 1), mouse=False)
         c.hit(f"hit{i+1}", 30 + i * 170, 0, 120, 280, span=(1, 1), hand=False)
@@ -175,7 +176,7 @@ def build(scene, views):
     bg += group(picture(Pen(0.2), False), 40, 60, 0.2) + group(clock(Pen(0.3), False), 150, 40, 0.3)
     bg += group(calendar(Pen(0.18), False), 260, 60, 0.18)
     bg += group(plate(Pen(0.2), "closed"), 340, 80, 0.2)
-    bg += rect(440, 170, 150, 12, "#a07442", P1, rx=3) + group(item_pic(22, P1, 0, 0, 40), 450, 130)
+    bg += rect(440, 170, 150, 12, "#a07442", P1, rx=3)
     bg += group(box_face(Pen(0.2), 360, 280, "sun", MUSTARD, "closed", 3), 520, 126, 0.2)
     bg += group(chess_table(Pen(0.35)), 30, 300, 0.35)
     bg += group(vase(Pen(0.35)), 200, 310, 0.35)
@@ -192,6 +193,7 @@ def build(scene, views):
     v.hot("zoom31", 260, 60, 68, 76)
     v.hot("zoom36", 340, 80, 96, 60)
     v.hot("zoom35", 440, 120, 70, 62)
+    v.place("matchbox", "Symbol6copy11_479", 448, 124, scaleX=0.5, scaleY=0.5)
     v.hot("zoom33", 520, 120, 72, 62)
     v.hot("zoom28", 30, 290, 154, 80)
     v.hot("zoom27", 200, 310, 56, 105)

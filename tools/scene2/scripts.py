@@ -208,6 +208,144 @@ def level_script(n):
 
 EDGE = {}
 
+def upto(lines, marker):
+    """The lines of a level up to (not including) the first line that starts with marker."""
+    for i, ln in enumerate(lines):
+        if ln.startswith(marker):
+            return lines[:i]
+    raise ValueError(marker)
+
+
+def options_and_back():
+    return ["tap setbtn", "tap bck_btn4"]
+
+
+EDGE["edge_level6"] = [
+    "# Level 6: the dials before the clue, a resume from a close-up, the cabinet that stays open,",
+    "# and the wrong item on the door.",
+    *prefix(6), "tap N6", "expect view main1",
+    "reach lock", *taps("lock/N1", 2), "tap lock/N4",
+    "expect flag puzzlesolved1 false", "expect frame lock 1",
+    "# A dial past its target stays there; leaving the view sets every dial back to 1.",
+    "tap lock/N2", "expect frame lock/N2 2", *options_and_back(), "expect view main1",
+    "reach lock", "expect frame lock/N2 1", "expect frame lock/N1 1",
+    "reach cabdoor", "tap cabdoor/mc", "expect view main1", "expect flag open1 true",
+    "tap cabinet/zoom1", "expect view main1", "expect frame cabinet 5",
+    "tap contents/pt1", "tap pos1", "tap paper/mc", "tap closeBtn1",
+    "reach lock", *taps("lock/N1", 2), "tap lock/N4", "expect flag puzzlesolved1 true", "tap lock/pt1",
+    "# The Scissor does nothing on the door; the resumed lock shows itself open and empty.",
+    "reach door1", "drag pos1 door1/hit", "expect flag key_hit1 false", "expect item 2", "expect frame door1 1",
+    *options_and_back(), "reach lock", "expect frame lock 4", "expect novisible lock/pt1",
+]
+
+EDGE["edge_level7"] = [
+    "# Level 7: the lamp's switch only once the Button is in, a lock before both its clues, and",
+    "# the Button anywhere but on the lamp.",
+    *prefix(7), "tap N7", "expect view main2",
+    "reach cupboard", "tap cupboard/mc", "tap cupboard/pt1",
+    "reach lamp", "expect frame lamp 1", "tap lamp/hit", "expect flag open3 false",
+    "tap backbtn", "drag pos1 door2/hit", "expect flag button_hit1 false", "expect item 4",
+    "# Both halves of the clue are needed: the poster alone leaves the box shut.",
+    "tap zoom6", "expect flag Clue2_saw1 true",
+    "reach lock", *taps("lock/N1", 5), *taps("lock/N2", 2), *taps("lock/N3", 7), "expect flag puzzlesolved2 false",
+    "# The Button is still selected after the drop that did nothing: a tap puts it back first.",
+    "reach lamp", "tap pos1", "drag pos1 lamp/hit", "tap lamp/mc", "expect flag Clue2_saw true",
+    "# Switched off again, the lamp goes dark but the clue stays seen.",
+    "tap lamp/mc", "expect flag open3 false", "expect frame lamp 2", "expect flag Clue2_saw true",
+    "reach lock", *taps("lock/N1", 5), *taps("lock/N2", 2), *taps("lock/N3", 7), "expect flag puzzlesolved2 true",
+]
+
+EDGE["edge_level8"] = [
+    "# Level 8: a resume from a close-up, the card lock without a clue, the card holder with cards",
+    "# missing, the keypad before its clue and past its length, the door cut short.",
+    *prefix(8), "tap N8", "expect view main3",
+    *quick(upto(LEVEL[8], "reach draw1")),
+    "reach draw1", *options_and_back(), "expect view main3", "expect item 8", "expect flag puzzlesolved4 true",
+    "# The card lock opens on its numbers alone; a tap on N1 puts it out of reach until shown again.",
+    "reach cardlock", "tap cardlock/N1", *taps("cardlock/N2", 4), *taps("cardlock/N3", 8), *taps("cardlock/N4", 3),
+    "expect flag open4 false", "tap backbtn",
+    "reach cardlock", *taps("cardlock/N2", 4), *taps("cardlock/N3", 8), *taps("cardlock/N4", 3),
+    "expect flag open4 true", "tap cardlock/pt1", "expect item 7",
+    "# With one card held the holder takes no taps.",
+    "reach holder", "tap holder/N2", "tap holder/N1", "expect flag puzzlesolved5 false", "expect frame holder 1",
+    "# The keypad before the cover has been opened: the code and E do nothing.",
+    "reach keypad", *[f"tap keypad/N{d}" for d in (1, 7, 2, 9, 3)], "tap keypad/E",
+    "expect flag puzzlesolved13 false", "expect view zoom18",
+    "reach draw1", "drag pos1 draw1/hit", "tap draw1/pt1", "reach hole", "drag pos2 hole/hit", "tap hole/pt1",
+    *quick(upto(LEVEL[8][LEVEL[8].index("reach cover"):], "reach keypad")),
+    "# A sixth digit empties the display: the code typed after it still opens the door.",
+    "reach keypad", *[f"tap keypad/N{d}" for d in (1, 7, 2, 9, 3)], "tap keypad/N1",
+    *[f"tap keypad/N{d}" for d in (1, 7, 2, 9, 3)], "tap! keypad/E", "wait 400",
+    "expect flag puzzlesolved13 true", "expect view main3",
+    "# The opening cut short by the options page plays again on return.",
+    "wait 60", "expect flag open13 false", "tap! setbtn", "tap bck_btn4", "expect view main3", "expect flag open13 true", "expect frame door 10",
+    "tap door/zoom18", "expect view main3", "expect frame door 10",
+]
+
+EDGE["edge_level9"] = [
+    "# Level 9: the tiles, the sequence lock's resets, one Wood Piece placed, and the Blade left",
+    "# in its inner view for the options page.",
+    *prefix(9), "tap N9", "expect view main4",
+    "tap toy/pt1", "tap magnet/pt1", "reach toys", "drag pos1 toys/hit",
+    "# Tiles 1 and 3 are no neighbours: nothing changes, and nothing stays selected.",
+    "tap toys/N1", "tap toys/N3", "expect frame toys/N1 1", "expect frame toys/N3 3",
+    "tap toys/N2", "tap toys/N3", "expect frame toys/N2 3", "expect frame toys/N3 2",
+    "tap backbtn", "reach toys", "expect frame toys/N2 2",
+    "tap toys/N1", "tap toys/N2", "tap toys/N2", "tap toys/N3", "expect view zoom20",
+    "tap comp/pt1", "tap comp/pt2", "tap backbtn", "tap zoom19", "expect view zoom20",
+    "# The whole sequence before the light is lit does nothing.",
+    "reach seqlock", *taps("seqlock/N1", 3), *taps("seqlock/N2", 2), "tap seqlock/N1", "tap seqlock/N2",
+    "expect flag puzzlesolved6 false",
+    "reach light", "drag pos2 light/hit", "expect flag Clue6_saw true",
+    "# 1 1 1 1 2 2 1 2: the fourth press resets the count and is not counted again.",
+    "reach seqlock", *taps("seqlock/N1", 4), *taps("seqlock/N2", 2), "tap seqlock/N1", "tap seqlock/N2",
+    "expect flag puzzlesolved6 false",
+    *taps("seqlock/N1", 3), *taps("seqlock/N2", 2), "tap seqlock/N1", "tap seqlock/N2",
+    "expect flag puzzlesolved6 true", "tap seqlock/pt1",
+    "# Anything but the Magnet on the blade does nothing; the Blade with Magnet taken and the",
+    "# level left before the view is closed: the Blade is gone on return.",
+    "tap pos2", "expect view iner5", "drag pos3 blade/hit", "expect flag magnet_hit1 false", "expect item 27",
+    "drag pos1 blade/hit", "tap blade/pt1", "expect item 25",
+    *options_and_back(), "expect view main4", "expect noitem 15", "expect item 25",
+    "reach self", "drag pos2 self/hit", "tap self/pt1", "reach box", "drag pos2 box/hit", "tap box/pt1",
+    "# One piece placed: the panel and the door show that one only.",
+    "reach wood", "drag pos1 wood/hit", "expect flag piece_hit2 true", "expect visible wood/p2",
+    "expect novisible wood/p1", "tap backbtn", "expect visible door/p2", "expect novisible door/p1",
+    "expect frame door 1",
+]
+
+EDGE["edge_level10"] = [
+    "# Level 10: the Fire Stick twice on one candle, two candles lit over a resume, the keypad and",
+    "# its second view, a Symbol outside the plate's view, the four-dial lock without the board.",
+    *prefix(10), "tap N10", "expect view main5",
+    "reach matchbox", "tap matchbox/pt1", "tap pos1", "tap mbox/mc", "tap mbox/pt1", "tap closeBtn1",
+    "# (Plain taps from here to the keypad: the way must not pass the calendar.)",
+    "tap zoom34", "drag pos1 candle/hit1", "drag pos1 candle/hit1", "expect flag fire_hit2 false",
+    "expect item 26", "tap pos1", "drag pos1 candle/hit2", "expect flag fire_hit2 true",
+    *options_and_back(), "tap zoom34", "expect frame candle/c1 2", "expect frame candle/c2 2",
+    "expect frame candle/c3 1", "expect flag fire_hit false",
+    "drag pos1 candle/hit3", "expect flag Clue11_saw true", "expect noitem 26",
+    "# The keypad before the calendar: nothing; a fifth digit empties the display.",
+    "tap backbtn", "tap cupboard/mc", "tap cupboard/zoom32", "expect flag Clue10_saw false",
+    *[f"tap keypad/N{d}" for d in (3, 7, 5, 3)], "tap keypad/E", "expect flag puzzlesolved10 false",
+    "tap backbtn", "tap zoom31", "tap backbtn", "tap cupboard/zoom32",
+    "tap keypad/N3", *[f"tap keypad/N{d}" for d in (3, 7, 5, 3)], "tap keypad/E", "expect flag puzzlesolved10 false",
+    *[f"tap keypad/N{d}" for d in (3, 7, 5, 3)], "tap keypad/E", "expect flag puzzlesolved10 true",
+    "# The second view shows the keypad open; the Symbol taken there is gone from the first.",
+    "tap backbtn", "tap cupboard/zoom39", "expect frame keypad2 2", "tap keypad2/pt1", "expect item 21",
+    "tap backbtn", "tap cupboard/zoom32", "expect frame keypad 2", "expect novisible keypad/pt1",
+    "# A Symbol dropped on the plate anywhere else does nothing.",
+    "tap backbtn", "drag pos1 door3/hit", "expect flag symbol_hit3 false", "expect item 21",
+    "# The four-dial lock stays shut until both the clock and the Chess Board have been seen.",
+    "tap zoom26", "reach chesslock", *taps("chesslock/N1", 3), *taps("chesslock/N2", 5), "tap chesslock/N3",
+    "tap chesslock/pt1", "tap backbtn", "tap zoom29",
+    "reach safe", *taps("safe/N1", 3), *taps("safe/N2", 3), *taps("safe/N3", 2), *taps("safe/N4", 2),
+    "expect flag puzzlesolved9 false", "expect item 19",
+    "tap pos2", "expect view iner6", "tap closeBtn1",
+    "reach safe", *taps("safe/N1", 3), *taps("safe/N2", 3), *taps("safe/N3", 2), *taps("safe/N4", 2),
+    "expect flag puzzlesolved9 true", "expect noitem 19",
+]
+
 
 def main():
     os.makedirs(OUT, exist_ok=True)
