@@ -160,8 +160,6 @@ def sequence_strip(p, w, h, seq, title, shapes=None):
             b += text(cx, 64 + cw + 6, str(v), 18)
         else:
             b += text(cx, 64 + (cw + 12) * 0.72, str(v), cw * 0.55)
-        if i < n - 1:
-            b += text(cx + cw / 2, h - 16, "›", 18, fill=METAL_D)
     return b
 
 

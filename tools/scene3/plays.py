@@ -528,3 +528,379 @@ SCRIPTS = {
     "level14": LEVEL14,
     "level15": LEVEL15,
 }
+
+EDGE11 = START.format(n=11, room="main1") + """
+expect frame door 1
+# The Key first: then the drawer and the Cell Phone.
+tap zoom3
+tap key1/pt1
+tap backbtn
+# A lock touched off its answer stays shut until its view is shown again.
+tap zoom6
+tap cover3/mc
+expect flag Clue3_saw true
+tap backbtn
+tap zoom7
+tap lock3/N1
+tap lock3/N2 *3
+tap lock3/N3 *2
+tap lock3/N4
+expect flag puzzlesolved3 false
+tap backbtn
+tap zoom7
+tap lock3/N2 *3
+tap lock3/N3 *2
+tap lock3/N4
+expect flag puzzlesolved3 true
+tap lock3/pt1
+expect item 4
+# One Battery in the holder, the view left: the holder comes back open with it in.
+tap backbtn
+tap zoom8
+tap bat/mc
+drag pos2 bat/hit
+expect flag battery_hit1 true
+tap backbtn
+tap zoom8
+expect frame bat 2
+expect frame bat/b1 2
+expect frame bat/b2 1
+# Leaving for the options page and back: scene 3 comes back to the room, flags kept.
+tap setbtn
+expect screen optionpage
+tap bck_btn4
+expect screen game3
+expect view main1
+expect flag battery_hit1 true
+expect flag open10 true
+expect item 1
+# Clue 1, the cabinet: solved, it moves on to zoom12; shown again, it goes there at once.
+tap zoom1
+tap cover1/mc
+tap backbtn
+tap zoom2
+tap lock1/N2
+tap lock1/N1
+tap lock1/N2
+tap lock1/N3
+tap lock1/N3
+tap lock1/N2
+tap lock1/N1
+tap lock1/N2
+expect view zoom12
+tap clue2/pt1
+expect item 2
+tap clue2/zoom4
+drag pos1 draw1/hit
+tap draw1/pt1
+expect item 3
+# The Hanger pressed while the phone is examined: only selected, no other inner view.
+tap pos2
+expect view iner1
+tap pos1
+expect view iner1
+# Closed before its new phone was taken, "iner1" keeps the Cell Phone (3).
+tap closeBtn1
+expect view zoom4
+expect item 3
+# Left while "iner2" is open after the Hook was taken: the Hanger is gone on resume.
+tap pos1
+expect view iner2
+tap hanger/mc
+tap hanger/pt1
+expect item 22
+tap setbtn
+tap bck_btn4
+expect view main1
+expect noitem 2
+expect item 22
+expect item 3
+"""
+
+EDGE12 = START.format(n=12, room="main2") + """
+tap zoom19
+# Showing a close-up records it as the view shown last.
+expect store escape currentlabel "zoom19"
+tap backbtn
+# Puzzle 61: its N4 clicked once keeps it shut until the view is shown again.
+tap zoom20
+tap backbtn
+tap zoom18
+tap lock61/N4
+tap lock61/N1 *3
+tap lock61/N2 *2
+tap lock61/N3
+expect flag puzzlesolved61 false
+tap backbtn
+tap zoom18
+tap lock61/N1 *3
+tap lock61/N2 *2
+tap lock61/N3
+expect flag puzzlesolved61 true
+tap lock61/pt1
+expect item 9
+"""
+
+EDGE13 = START.format(n=13, room="main3") + """
+expect noitem 11
+# The seed chest's sequence before the drawer is open: nothing; the next press starts over.
+tap zoom24
+tap lock8/N1 *4
+tap lock8/N2
+tap lock8/N3 *2
+expect flag puzzlesolved8 false
+tap backbtn
+# The strips: clicking the picked strip again keeps it picked; the next click swaps.
+tap zoom25
+tap strips/N1
+tap strips/N1
+tap strips/N5
+tap strips/N2
+tap strips/N3
+tap strips/N3
+tap strips/N4
+expect flag open5 true
+tap backbtn
+tap zoom22
+tap lock11/N1
+tap lock11/N2 *7
+tap lock11/N3 *4
+tap lock11/pt1
+tap backbtn
+tap zoom23
+drag pos1 draw2/hit
+expect flag Clue8_saw true
+tap backbtn
+tap zoom24
+tap lock8/N1 *4
+tap lock8/N2
+tap lock8/N3 *2
+expect flag puzzlesolved8 true
+tap lock8/pt1
+tap backbtn
+tap zoom26
+tap lock9/N1 *2
+tap lock9/N2 *2
+tap lock9/N3 *7
+tap lock9/pt1
+expect item 12 2
+tap backbtn
+# One Triangle placed, the view left: it stays placed and the panel waits for the second.
+tap door/zoom28
+drag pos1 pw2/hit
+tap backbtn
+tap door/zoom28
+expect frame pw2 1
+expect flag symbol_hit1 true
+drag pos1 pw2/hit
+expect frame pw2 2
+# The door buttons before the sign has been read open nothing.
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+expect flag puzzlesolved10 false
+tap backbtn
+tap zoom27
+tap main3
+tap door/zoom28
+# 2 1 2 1 then a wrong 2: the count starts again, and that 2 is not a first press.
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+tap pw2/N2
+tap pw2/N1
+expect flag puzzlesolved10 false
+tap pw2/N2
+expect flag puzzlesolved10 true
+expect view main3
+# Solved, the panel's close-up sends the player straight back to the open door.
+tap door/mc
+expect view main4
+"""
+
+EDGE14 = START.format(n=14, room="main4") + """
+expect frame wall 1
+tap zoom32
+tap draw3/mc
+tap backbtn
+tap zoom31
+tap key13/pt1
+tap backbtn
+tap zoom32
+drag pos1 draw3/hit
+tap draw3/pt1
+tap backbtn
+tap zoom33
+tap backbtn
+# Panel 2 entered before the Scroll was read: nothing; afterwards it must be entered anew.
+tap wall/zoom34
+tap panel2/N1 *5
+tap panel2/N2 *2
+tap panel2/N3 *3
+tap panel2/N4 *4
+expect flag puzzlesolved12 false
+tap pos1
+expect flag Clue12_saw1 true
+tap closeBtn1
+tap panel2/N4
+expect flag puzzlesolved12 false
+tap backbtn
+tap wall/zoom34
+# 1 x5, 2 x1, 1 x1, then 2: the lock restarts at that press; the next press begins a run.
+tap panel2/N1 *5
+tap panel2/N2
+tap panel2/N1
+tap panel2/N2
+tap panel2/N1 *5
+tap panel2/N2 *2
+tap panel2/N3 *3
+tap panel2/N4 *4
+expect flag puzzlesolved12 true
+expect noitem 14
+tap backbtn
+# Panel 4 solved while panels 1 and 3 are not: the wall stays on its first state.
+tap zoom37
+tap backbtn
+tap wall/zoom46
+tap panel4/N1 *5
+tap panel4/N2 *2
+tap panel4/N3 *3
+expect flag puzzlesolved14 true
+expect view main4
+expect frame wall 1
+# Its close-up now leads straight back to the room.
+tap wall/zoom46
+expect view main4
+tap zoom29
+tap tiles/N4
+tap tiles/N3
+tap tiles/N2
+tap tiles/N1
+expect flag Clue11_saw true
+tap backbtn
+tap wall/zoom30
+tap panel1/N1 *3
+tap panel1/N2 *2
+tap panel1/N3 *4
+tap panel1/N4
+expect flag puzzlesolved11 true
+expect frame panel1 3
+tap backbtn
+tap zoom35
+tap backbtn
+tap wall/zoom36
+tap panel3/N1 *2
+tap panel3/N2
+tap backbtn
+# All four solved: the wall opens the first time the room is shown.
+expect flag open9 true
+expect frame wall 20
+tap wall/pt1
+tap door/zoom38
+drag pos1 door3/hit
+expect flag key_hit5 true
+# The lock turns and the player is back in the room, where the door opens.
+expect view main4
+expect frame door 3
+expect store escape currentlabel "main4"
+tap door/mc
+expect view main5
+"""
+
+EDGE15 = START.format(n=15, room="main5") + """
+# The six-button lock: 4 4 2 6 does not open it; 4 2 6 afterwards does.
+tap zoom43
+tap lock17/N4
+tap lock17/N4
+tap lock17/N2
+tap lock17/N6
+expect flag open7 false
+tap lock17/N4
+tap lock17/N2
+tap lock17/N6
+expect flag open7 true
+tap lock17/pt1
+expect item 18
+tap backbtn
+tap zoom44
+drag pos1 clock/hit
+expect frame clock 2
+# Both dials right before clue 17: nothing opens.
+tap clock/B1 *6
+tap clock/B2 *7
+expect flag puzzlesolved17 false
+tap backbtn
+tap zoom39
+tap paper16/pt1
+tap pos1
+tap closeBtn1
+tap backbtn
+tap zoom40
+tap lock15/N1 *4
+tap lock15/N2 *3
+tap lock15/N3
+tap lock15/pt1
+tap backbtn
+tap zoom42
+tap main5
+tap zoom41
+tap lock16/N1 *2
+tap lock16/N3
+tap lock16/N4 *3
+tap lock16/pt1
+expect item 19
+# Clue Paper 19 anywhere but on `paper` does nothing.
+tap backbtn
+tap door/zoom45
+drag pos2 door4/hit
+expect item 19
+expect flag key_hit7 false
+expect frame door4 1
+tap backbtn
+tap zoom44
+tap pos1
+expect view iner6
+drag pos2 paper/hit
+expect flag Clue17_saw true
+tap closeBtn1
+expect view zoom44
+expect item 17
+# Back from the inner view the clock is rebuilt: both dials start again.
+expect frame clock/N1 1
+tap clock/B1 *6
+tap clock/B2 *7
+expect flag puzzlesolved17 true
+expect noitem 17
+tap clock/pt1
+tap backbtn
+tap door/zoom45
+drag pos1 door4/hit
+expect view main5
+expect flag open15 true
+tap door/mc
+expect screen ratepage
+"""
+
+SCRIPTS.update({
+    "edge_level11": EDGE11,
+    "edge_level12": EDGE12,
+    "edge_level13": EDGE13,
+    "edge_level14": EDGE14,
+    "edge_level15": EDGE15,
+})

@@ -99,7 +99,7 @@ def poster(p, st):
 
 def poster_full(p, st):
     b = poster(p, st)
-    b += group(note(Pen(p.k * 0.5), 460, 220, "triangle", ["4", "3", "2", "1"]), 440, 60, 0.5)
+    b += group(note(Pen(p.k * 0.8), 460, 220, "triangle", ["4", "3", "2", "1"]), 440, 60, 0.8)
     return b
 
 
@@ -213,7 +213,7 @@ def build(scene, views):
     v.place("glass", "Symbol81_628", (W - 456) / 2 - 20, 80)
 
     v = views.zoom("zoom20", "main2")
-    v.bg(f"{F}/zoom20.svg", closeup_wall(WALL, TRIM) + group(poster_full(Pen(1.15), None), 20, 60, 1.15))
+    v.bg(f"{F}/zoom20.svg", closeup_wall(WALL, TRIM) + group(poster_full(Pen(0.95), None), 16, 90, 0.95))
 
     v = views.zoom("zoom21", "main2")
     v.bg(f"{F}/zoom21.svg", rect(0, 0, W, H, "#c9604a", p1, stroke=None) + rect(150, -10, W - 300, H + 20, "none", p1, sw=4))

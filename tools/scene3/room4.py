@@ -216,9 +216,8 @@ def build(scene, views):
               ("zoom32", desk, None, 230, 310, 0.3, 480, 270),
               ("zoom35", metronome, None, 390, 300, 0.3, 300, 360)]
     bg = furnish(v, p1, places, wall)
-    bg += group(item_pic(13, Pen(0.5), 0, 0, 100), 80, 200, 0.5)
     v.bg(f"{F}/main4.svg", bg)
-    v.place("wall", "Symbol17copy10_694", 350, 80)
+    v.place("wall", "Symbol17copy10_694", 350, 90, scaleX=0.7, scaleY=0.7)
     v.place("door", "Symbol166copy_690", 660, 130)
 
     v = views.zoom("zoom29", "main4")

@@ -117,7 +117,7 @@ def paper17(p, st):
         b += rect(110, 70, 90, 80, CREAM, p, rx=6) + text(155, 132, "7", 56)
         b += rect(320, 70, 90, 80, CREAM, p, rx=6) + text(365, 132, "8", 56)
         b += text(155, 190, "hour", 24) + text(365, 190, "minute", 24)
-        b += emblem("circle", 260, 300, 30, p, fill="none")
+        b += text(260, 300, "set the clock", 26)
     return b
 
 
