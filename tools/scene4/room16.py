@@ -117,7 +117,7 @@ def build(scene, views):
         c.pic(f"{F}/clock_btn_{i+1}.svg", 110, 70, icon, x=-130 if i == 0 else 320, y=200, span=(2, 2),
               name=nm, mouse=True, hand=True)
     opened = clock_face()
-    opened = rect(40, 40, 220, 220, DARK, rx=20) + group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"]),
+    opened = rect(36, 40, 232, 220, DARK, rx=20) + group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"]),
                                                        46, 90, 0.5)
     opened += f'<g opacity="0.95">{group(clock_face(), -200, 0, 0.8)}</g>'
     c.pic(f"{F}/clock_3.svg", 460, 300, group(opened, 200, 0), x=-200, span=(3, 3))
@@ -199,9 +199,9 @@ def build(scene, views):
     kit.num_display(scene, "s4Counter", 100, 66, 86, face=DARK, ink=GLOW, size=34)
     tiles("Symbol1copy49_1084")
     tiles("Symbol1copy45_844")
-    s = Station("zoom10", (470, 180, 130, 114), (184, 20, 480, 420), wall)
-    s.body = rect(194, 30, 460, 380, DARK, rx=18) + rect(384, 410, 80, 20, STEEL_D)
-    s.place("tiles", "Symbol1copy49_1084", 214, 50)
+    s = Station("zoom10", (470, 180, 130, 114), (164, 20, 480, 420), wall)
+    s.body = rect(174, 40, 460, 380, DARK, rx=18) + rect(364, 420, 80, 20, STEEL_D)
+    s.place("tiles", "Symbol1copy49_1084", 194, 60)
     s.live = ("Symbol1copy49_1084", "tiles2", "Symbol1copy45_844")
     st.append(s)
 

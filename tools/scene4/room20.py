@@ -88,10 +88,10 @@ def build(scene, views):
     for letter, cls, digit in PANELS:
         panel(scene, letter, cls, digit)
     s = Station("zoom42", (250, 96, 150), (20, 10, 808, 440), wall)
-    s.body = rect(30, 20, 788, 420, WOOD_L, rx=18)
+    s.body = rect(30, 30, 788, 428, WOOD_L, rx=18)
     for i, (letter, cls, digit) in enumerate(PANELS):
         r, col = divmod(i, 3)
-        s.place(f"panel{letter}", cls, 62 + col * 250, 30 + r * 210)
+        s.place(f"panel{letter}", cls, 62 + col * 250, 44 + r * 206)
     st.append(s)
 
     # zoom43: the vent `chaco`, dusty, the Key behind the dust
@@ -208,10 +208,10 @@ def build(scene, views):
     c.pic(f"{F}/hunt_count.svg", 140, 44, rect(0, 0, 140, 44, "#000000aa", rx=10, stroke=None), x=370, y=326)
     c.text("txt", 370, 330, 140, 36, 26, color=GLOW)
     v = views.zoom("zoom50", "main5")
-    v.back("main5/zoom50.svg", wall + rect(144, 10, 560, 420, DARK, rx=18) +
-           rect(20, 430, 110, 80, PAPER, rx=10) + text(75, 468, "← room", 20) + text(75, 494, "view", 16, SLATE))
-    v.place("hunt", "Symbol23copy11_1115", 164, 30)
-    v.hot("main5", 20, 430, 110, 80)
+    v.back("main5/zoom50.svg", wall + rect(84, 50, 560, 420, DARK, rx=18) +
+           rect(680, 430, 110, 80, PAPER, rx=10) + text(735, 468, "← room", 20) + text(735, 494, "view", 16, SLATE))
+    v.place("hunt", "Symbol23copy11_1115", 104, 70)
+    v.hot("main5", 680, 430, 110, 80)
 
     # inner views
     v = views.inner("iner5")
@@ -234,8 +234,9 @@ def build(scene, views):
     shell = rect(0, 0, 240, 420, DARK, rx=30)
     lid = rect(30, 200, 180, 190, SLATE_D, rx=14) + text(120, 300, "tap", 24, CREAM) + text(120, 330, "to open", 18, CREAM)
     c.pic(f"{F}/remote_back.svg", 240, 420, shell + rect(30, 200, 180, 190, "#0d121d", rx=14), span=(2, 5))
+    c.pic(f"{F}/remote_front.svg", 240, 420, shell + text(120, 60, "back", 20, SLATE_L) +
+          circle(120, 120, 26, SLATE_D) + text(120, 130, "19", 22, CREAM), span=(1, 1))
     c.pic(f"{F}/remote_lid.svg", 240, 420, lid, span=(1, 2), keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 2, "y": 120, "alpha": 0.3}])
-    c.pic(f"{F}/remote_front.svg", 240, 420, shell, span=(1, 1))
     c.hit("mc", 30, 200, 180, 190, span=(1, 1))
     for i, x in enumerate((50, 130)):
         c.pic(f"{F}/remote_slot.svg", 60, 170, rect(0, 0, 60, 170, "#2a3348", rx=6, sw=2) + text(30, 30, "+", 22, SLATE_L),
