@@ -233,7 +233,7 @@ def build(scene, views):
     c = scene.clip("Symbol28copy4_1155", 5)
     shell = rect(0, 0, 240, 420, DARK, rx=30)
     lid = rect(30, 200, 180, 190, SLATE_D, rx=14) + text(120, 300, "tap", 24, CREAM) + text(120, 330, "to open", 18, CREAM)
-    c.pic(f"{F}/remote_back.svg", 240, 420, shell + rect(30, 200, 180, 190, "#0d121d", rx=14), span=(2, 5))
+    c.pic(f"{F}/remote_back.svg", 240, 420, shell + rect(30, 200, 180, 190, "#0d121d", rx=14), span=(2, 4))
     c.pic(f"{F}/remote_front.svg", 240, 420, shell + text(120, 60, "back", 20, SLATE_L) +
           circle(120, 120, 26, SLATE_D) + text(120, 130, "19", 22, CREAM), span=(1, 1))
     c.pic(f"{F}/remote_lid.svg", 240, 420, lid, span=(1, 2), keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 2, "y": 120, "alpha": 0.3}])
@@ -245,8 +245,9 @@ def build(scene, views):
               name=f"b{i+3}", alpha=0)
     c.hit("hit", 30, 200, 180, 190, span=(3, 3), hand=False)
     c.pic(f"{F}/remote_lid2.svg", 240, 420, lid, span=(4, 4), keys=[{"frame": 4, "y": 100, "alpha": 0.4}])
-    c.pic(f"{F}/remote_ready.svg", 240, 420, rect(0, 0, 240, 420, "#00000000", stroke=None), span=(5, 5))
-    kit.pt_item(c, 23, 20, 20, 200, (5, 5))
+    c.pic(f"{F}/remote_ready.svg", 360, 60, text(180, 40, "batteries in: it works!", 26, INK), x=-60, y=360,
+          span=(5, 5))
+    kit.pt_item(c, 23, -40, 20, 320, (5, 5))
     v = views.inner("iner7")
     v.place("remote", "Symbol28copy4_1155", 304, 60)
 
