@@ -226,7 +226,7 @@ def build(scene, views):
     v.place("candle", "Symbol81_482", (W - 520) / 2, 130)
     v = views.zoom("zoom35", "main5")
     v.bg(f"{F}/zoom35.svg", wall(P1, WALL, TRIM) + rect(100, 330, 648, 30, "#a07442", P1, rx=6))
-    v.place("matchbox", "Symbol6copy11_479", (W - 100) / 2, 230)
+    v.place("matchbox", "Symbol6copy11_479", (W - 160) / 2, 190, scaleX=1.6, scaleY=1.6)
     v = views.zoom("zoom36", "main5")
     v.bg(f"{F}/zoom36.svg", wall(P1, WALL, TRIM))
     v.place("plate", "Symbol77_474", (W - 480) / 2, 90)

@@ -34,11 +34,12 @@ def cabinet(p, st, far=False):
     b += rect(18, 18, 284, 280, "#bfe3f2", p, rx=6)
     b += group(note(Pen(p.k * 0.5), 440, 300, NOTE[0], ["?"] * 4 if far else NOTE[1]), 50, 80, 0.5)
     b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
-    if st == "open":
+    if st in ("open", "inside"):
         b += rect(18, 320, 284, 320, DARK, p, rx=6)
         b += group(note(Pen(p.k * 0.5), 440, 300, *NOTE), 50, 400, 0.5)
+    if st == "open":
         b += path("M18 320 L-50 300 L-50 660 L18 640 Z", TEAL, p)
-    else:
+    elif st == "closed":
         b += rect(18, 320, 284, 320, TEAL, p, rx=6)
         b += rect(40, 342, 240, 276, "none", p, rx=6, sw=2)
         b += circle(270, 480, 12, MUSTARD, p)
@@ -124,7 +125,7 @@ def build(scene, views):
     c.hit("zoom10", 9, 160, 142, 160)
 
     c = scene.clip("Symbol36copy_502", 2)
-    c.pic(f"{F}/lower_inside.svg", 420, 360, group(cabinet(P1, "open"), 50, -300), x=-50, y=0)
+    c.pic(f"{F}/lower_inside.svg", 420, 360, group(cabinet(P1, "inside"), 50, -300), x=-50, y=0)
     c.pic(f"{F}/lower_door.svg", 284, 320, cab_door(P1), x=18, y=20, span=(1, 1))
     c.hit("mc", 18, 20, 284, 320, span=(1, 1))
 
@@ -223,7 +224,7 @@ def build(scene, views):
     v.place("draw1", "Symbol2copy2_375", (W - 400) / 2, 150)
 
     v = views.zoom("zoom14", "main3")
-    v.bg(f"{F}/zoom14.svg", wall(P1, WALL, TRIM))
+    v.bg(f"{F}/zoom14.svg", wall(P1, WALL, TRIM, 390))
     v.place("hole", "Symbol41_393", (W - 400) / 2, 150)
 
     v = views.zoom("zoom15", "main3")

@@ -112,8 +112,8 @@ def emblem(kind, cx, cy, r, p, fill=INK, sw=2):
         b = ""
         for i in range(8):
             a = i * math.pi / 4
-            b += line(cx + r * 0.6 * math.cos(a), cy + r * 0.6 * math.sin(a), cx + r * math.cos(a),
-                      cy + r * math.sin(a), p, stroke=fill if fill != "none" else INK, sw=sw * 1.5)
+            b += line(cx + r * 0.62 * math.cos(a), cy + r * 0.62 * math.sin(a), cx + r * 1.05 * math.cos(a),
+                      cy + r * 1.05 * math.sin(a), p, stroke=INK if fill == "none" else fill, sw=max(2.5, r * 0.16))
         return b + circle(cx, cy, r * 0.5, fill, p, sw=sw)
     if kind == "moon":
         return path(f"M{cx+r*0.2:.1f} {cy-r:.1f} A{r:.1f} {r:.1f} 0 0 0 {cx+r*0.2:.1f} {cy+r:.1f} "
