@@ -203,6 +203,11 @@ def level_script(n):
         out += ["# Level 11 is the first room of scene 3.", "expect screen game3"]
     else:
         out += ["expect screen game2", f"expect view main{n - 4}"]
+    if n == 9:
+        out += ["# Level 9 chosen again in the same run: nothing of the last visit is left.",
+                "tap setbtn", "tap selectbtn", "tap N9", "expect view main4", "expect flag piece_hit1 false",
+                "expect flag piece_hit2 false", "expect flag open12 false", "expect noitem 18",
+                "expect frame door 1", "expect visible toy/pt1"]
     return "\n".join(out) + "\n"
 
 
