@@ -639,6 +639,15 @@ tap lock61/N3
 expect flag puzzlesolved61 true
 tap lock61/pt1
 expect item 9
+# Level 13 chosen on the level page right after: an empty bar, every flag of Data2 false.
+tap setbtn
+tap selectbtn
+tap N13
+expect screen game3
+expect view main3
+expect flag puzzlesolved61 false
+expect flag Clue6_saw false
+expect noitem 9
 """
 
 EDGE13 = START.format(n=13, room="main3") + """
