@@ -56,6 +56,10 @@ const Scene2Table kLevel10Own = {
     {"Symbol75copy_459", FlagFrame{.flag = "puzzlesolved10", .pickups = {{21, "symbol_taken2"}}}},
     {"Symbol4copy8_493", KeyedExitDoor{.keyFlag = "key_hit5",
                                        .cues = {{2, Input::Lock, "dooropen"}, {9, Input::Unlock}}}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomPlate10", FlagFrame{.flag = "symbol_hit"}},
+    {"S2RoomSun10", FlagFrame{.flag = "puzzlesolved11"}},
+    {"S2RoomSafe10", FlagFrame{.flag = "puzzlesolved9"}},
 };
 
 const RuleTable kLevel10Rules = {

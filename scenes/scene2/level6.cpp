@@ -26,6 +26,9 @@ const Scene2Table kLevel6Own = {
                                        .removes = {1},  // the Clue Paper
                                        .pickup = {2, "scissor_taken1"}}},
     {"Symbol6copy8_324", KeyedExitDoor{.keyFlag = "key_hit1"}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomBox6", FlagFrame{.flag = "puzzlesolved1"}},
+    {"S2RoomPlanet6", FlagFrame{.flag = "scissor_hit1"}},
 };
 
 const RuleTable kLevel6Rules = {

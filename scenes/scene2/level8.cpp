@@ -57,6 +57,11 @@ const Scene2Table kLevel8Own = {
                                  .solvedFlag = "puzzlesolved13",
                                  .removes = {7, 10, 12},  // the three cards
                                  .view = "main3"}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomSafe8", FlagFrame{.flag = "puzzlesolved4"}},
+    {"S2RoomWalkman8", FlagFrame{.flag = "open6"}},
+    {"S2RoomSquare8", FlagFrame{.flag = "puzzlesolved12"}},
+    {"S2RoomDiamond8", FlagFrame{.flag = "open4"}},
 };
 
 const RuleTable kLevel8Rules = {

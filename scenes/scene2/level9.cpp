@@ -42,6 +42,13 @@ const Scene2Table kLevel9Own = {
      PartsPanel{.parts = {{"piece_hit1", "p1"}, {"piece_hit2", "p2"}}, .view = "main4"}},
     {"Symbol5copy4_437",
      PartsExitDoor{.parts = {{"piece_hit1", "p1"}, {"piece_hit2", "p2"}}, .doorFlag = "open12"}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomLight9", FlagFrame{.flag = "bulb_hit1"}},
+    {"S2RoomToys9", FlagFrame{.flag = "open7"}},
+    {"S2RoomToys9b", FlagFrame{.flag = "open7"}},
+    {"S2RoomSeq9", FlagFrame{.flag = "puzzlesolved6"}},
+    {"S2RoomBox9", FlagFrame{.flag = "key_hit4"}},
+    {"S2RoomMech9", FlagFrame{.flag = "blade_hit1"}},
 };
 
 const RuleTable kLevel9Rules = {

@@ -323,3 +323,15 @@ def scene_clip(scene, views):
     c.raw(OrderedDict(name="name_txt", text="", x=128, y=0, w=208, h=44, size=20, color="#ffffff", bold=True,
                       visible=False, mouse=False))
     return problems
+
+
+def room_state(scene, v, folder, cls, closed, opened, x, y, pad=80):
+    """A thing of the room view that shows itself open once its flag is set (a FlagFrame clip
+    bound in the level's table): `closed` and `opened` are drawings at room scale. Its
+    pictures take no pointer input, so the hotspot over it still answers."""
+    c = scene.clip(cls, 2)
+    size = 420
+    c.pic(f"{folder}/{cls}_1.svg", size, size, group(closed, pad, pad), x=-pad, y=-pad, span=(1, 1))
+    c.pic(f"{folder}/{cls}_2.svg", size, size, group(opened, pad, pad), x=-pad, y=-pad, span=(2, 2))
+    v.place(cls[0].lower() + cls[1:], cls, x, y)
+    return c

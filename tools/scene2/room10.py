@@ -80,7 +80,7 @@ def cupboard(p, st):
     else:
         b += rect(16, 16, 268, 300, DARK, p, rx=6)
         b += group(keypad_face(Pen(p.k * 0.5), 332, 390, "star", "closed"), 67, 60, 0.5)
-        b += path("M16 16 L-50 0 L-50 330 L16 316 Z", STEEL_L, p) + path("M284 16 L350 0 L350 330 L284 316 Z", STEEL_L, p)
+        b += path("M16 16 L-30 0 L-30 330 L16 316 Z", STEEL_L, p) + path("M284 16 L330 0 L330 330 L284 316 Z", STEEL_L, p)
     return b
 
 
@@ -175,18 +175,20 @@ def build(scene, views):
     bg = wall(P1, WALL, TRIM, FY)
     bg += group(picture(Pen(0.2), False), 40, 60, 0.2) + group(clock(Pen(0.3), False), 150, 40, 0.3)
     bg += group(calendar(Pen(0.18), False), 260, 60, 0.18)
-    bg += group(plate(Pen(0.2), "closed"), 340, 80, 0.2)
     bg += rect(440, 170, 150, 12, "#a07442", P1, rx=3)
-    bg += group(box_face(Pen(0.2), 360, 280, "sun", MUSTARD, "closed", 3), 520, 126, 0.2)
     bg += group(chess_table(Pen(0.35)), 30, 300, 0.35)
     bg += group(vase(Pen(0.35)), 200, 310, 0.35)
-    bg += group(box_face(Pen(0.24), 420, 300, "hexagon", STEEL, "closed", 4), 250, 340, 0.24)
     bg += rect(350, 330, 140, 12, "#a07442", P1, rx=3) + rect(360, 342, 120, 70, "#c99a63", P1, rx=4)
-    bg += group(candles_bg(Pen(0.22), False), 360, 262, 0.22) + "".join(
-        group(candle_pic(Pen(0.22), False), 360 + (40 + i * 170) * 0.22, 262, 0.22) for i in range(3))
+    bg += group(candles_bg(Pen(0.22), False), 350, 262, 0.22) + "".join(
+        group(candle_pic(Pen(0.22), False), 350 + (40 + i * 170) * 0.22, 262, 0.22) for i in range(3))
     bg += ellipse(330, 480, 130, 30, CORAL, P1) + ellipse(330, 480, 110, 22, "#f79b8e", P1, sw=2)
     v.bg(f"{F}/main5.svg", bg)
-    v.place("cupboard", "Symbol47copy_480", 470, 200)
+    for cls, draw, x, y, k in (
+            ("S2RoomPlate10", plate, 340, 80, 0.2),
+            ("S2RoomSun10", lambda p, st: box_face(p, 360, 280, "sun", MUSTARD, st, 3), 520, 126, 0.2),
+            ("S2RoomSafe10", lambda p, st: box_face(p, 420, 300, "hexagon", STEEL, st, 4), 250, 340, 0.24)):
+        room_state(scene, v, F, cls, group(draw(Pen(k), "closed"), 0, 0, k), group(draw(Pen(k), "open"), 0, 0, k), x, y)
+    v.place("cupboard", "Symbol47copy_480", 484, 200)
     v.place("door3", "Symbol4copy8_493", 680, 100)
     v.hot("zoom26", 40, 60, 84, 60)
     v.hot("zoom29", 150, 40, 90, 90)
@@ -198,7 +200,7 @@ def build(scene, views):
     v.hot("zoom28", 30, 290, 154, 80)
     v.hot("zoom27", 200, 310, 56, 105)
     v.hot("zoom30", 256, 344, 100, 72)
-    v.hot("zoom34", 360, 250, 114, 78)
+    v.hot("zoom34", 350, 250, 114, 78)
     v.hot("zoom40", 220, 455, 220, 55)
 
     v = views.zoom("zoom26", "main5")

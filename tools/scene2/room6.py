@@ -124,11 +124,15 @@ def build(scene, views):
     v = views.view("main1")
     bg = wall(P1, WALL, TRIM, FY)
     bg += window(P1, 330, 50, 150, 120) + lamp_hanging(P1, 250, 40)
-    bg += group(shelf(Pen(0.5)), 240, 150, 0.5)
-    bg += group(stand(Pen(0.5)), 400, 200, 0.5) + group(planet(Pen(0.42), "closed"), 418, 218, 0.42)
+    bg += group(shelf(Pen(0.5), False), 240, 150, 0.5)
+    bg += group(stand(Pen(0.5)), 400, 200, 0.5)
     bg += plant(P1, 590, FY + 30, 0.7)
     bg += ellipse(430, 470, 170, 34, LILAC, P1) + ellipse(430, 470, 150, 26, "#c2aee6", P1, sw=2)
     v.bg(f"{F}/main1.svg", bg)
+    room_state(scene, v, F, "S2RoomBox6", group(box_face(Pen(0.21), 420, 300, "star", LILAC, "closed", 4), 0, 0, 0.21),
+               group(box_face(Pen(0.21), 420, 300, "star", LILAC, "open"), 0, 0, 0.21), 250, 175)
+    room_state(scene, v, F, "S2RoomPlanet6", group(planet(Pen(0.42), "closed"), 0, 0, 0.42),
+               group(planet(Pen(0.42), "open"), 0, 0, 0.42), 418, 218)
     v.place("cabinet", "Symbol1copy17_328", 60, 200)
     v.place("contents", "Symbol8copy_337", 60 + 300 * 0.55 / 2 - 32, 200 + 100 * 0.55 - 20)
     v.place("door1", "Symbol6copy8_324", 640, 110)

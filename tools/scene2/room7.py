@@ -102,12 +102,14 @@ def build(scene, views):
     bg += group(poster(Pen(0.3), False), 470, 70, 0.3)
     bg += group(table(Pen(0.5)), 200, 330, 0.5) + group(lamp(Pen(0.36), "bare"), 220, 200, 0.36)
     bg += group(dresser(Pen(0.5)), 320, 310, 0.5)
-    bg += group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "closed", 3), 352, 246, 0.22)
-    bg += group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "closed", 4), 500, 400, 0.3)
     bg += ellipse(420, 490, 150, 28, MINT, P1) + ellipse(420, 490, 130, 20, "#a9e3d1", P1, sw=2)
     v.bg(f"{F}/main2.svg", bg)
     v.hot("zoom4", 30, 220, 280 * 0.5, 360 * 0.5)
     v.place("door2", "Symbol5copy2_341", 660, 100)
+    room_state(scene, v, F, "S2RoomBox7", group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "closed", 3), 0, 0, 0.22),
+               group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "open"), 0, 0, 0.22), 352, 246)
+    room_state(scene, v, F, "S2RoomSafe7", group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "closed", 4), 0, 0, 0.3),
+               group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "open"), 0, 0, 0.3), 500, 400)
     v.hot("zoom5", 220, 200, 100, 130)
     v.hot("zoom6", 470, 70, 126, 90)
     v.hot("zoom7", 340, 236, 100, 72)

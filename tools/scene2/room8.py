@@ -184,14 +184,17 @@ def build(scene, views):
     bg = wall(P1, WALL, TRIM, FY)
     bg += group(desk(Pen(0.45)), 200, 324, 0.45)
     bg += group(hole_pic(Pen(0.3), "empty"), 420, 330, 0.3)
-    bg += group(box_face(Pen(0.26), 420, 300, "circle", STEEL, "closed", 4), 500, 410, 0.26)
     bg += rect(210, 210, 190, 12, "#a07442", P1, rx=3)
-    bg += group(walkman_box(Pen(0.3), "closed"), 216, 138, 0.3)
-    bg += group(box_face(Pen(0.2), 380, 280, "square", TEAL_L, "closed", 4), 320, 154, 0.2)
     bg += group(poster(Pen(0.22)), 430, 70, 0.22)
-    bg += group(box_face(Pen(0.2), 420, 300, "diamond", LILAC, "closed", 4), 450, 160, 0.2)
     bg += group(holder(Pen(0.17), "cards"), 450, 240, 0.17)
     v.bg(f"{F}/main3.svg", bg)
+    for cls, draw, x, y, k in (
+            ("S2RoomSafe8", lambda p, st: box_face(p, 420, 300, "circle", STEEL, st, 4), 500, 410, 0.26),
+            ("S2RoomWalkman8", lambda p, st: walkman_box(p, st), 216, 138, 0.3),
+            ("S2RoomSquare8", lambda p, st: box_face(p, 380, 280, "square", TEAL_L, st, 4), 320, 154, 0.2),
+            ("S2RoomDiamond8", lambda p, st: box_face(p, 420, 300, "diamond", LILAC, st, 4), 450, 160, 0.2)):
+        room_state(scene, v, F, cls, group(draw(Pen(k), "closed"), 0, 0, k), group(draw(Pen(k), "open"), 0, 0, k),
+                   x, y)
     v.place("cabinet", "Symbol3copy18_382", 30, 80)
     v.hot("zoom11", 39, 89, 142, 140)
     v.place("door", "Symbol7copy8_430", 600, 110)

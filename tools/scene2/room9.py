@@ -188,15 +188,17 @@ def build(scene, views):
     # ---- views
     v = views.view("main4")
     bg = wall(P1, WALL, TRIM, FY) + window(P1, 250, 50, 120, 100)
-    bg += group(light(Pen(0.45), "empty"), 380, -10, 0.45)
-    bg += group(toybox(Pen(0.25), "empty", [2, 3, 1, 4]), 40, 400, 0.25)
-    bg += group(toybox(Pen(0.2), "empty", [4, 1, 3, 2]), 200, 420, 0.2)
     bg += rect(30, 200, 180, 12, "#a07442", P1, rx=3)
-    bg += group(seq_lock(Pen(0.22), "closed"), 250, 200, 0.22)
     bg += rect(360, 330, 120, 12, "#a07442", P1, rx=3) + rect(370, 342, 100, 70, "#c99a63", P1, rx=4)
-    bg += group(small_box(Pen(0.24), "closed"), 377, 263, 0.24)
-    bg += group(mechanism(Pen(0.22), "closed"), 500, 170, 0.22)
     v.bg(f"{F}/main4.svg", bg)
+    for cls, draw, x, y, k, closed, opened in (
+            ("S2RoomLight9", light, 380, -10, 0.45, "empty", "warm"),
+            ("S2RoomToys9", lambda p, st: toybox(p, st, [2, 3, 1, 4]), 40, 400, 0.25, "empty", "solved"),
+            ("S2RoomToys9b", lambda p, st: toybox(p, st, [4, 1, 3, 2]), 200, 420, 0.2, "empty", "solved"),
+            ("S2RoomSeq9", seq_lock, 250, 200, 0.22, "closed", "open"),
+            ("S2RoomBox9", small_box, 377, 263, 0.24, "closed", "open"),
+            ("S2RoomMech9", mechanism, 500, 170, 0.22, "closed", "open")):
+        room_state(scene, v, F, cls, group(draw(Pen(k), closed), 0, 0, k), group(draw(Pen(k), opened), 0, 0, k), x, y)
     v.place("door", "Symbol5copy4_437", 650, 100)
     v.hot("zoom19", 40, 400, 140, 95)
     v.hot("zoom38", 200, 420, 112, 76)
