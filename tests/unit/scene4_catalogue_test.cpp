@@ -67,5 +67,42 @@ TEST(Scene4RolledCode, ResetsPutTheCodeBack) {
   EXPECT_FALSE(Data3.get("Clue4_saw"));
 }
 
+// The resume takes the code from the store only when it is four counter values; anything else
+// (a damaged save) counts as not rolled, so the roll draws a code again.
+class ResumeProbe : public Scene4Clip {
+ public:
+  ResumeProbe() : Scene4Clip(scene4Catalogue()) {}
+  void resumeFrom(std::shared_ptr<Store> store) {
+    sharedobj = std::move(store);
+    onResume();
+  }
+};
+
+TEST(Scene4RolledCode, ResumeRestoresOnlyAStoredCode) {
+  const std::pair<Value, ScoreArr> cases[] = {
+      {Value::array({90, 100, 10, 40}), ScoreArr{90, 100, 10, 40}},
+      {Value::array({1, 1, 1, 1}), kScoreDefault},
+      {Value::array({90, 100, 10}), kScoreDefault},
+      {Value::array({90, 100, 10, 45}), kScoreDefault},
+      {Value::array({90, "a", 10, 40}), kScoreDefault},
+      {Value("80,60,60,40"), kScoreDefault},
+  };
+  for (const auto& [stored, expected] : cases) {
+    auto store = std::make_shared<Store>("escape");
+    store->set("scoreArr", stored);
+    scoreArr() = {20, 20, 20, 20};
+    ResumeProbe probe;
+    probe.findArr = {1, 2};
+    probe.resumeFrom(store);
+    EXPECT_EQ(scoreArr(), expected) << stored.dump();
+    EXPECT_TRUE(probe.findArr.empty());
+  }
+  auto empty = std::make_shared<Store>("escape");
+  scoreArr() = {20, 20, 20, 20};
+  ResumeProbe probe;
+  probe.resumeFrom(empty);
+  EXPECT_EQ(scoreArr(), kScoreDefault);
+}
+
 }  // namespace
 }  // namespace tr
