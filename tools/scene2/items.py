@@ -128,7 +128,7 @@ def all_items():
         2: scissor,
         3: lambda p: key(p, "star", LILAC),
         4: button,
-        5: lambda p: paper(p, "star") + path("M18 60 L84 50", "none", p, stroke=PAPER_D, sw=2),
+        5: lambda p: paper(p, "hexagon"),
         6: lambda p: key(p, "circle", MINT),
         7: lambda p: card(p, 2),
         8: lambda p: key(p, "square", TEAL_L),
