@@ -202,3 +202,12 @@ def exit_door(scene, cls, folder, w, h, color, frames, open_from, open_to, extra
           keys=[{"frame": open_from, "scaleX": 1}, {"frame": open_to, "scaleX": 0.1}])
     c.hit(mc_frame or "mc", 0, 0, w, h, span=(frames, frames))
     return c
+
+
+def rug(x, y, w, h, color, border, stripes=5):
+    """A flat rug on the floor of a room view (decoration)."""
+    b = rect(x, y, w, h, border, rx=18) + rect(x + 12, y + 10, w - 24, h - 20, color, rx=12, sw=2)
+    for i in range(1, stripes):
+        xx = x + 12 + i * (w - 24) / stripes
+        b += line(xx, y + 14, xx, y + h - 14, stroke=border, sw=3)
+    return b

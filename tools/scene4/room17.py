@@ -110,4 +110,5 @@ def build(scene, views):
     for s in st:
         s.build(scene, views, "main2")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(420, 30, CORAL) + kit.plant(300, 452, 0.8)
+    bg += kit.rug(380, 440, 240, 70, MUSTARD, MUSTARD_D, 4) + rect(40, 470, 200, 30, STEEL_D, rx=6)
     room_view(scene, views, "main2", bg, st, extra_clips=[("door1", "Symbol34_913", 668, 110)])

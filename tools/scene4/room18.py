@@ -130,6 +130,7 @@ def build(scene, views):
     bg = kit.room_wall(WALL, TRIM, FLOOR)
     bg += rect(0, 60, 848, 16, STEEL_D, stroke=None) + rect(560, 60, 16, 320, STEEL_D, stroke=None)
     bg += kit.lamp(250, 20, STEEL)
+    bg += rect(60, 440, 300, 60, "#6b7689", rx=8) + line(80, 470, 340, 470, stroke=STEEL_D, sw=4)
     room_view(scene, views, "main3", bg, st,
               extra_clips=[("door", "Symbol35_980", 668, 110),
                            ("switch", "Symbol15copy_1001", 540, 250, {"scaleX": 0.42, "scaleY": 0.42})])

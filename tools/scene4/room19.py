@@ -101,6 +101,7 @@ def build(scene, views):
     for s in st:
         s.build(scene, views, "main4")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(560, 10, TEAL_L)
+    bg += kit.rug(200, 440, 320, 72, "#9fd0e8", TEAL_D, 6) + kit.plant(560, 452, 0.7)
     for i in range(6):
         bg += circle(620 + (i % 2) * 10, 380 - i * 40, 6 + i % 3, "#ffffff88", sw=1)
     room_view(scene, views, "main4", bg, st, extra_clips=[("door2", "Symbol35copy_1005", 668, 110)])
