@@ -1,7 +1,8 @@
 // Scene 3's playthroughs (tests/scripts/scene3/*.play) in the real game through the runner.
-// They start on the level page with levels 1 to 15 open: the runner cannot unlock levels, and
-// replaying the ten levels before them would tie every scene-3 check to scenes 1 and 2. So
-// each script gets a fresh save folder whose progress store already holds levVar 15.
+// They start on the level page with levels 1 to 15 open. The runner cannot unlock levels, and
+// only the level scripts are worth replaying levels 1 to 10 for (their fresh-save copies,
+// levelNN.txt, run as CTest scripts); so each of these gets a save folder whose progress store
+// already holds levVar 15, and the edge cases stay independent of scenes 1 and 2.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
