@@ -53,6 +53,7 @@ void bindScene1(Library& library) {
        {&kLevel1Clips, &kLevel2Clips, &kLevel3Clips, &kLevel4Clips, &kLevel5Clips})
     bindClips(library, Data, *t);
   bindScene1Extras(library);
+  bindScene1RoomStates(library);
 }
 
 }  // namespace tr

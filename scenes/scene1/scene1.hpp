@@ -22,6 +22,9 @@ extern const RuleTable kLevel1Rules, kLevel2Rules, kLevel3Rules, kLevel4Rules, k
 // hint bubbles).
 void bindScene1Extras(Library& library);
 
+// The room views' display-only clips that show what was opened or taken.
+void bindScene1RoomStates(Library& library);
+
 // Binds the scene clip `gameMc_34` and every clip of the five rooms.
 void bindScene1(Library& library);
 

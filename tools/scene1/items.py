@@ -57,9 +57,13 @@ def magnifier(p):
 
 
 def clue_paper(p):
-    return (path("M18 14 L74 10 L84 86 L24 90 Z", PAPER, p)
-            + emblem("square", 34, 28, 8, p)
-            + text(52, 58, "? ? 9 4", 15) + line(32, 72, 72, 70, p, sw=2))
+    # Folded shut: the digits show only once it is opened in its own view, where reading it
+    # counts as having seen the clue.
+    return (path("M20 24 L80 18 L84 80 L26 86 Z", PAPER, p)
+            + path("M20 24 L52 21 L56 83 L26 86 Z", "#efe2c4", p)
+            + line(52, 21, 56, 83, p, sw=2)
+            + emblem("square", 68, 34, 7, p)
+            + path("M30 40 Q36 36 42 40 M30 52 Q36 48 42 52", "none", p, stroke="#b8a88a", sw=2))
 
 
 def cutter(p):
@@ -133,7 +137,7 @@ def all_items():
         5: (lambda p: key(p, "ring"), "Key"),
         6: (cutter, "Cutter"),
         7: (lighter, "Lighter"),
-        8: (candle, "Candle"),
+        8: (lambda p: candle(p, lit=True), "Candle"),  # taken lit from its holder
         9: (oil_pump, "Oil Pump"),
         10: (lambda p: key(p, "clover"), "Key"),
         11: (wire, "Wire"),

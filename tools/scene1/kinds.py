@@ -53,3 +53,17 @@ def digit_display(scene, cls, w, h, count=9):
               span=(i + 1, i + 1))
     c.hit("face", 0, 0, max(w, 48), max(h, 48), hand=True)
     return c
+
+
+def room_state(scene, v, folder, cls, draw, k, w, h, x, y, closed, opened, pad=60):
+    """A thing of a room view that shows what was done to it: frame 1 `closed`, frame 2
+    `opened` (a FlagFrame clip, bound in scenes/scene1/room_states.cpp to the flag that
+    tells). Its pictures take no pointer input and the room's hotspots lie above it, so a
+    tap still opens the close-up. Placed before the hotspots: call it ahead of `v.hot`."""
+    c = scene.clip(cls, 2)
+    m = pad * k
+    for f, st in ((1, closed), (2, opened)):
+        body = group(draw(Pen(k), st), m, m, k)
+        c.pic(f"{folder}/{cls}_{f}.svg", w * k + 2 * m, h * k + 2 * m, body, x=-m, y=-m, span=(f, f))
+    v.place(cls[0].lower() + cls[1:], cls, x, y)
+    return c

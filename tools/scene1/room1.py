@@ -244,8 +244,13 @@ def build(scene, views):
               ("zoom2", chest, "closed", 312, 345, 0.33, 360, 220),
               ("zoom4", shelf, "bottle", 400, 150, 0.36, 420, 262),
               ("zoom6", cabinet, "closed", 712, 250, 0.4, 300, 400)]
+    # what the player opens shows open from the room too (clip, flag that tells)
+    states = {"zoom2": "S1RoomChest1", "zoom3": "S1RoomSafe1", "zoom6": "S1RoomCabinet1"}
     for name, fn, st, x, y, k, w, h in places:
-        bg += group(fn(Pen(k), st), x, y, k)
+        if name in states:
+            kinds.room_state(scene, v, "room1", states[name], fn, k, w, h, x, y, st, "open")
+        else:
+            bg += group(fn(Pen(k), st), x, y, k)
     v.bg("room1/main1.svg", bg)
     for name, fn, st, x, y, k, w, h in places:
         top = -130 if name == "zoom1" else 0

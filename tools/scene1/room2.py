@@ -80,8 +80,9 @@ def table(p, st):
     b = rect(0, 120, 400, 26, WOOD_L, p, rx=6)
     b += rect(20, 146, 360, 90, WOOD, p)
     b += rect(30, 236, 28, 120, WOOD_D, p) + rect(342, 236, 28, 120, WOOD_D, p)
-    if st == "room":
-        b += group(candle_holder(p, "unlit"), 140, -60)
+    if st in ("room", "roomnocandle"):
+        if st == "room":
+            b += group(candle_holder(p, "unlit"), 140, -60)
         b += group(cover_b(p, "closed"), 80, 156)
     return b
 
@@ -149,17 +150,36 @@ def strongbox(p, st):
 def door2_view(p, st):
     """The door's lock close: a bolt (rusted, then oiled) and a chain with a padlock."""
     b = rect(0, 0, 560, 380, "#8a4f24", p, stroke=None)
-    b += rect(60, 40, 440, 300, "none", p, sw=3)
-    b += rect(300, 130, 200, 60, METAL_D, p, rx=8) + rect(200, 145, 180, 30, METAL_L, p, rx=6)
-    b += rect(220, 120, 26, 36, METAL_L, p, rx=4)
+    # the door's planks and the iron bands across them
+    for i in range(7):
+        b += rect(i * 80, 0, 80, 380, "#8a4f24" if i % 2 else "#93562a", p, stroke="#5b3518", sw=2)
+        b += path(f"M{i*80+22} 60 q10 30 0 60 M{i*80+50} 250 q-8 24 0 50", "none", p, stroke="#6e3d1c", sw=2)
+    for y in (40, 318):
+        b += rect(0, y, 560, 22, METAL_D, p, stroke=DARK, sw=2)
+        for x in range(30, 560, 100):
+            b += circle(x, y + 11, 5, METAL_L, p, sw=1.5)
+    # the bolt: a keeper on the frame, the bar, its knob
+    b += rect(300, 120, 200, 70, METAL_D, p, rx=8) + rect(316, 132, 168, 46, "#3a4048", p, rx=5)
+    b += rect(190, 140, 200, 30, METAL_L if st != "rust" else "#9a8f86", p, rx=6)
+    b += rect(216, 108, 30, 44, METAL_L if st != "rust" else "#9a8f86", p, rx=5)
     if st == "rust":
-        for dx, dy, r in ((230, 150, 16), (280, 165, 14), (330, 150, 18), (380, 160, 12), (250, 132, 10)):
-            b += circle(dx, dy, r, "#b5602f", p, stroke=None)
-        b += text(290, 220, "RUST", 18, fill="#5b2a10")
+        for i, (cx, cy, r) in enumerate(((236, 152, 24), (292, 160, 20), (346, 150, 26), (396, 164, 18),
+                                         (232, 120, 14))):
+            b += rust_patch(p, cx, cy, r, i)
+    else:
+        # oiled: a fresh shine along the bar
+        b += line(200, 148, 380, 148, p, stroke="#ffffff", sw=3)
+        b += path("M300 172 q6 14 0 22 q-6 -8 0 -22 Z", "#3b3020", p, stroke=None)
     if st in ("rust", "oiled"):
-        b += group(chain_overlay(Pen(p.k), 460, 200), 40, 160)
+        # the chain, from a staple on the door across the bolt to a staple on the frame
+        b += rect(52, 212, 30, 40, METAL_D, p, rx=4) + rect(478, 212, 30, 40, METAL_D, p, rx=4)
+        b += chain_links(Pen(p.k), 76, 228, 484, 228, 70, 18, link=14)
+        b += padlock(Pen(p.k), 280, 290, 1.5)
     if st == "cut":
-        b += group(chain_overlay(Pen(p.k), 460, 200), 40, 260)
+        # the cut chain hangs from its staples, the padlock on the floor below
+        b += rect(52, 212, 30, 40, METAL_D, p, rx=4) + rect(478, 212, 30, 40, METAL_D, p, rx=4)
+        b += chain_links(Pen(p.k), 76, 228, 92, 330, 0, 6, link=12)
+        b += chain_links(Pen(p.k), 484, 228, 470, 330, 0, 6, link=12)
     return b
 
 
@@ -260,7 +280,11 @@ def build(scene, views):
               ("zoom9", seq_chest, "closed", 250, 440, 0.3, 400, 260),
               ("zoom12", strongbox, "closed", 680, 290, 0.3, 520, 340)]
     for name, fn, st, x, y, k, w, h in places:
-        bg += group(fn(Pen(k), st), x, y, k)
+        bg += group(fn(Pen(k), "roomnocandle" if name == "zoom10" else st), x, y, k)
+        if name == "zoom10":
+            # the candle stands on the table until it is taken
+            kinds.room_state(scene, v, "room2", "S1RoomCandle2", candle_holder, k, 120, 190,
+                             x + 140 * k, y - 60 * k, "unlit", "holder")
     bg += group(cover_c(Pen(0.3), "closed"), 700, 220, 0.3)
     bg += rect(670, 392, 178, 28, WOOD_D, p1)
     v.bg("room2/main2.svg", bg)
@@ -273,8 +297,9 @@ def build(scene, views):
 
     v = views.zoom("zoom8", "main2")
     v.bg("room2/zoom8.svg", room_wall(None) + group(bookshelf(Pen(1.0), "none"), 220, -120, 1.0))
-    v.place("lighter", "Symbol2_138", 220 + 240, -120 + 182 + 130)
+    # the cupboard first, so that the lighter lies above its picture and takes every tap on it
     v.place("cupboard", "Symbol6copy4_109", 220 + 60, -120 + 420)
+    v.place("lighter", "Symbol2_138", 220 + 240, -120 + 182 + 130)
 
     v = views.zoom("zoom9", "main2")
     v.bg("room2/zoom9.svg", room_wall(420))

@@ -25,6 +25,10 @@ from room2 import hint_bubble
 
 WALL, TRIM = "#d9e3c3", "#b9c99b"
 SET = (3, 5, 7, 8)
+# Key 10 on the key board, in the board's own coordinates (the close-up shows it at twice
+# that, the room view at 0.42): its spot is KEY10_SIZE stage px in the close-up.
+KEY10_AT = (137, 90)
+KEY10_SIZE = 100 / 2
 
 
 def keyboard(p, st):
@@ -79,7 +83,7 @@ def radio(p, st):
 def tv(p, st):
     b = rect(40, 300, 380, 30, WOOD_D, p, rx=6)
     b += rect(0, 0, 460, 300, DARK, p, rx=22)
-    scr = {"nocable": "#3d454f", "off": "#3d454f", "nopower": "#56606c", "clue": "#fff6e0"}[st]
+    scr = {"nocable": "#3d454f", "off": "#3d454f", "nopower": "#2f353d", "clue": "#fff6e0"}[st]
     b += rect(28, 26, 340, 248, scr, p, rx=14)
     b += circle(414, 70, 18, RED if st in ("nocable", "off") else GREEN, p)  # the power button
     b += text(414, 108, "POWER", 13, fill=CREAM)
@@ -89,8 +93,10 @@ def tv(p, st):
     else:
         b += group(item_pic(11, Pen(p.k * 1.3), 0, 0, 100), 386, 180, 1.3)
     if st == "nopower":
-        b += text(198, 140, "NO POWER", 34, fill=CREAM)
-        b += path("M190 170 L170 220 L192 220 L178 260 L220 200 L198 200 L212 170 Z", "#f5c542", p, sw=2)
+        # switched on, but the fuse box lever is down: a dead screen with a crossed-out bolt
+        b += path("M190 80 L160 150 L190 150 L170 210 L230 130 L200 130 L220 80 Z", "#6b7480", p,
+                  stroke="#8a939e", sw=3)
+        b += line(150, 200, 250, 90, p, stroke="#c0392b", sw=10)
     if st == "clue":
         b += emblem("diamond", 66, 64, 22, p)
         for i in range(9):
@@ -214,13 +220,18 @@ def build(scene, views):
     for name, fn, st, x, y, k, w, h in places:
         bg += group(fn(Pen(k), st), x, y, k)
     v.bg("room3/main3.svg", bg)
+    # Key 10 on its hook, as in the close-up, until it is taken
+    kk = 0.42 * KEY10_SIZE / 100
+    kinds.room_state(scene, v, "room3", "S1RoomKey3",
+                     lambda p, st: item_pic(10, p, 0, 0, 100) if st == "key" else "", kk, 100, 100,
+                     30 + KEY10_AT[0] * 0.42, 110 + KEY10_AT[1] * 0.42, "key", "taken", pad=10)
     for name, fn, st, x, y, k, w, h in places:
         v.hot(name, x, y, max(w * k, 48), max(h * k, 48))
     v.place("door", "Symbol3copy6_145", 490, 120)
 
     v = views.zoom("zoom14", "main3")
-    v.bg("room3/zoom14.svg", room_wall(None) + group(keyboard(Pen(2), "none"), 124, 90, 2))
-    v.place("key10", "Symbol3_165", 124 + 66 * 2 * 2 + 10, 90 + 90 * 2)
+    v.bg("room3/zoom14.svg", room_wall(None) + group(keyboard(Pen(2), "room"), 124, 90, 2))
+    v.place("key10", "Symbol3_165", 124 + KEY10_AT[0] * 2, 90 + KEY10_AT[1] * 2)
 
     v = views.zoom("zoom15", "main3")
     v.bg("room3/zoom15.svg", room_wall(None))

@@ -31,8 +31,9 @@ def book(p, st):
     page = {"p1": 1, "p2": 2, "p3": 3}.get(st)
     if page is None:
         return b
-    b += text(382, 310, f"page {page} / 3", 16, fill="#8a7a5a")
-    b += text(138, 310, "tap to turn ▶", 16, fill="#8a7a5a")
+    # the page turns at its right edge: say so there
+    b += text(138, 310, f"page {page} / 3", 16, fill="#8a7a5a")
+    b += text(486, 310, "tap to turn ▶", 18, fill="#5b4a2a", anchor="end")
     if page == 1:
         lines = ["My notebook", "", "The box on the", "shelf has a", "triangle on it."]
         for i, s in enumerate(lines):
@@ -78,8 +79,24 @@ def blackboard(p, st):
             b += rect(x, 140, 80, 110, "none", p, rx=8, stroke=chalk, sw=3)
             b += text(x + 40, 228, cch, 70, fill=chalk if cch != "?" else "#8fa898")
             b += text(x + 40, 130, str(i + 1), 18, fill="#a9c0b0")
-        b += text(330, 300, "the last two digits", 22, fill=chalk, weight="normal")
+        # the note stands at the top, clear of the back button below the board
+        b += text(330, 84, "the last two digits", 24, fill=chalk, weight="normal")
+    elif st == "room":
+        # Seen from across the room the chalk is a blur: the digits read only up close,
+        # where looking at them counts as having seen the clue.
+        chalk = "#c9d3c8"
+        b += emblem("square", 80, 78, 26, p, fill=chalk)
+        for i in range(4):
+            x = 130 + i * 100
+            b += rect(x, 140, 80, 110, "none", p, rx=8, stroke="#7f9a88", sw=3)
+            b += path(f"M{x+16} {y0(i)} q12 -22 24 0 t24 0 M{x+14} {y0(i)+30} q14 -18 28 -2 t22 6",
+                      "none", p, stroke=chalk, sw=5)
+        b += path("M150 296 q40 -12 80 0 t80 0 t80 0 t80 0", "none", p, stroke=chalk, sw=4)
     return b
+
+
+def y0(i):
+    return 180 + (i % 2) * 10
 
 
 def keypad_safe(p, st):
@@ -185,13 +202,18 @@ def build(scene, views):
     places = [("zoom21", book, "closed", 40, 290, 0.3, 520, 340),
               ("zoom22", lambda p, s: room1.safe(p, s, "triangle"), "closed", 390, 110, 0.27, 300, 240),
               ("zoom23", cabinet_heart, "closed", 250, 300, 0.38, 320, 300),
-              ("zoom24", blackboard, "full", 160, 90, 0.36, 560, 360),
+              ("zoom24", blackboard, "room", 160, 90, 0.36, 560, 360),
               ("zoom25", keypad_safe, "closed", 700, 300, 0.28, 440, 420),
               ("zoom33", window, "", 40, 80, 0.36, 300, 260),
               ("zoom34", clock, "", 400, 10, 0.35, 200, 200),
               ("zoom35", plant, "", 710, 150, 0.45, 200, 300)]
+    states = {"zoom22": "S1RoomBox4", "zoom23": "S1RoomCabinet4", "zoom25": "S1RoomSafe4"}
     for name, fn, st, x, y, k, w, h in places:
-        bg += group(fn(Pen(k), st), x, y, k)
+        if name in states:
+            # the heart cabinet seen open from the room: its note is too small to read there
+            kinds.room_state(scene, v, "room4", states[name], fn, k, w, h, x, y, st, "open")
+        else:
+            bg += group(fn(Pen(k), st), x, y, k)
     v.bg("room4/main4.svg", bg)
     for name, fn, st, x, y, k, w, h in places:
         v.hot(name, x, y, max(w * k, 48), max(h * k, 48))

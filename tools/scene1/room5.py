@@ -161,7 +161,7 @@ def build(scene, views):
         bg += group(fn(Pen(k), st), x, y, k)
     v.bg("room5/main5.svg", bg)
     for name, fn, st, x, y, k, w, h in places:
-        v.hot(name, x, y, max(w * k, 48), max(h * k, 48) if name != "zoom28" else 120)
+        v.hot(name, x, y, max(w * k, 48), max(h * k, 48))  # the fireplace's whole front, fire too
     v.place("door", "Symbol15copy3_245", 520, 120)
     v.place("panel", "Symbol46copy3_266", 300, 120)
 

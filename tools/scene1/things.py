@@ -101,21 +101,66 @@ def door_leaf(p, w, h, color, plate="ring", extra=""):
     return b + extra
 
 
-def chain_overlay(p, w, h):
+def chain_links(p, x0, y0, x1, y1, sag, n, link=16):
+    """A chain hung between two points: interlocking links, flat and edge-on by turns."""
+    import math
     b = ""
-    for i in range(7):
-        x = 10 + i * (w - 20) / 6
-        b += ellipse(x, h * 0.55 + (i % 2) * 4, 16, 9, "none", p, stroke=DARK, sw=9)
-        b += ellipse(x, h * 0.55 + (i % 2) * 4, 16, 9, "none", p, stroke=METAL_L, sw=4)
-    b += rect(w - 70, h * 0.55, 44, 40, METAL, p, rx=6)
-    b += path(f"M{w-62} {h*0.55} Q{w-48} {h*0.55-30} {w-34} {h*0.55}", "none", p, stroke=DARK, sw=6)
+    for i in range(n + 1):
+        t = i / n
+        x = x0 + (x1 - x0) * t
+        y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t)
+        # the slope of the curve, so each link lies along it
+        dy = (y1 - y0) + sag * 4 * (1 - 2 * t)
+        ang = math.degrees(math.atan2(dy, x1 - x0))
+        if i % 2 == 0:
+            body = (ellipse(0, 0, link, link * 0.62, "none", p, stroke=DARK, sw=7)
+                    + ellipse(0, 0, link, link * 0.62, "none", p, stroke=METAL_L, sw=3.5))
+        else:
+            body = (rect(-link, -3.5, link * 2, 7, DARK, p, rx=3.5, stroke=None)
+                    + rect(-link + 2, -1.5, link * 2 - 4, 3, METAL, p, rx=1.5, stroke=None))
+        b += f'<g transform="translate({x:.1f},{y:.1f}) rotate({ang:.1f})">{body}</g>'
+    return b
+
+
+def padlock(p, x, y, s=1.0):
+    """A padlock hanging with its shackle at (x, y)."""
+    b = path(f"M{x-12*s} {y+14*s} L{x-12*s} {y+2*s} Q{x} {y-16*s} {x+12*s} {y+2*s} L{x+12*s} {y+14*s}",
+             "none", p, stroke=DARK, sw=7 * s)
+    b += path(f"M{x-12*s} {y+14*s} L{x-12*s} {y+2*s} Q{x} {y-16*s} {x+12*s} {y+2*s} L{x+12*s} {y+14*s}",
+              "none", p, stroke=METAL_L, sw=3 * s)
+    b += rect(x - 22 * s, y + 12 * s, 44 * s, 38 * s, BRASS, p, rx=6 * s)
+    b += circle(x, y + 27 * s, 4.5 * s, DARK, p, stroke=None)
+    b += rect(x - 2 * s, y + 28 * s, 4 * s, 12 * s, DARK, p, stroke=None)
+    return b
+
+
+def chain_overlay(p, w, h):
+    b = chain_links(p, 6, h * 0.5, w - 6, h * 0.5, 26, 10, link=11)
+    b += padlock(p, w * 0.5, h * 0.5 + 24, 0.9)
+    return b
+
+
+def rust_patch(p, cx, cy, r, seed=0):
+    """Rust as rust: an uneven orange-brown crust with darker pits and a drip running down."""
+    import math
+    pts = []
+    for i in range(10):
+        a = i * math.pi / 5
+        rr = r * (0.75 + 0.25 * ((i * 7 + seed * 3) % 5) / 4)
+        pts.append((cx + rr * math.cos(a), cy + rr * 0.7 * math.sin(a)))
+    b = poly(pts, "#a4532a", p, stroke=None)
+    b += poly([(cx + (x - cx) * 0.6, cy + (y - cy) * 0.6) for x, y in pts], "#c8702f", p, stroke=None)
+    for dx, dy, rr in ((-0.4, -0.1, 0.12), (0.2, 0.15, 0.1), (0.35, -0.2, 0.08), (-0.1, 0.25, 0.07)):
+        b += circle(cx + dx * r, cy + dy * r, max(1.5, rr * r), "#6e3218", p, stroke=None)
+    b += path(f"M{cx-r*0.1} {cy+r*0.5} q{r*0.08} {r*0.5} 0 {r*0.9} q{-r*0.06} {-r*0.3} 0 {-r*0.9} Z",
+              "#8a4322", p, stroke=None)
     return b
 
 
 def rust_overlay(p, w, h):
-    b = rect(w - 64, h * 0.42, 56, 20, "#8a4b2a", p, rx=4)
-    for dx, dy, r in ((-50, -8, 8), (-30, 12, 10), (-14, -4, 7), (-40, 30, 6)):
-        b += circle(w + dx, h * 0.45 + dy, r, "#b5602f", p, stroke=None)
+    b = ""
+    for i, (dx, dy, r) in enumerate(((-46, -6, 13), (-26, 8, 11), (-12, -4, 8))):
+        b += rust_patch(p, w + dx, h * 0.45 + dy, r, i)
     return b
 
 

@@ -1,0 +1,24 @@
+// What the room views of scene 1 show of the player's progress: a chest, safe or cabinet
+// opened in its close-up shows open from the room too, and a taken candle or key is gone
+// from where it stood. Display only: each clip shows its first frame, or its last once its
+// flag is true (scene 2's FlagFrame kind, shared rather than copied).
+#include "scenes/scene1/scene1.hpp"
+#include "scenes/scene2/kinds2.hpp"
+
+namespace tr {
+
+void bindScene1RoomStates(Library& library) {
+  static const Scene2Table kRoomStates = {
+      {"S1RoomChest1", FlagFrame{.flag = "handle_hit1"}},
+      {"S1RoomSafe1", FlagFrame{.flag = "puzzlesolved1"}},
+      {"S1RoomCabinet1", FlagFrame{.flag = "puzzlesolved2"}},
+      {"S1RoomCandle2", FlagFrame{.flag = "candle_taken1"}},
+      {"S1RoomKey3", FlagFrame{.flag = "key_taken2"}},
+      {"S1RoomBox4", FlagFrame{.flag = "puzzlesolved6"}},
+      {"S1RoomCabinet4", FlagFrame{.flag = "key_hit4"}},
+      {"S1RoomSafe4", FlagFrame{.flag = "puzzlesolved7"}},
+  };
+  bindScene2Clips(library, Data, kRoomStates);
+}
+
+}  // namespace tr
