@@ -97,6 +97,8 @@ void Main::levelPageSetUp() {
     if (i <= levVar) {
       // Frame 1 is the locked look, frame 2 the open one.
       button->gotoAndStop(2);
+      // A tick tells the rooms already finished from the one open to play next.
+      if (auto done = button->childAs<DisplayObject>("done")) done->visible = i < levVar;
       button->handCursor = true;
       button->addEventListener(PointerType::Click, [weak](PointerEvent& ev) {
         if (auto m = weak.lock()) m->selectfun(ev);

@@ -98,6 +98,8 @@ def define_widgets():
         txt("numLocked", "", 6, 52, 30, 22, 17, GREY_LIGHT, "left", span=[1, 1]),
         pic("open", "level_open.svg", 0, 0, 100, 84, span=[2, 2]),
         txt("num", "", 4, label_y(84, 40) + 2, 92, 52, 40, INK, span=[2, 2]),
+        # a tick on a room already finished; the level page shows it below levVar
+        pic("done", "level_done.svg", 5, 8, 30, 30, span=[2, 2], visible=False),
     ]}
 
     # The level badge: one frame per level.
@@ -238,7 +240,7 @@ def define_main():
         ("inst_collect.svg", "Tap an item to collect it into your bar."),
         ("inst_use.svg", "Press an item in the bar, then let go of it on the spot where it fits."),
         ("inst_examine.svg", "Select an item in the bar to examine it up close."),
-        ("inst_back.svg", "The arrow button takes you back to the room."),
+        ("inst_back.svg", "The button below a close-up takes you back to the room."),
     ]
     places = [(40, 80), (350, 80), (660, 80), (195, 308), (505, 308)]
     for i, ((file, caption), (x, y)) in enumerate(zip(steps, places)):

@@ -35,6 +35,19 @@ def grid(c):
     return "".join(rect(x, y, 14, 14, c, 3) for x in (16, 34) for y in (16, 34))
 
 
+def gamepad(c, hole):
+    """A game controller: the "more games" mark (a grid is the level page's)."""
+    body = path("M14 24 Q14 18 22 18 H42 Q50 18 50 24 L55 42 Q57 50 50 50 Q45 50 41 43 H23 "
+                "Q19 50 14 50 Q7 50 9 42 Z", fill=c)
+    body += rect(19, 28, 12, 4, hole, 1.5) + rect(23, 24, 4, 12, hole, 1.5)
+    body += circle(41, 27, 3.2, hole) + circle(46, 33, 3.2, hole)
+    return body
+
+
+def tick(c):
+    return path("M18 33 L28 43 L47 22", stroke=c, width=8)
+
+
 def play(c):
     return poly([(24, 16), (48, 32), (24, 48)], c, ' stroke-linejoin="round"')
 

@@ -264,12 +264,22 @@ def _box_glyph():
 
 
 def inst_back():
-    body = rect(16, 14, 150, 122, WOOD_LIGHT, 10) + rect(32, 26, 118, 70, WOOD_DK, 6, ' opacity="0.5"')
-    body += circle(91, 114, 18, ORANGE) + group(g.back(CREAM), "translate(77,100) scale(0.44)")
-    body += group(g.hand(CREAM, INK), "translate(92,108) scale(0.55)")
+    # the close-up with the game's own back button below it: teal, a downward chevron
+    body = rect(16, 14, 150, 122, WOOD_LIGHT, 10) + rect(32, 26, 118, 62, WOOD_DK, 6, ' opacity="0.5"')
+    bx, by = 67, 96
+    body += rect(bx, by + 4, 48, 36, TEAL_DK, 12) + rect(bx, by, 48, 36, TEAL, 12)
+    body += path(f"M{bx + 15} {by + 12} L{bx + 24} {by + 21} L{bx + 33} {by + 12}", stroke=CREAM, width=5)
+    body += group(g.hand(CREAM, INK), "translate(96,112) scale(0.55)")
     body += path("M172 76 H198", stroke=INK, width=5) + poly([(196, 66), (212, 76), (196, 86)], INK)
     body += rect(214, 38, 38, 74, WALL, 4) + rect(214, 94, 38, 18, WOOD, 2) + rect(224, 56, 18, 38, WOOD_DK, 2)
-    return doc(260, 150, _frame(body), "the arrow takes you back to the room")
+    return doc(260, 150, _frame(body), "the back button below a close-up takes you back to the room")
+
+
+def level_done():
+    """The tick on a finished room's open button."""
+    body = circle(15, 16, 14, "#1c605a") + circle(15, 14, 14, TEAL)
+    body += group(g.tick(CREAM), "translate(1,0) scale(0.44)")
+    return doc(30, 30, body, "finished room")
 
 
 def all_pictures():
@@ -287,6 +297,7 @@ def all_pictures():
         "panel_900x430.svg": panel(900, 430),
         "level_open.svg": level_tile(True),
         "level_locked.svg": level_tile(False),
+        "level_done.svg": level_done(),
         "badge.svg": badge(),
         "switch_on.svg": switch(True),
         "switch_off.svg": switch(False),
@@ -296,9 +307,9 @@ def all_pictures():
         "icon_sound_off.svg": icon(g.speaker(CREAM) + g.slash(CREAM, GREY), 40, "sound off"),
         "icon_play.svg": icon(g.play(CREAM), 40, "play"),
         "icon_list_ink.svg": icon(g.grid(INK), 40, "levels"),
-        "icon_grid_ink.svg": icon(g.grid(INK), 40, "more games"),
+        "icon_grid_ink.svg": icon(g.gamepad(INK, GOLD), 40, "more games"),
         "icon_star.svg": icon(g.star_glyph(CREAM), 40, "star"),
-        "icon_grid.svg": icon(g.grid(CREAM), 40, "more games"),
+        "icon_grid.svg": icon(g.gamepad(CREAM, GOLD), 40, "more games"),
         "icon_list.svg": icon(g.grid(CREAM), 40, "levels"),
         "icon_book.svg": icon(g.bulb(CREAM, ORANGE), 40, "how to play"),
         "icon_next.svg": icon(g.fwd_chevron(CREAM), 40, "next"),
@@ -324,7 +335,7 @@ def all_pictures():
         "bwd": ("teal", g.bwd_chevron(CREAM)),
         "gear": ("teal", g.gear(CREAM, TEAL)),
         "hint": ("gold", g.bulb(INK, GOLD)),
-        "menu": ("orange", g.grid(CREAM)),
+        "menu": ("orange", g.gamepad(CREAM, ORANGE)),
     }
     for name, (style, glyph) in rounds.items():
         pics[f"round_{name}.svg"] = round_button(style, glyph)
