@@ -53,20 +53,38 @@ def drawer(p, st):
     return b
 
 
+def handle_socket(p, x, y):
+    """A brass bracket with a hole: where a handle's end goes."""
+    b = rect(x, y, 26, 30, BRASS, p, rx=5)
+    b += circle(x + 13, y + 13, 6, DARK, p, stroke=None)
+    b += circle(x + 6, y + 24, 2, BRASS_D, p, stroke=None) + circle(x + 20, y + 24, 2, BRASS_D, p, stroke=None)
+    return b
+
+
 def chest(p, st):
     b = rect(0, 80, 360, 140, WOOD, p, rx=8)
+    if st == "open":
+        # seen from a little above: the lid tilted back, the inside showing, the Handle on it
+        b += path("M14 84 L40 -52 L320 -52 L346 84 Z", WOOD_D, p)
+        b += path("M34 78 L54 -36 L306 -36 L326 78 Z", "#8a5a30", p, sw=2)
+        b += line(14, 84, 346, 84, p, stroke=BRASS_D, sw=6)
+        b += group(item_pic(1, Pen(p.k * 0.8), 0, 0, 100), 140, -102, 0.8)
+        b += rect(14, 84, 332, 70, "#4a2a12", p, rx=4)
+        b += rect(14, 84, 332, 12, "#2e1a0b", p, stroke=None)
+        b += rect(0, 150, 360, 12, WOOD_D, p, stroke=None)
+        b += rect(160, 164, 40, 40, BRASS, p, rx=4) + circle(180, 182, 6, DARK, p)
+        return b
     b += rect(0, 150, 360, 12, WOOD_D, p, stroke=None)
     b += rect(160, 120, 40, 50, BRASS, p, rx=4) + circle(180, 140, 6, DARK, p)
-    if st == "open":
-        b += path("M6 80 L30 -60 L330 -60 L354 80 Z", WOOD_D, p)
-        b += rect(14, 80, 332, 30, "#4a2a12", p)
+    b += path("M0 80 L0 40 Q180 -10 360 40 L360 80 Z", WOOD_L, p)
+    b += line(0, 80, 360, 80, p, sw=4)
+    # the two sockets that take a handle, and a dashed ghost of the handle between them
+    b += handle_socket(p, 122, 36) + handle_socket(p, 212, 36)
+    if st == "handle":
+        b += group(item_pic(1, Pen(p.k * 1.45), 0, 0, 100), 108, -62, 1.45)
     else:
-        b += path("M0 80 L0 40 Q180 -10 360 40 L360 80 Z", WOOD_L, p)
-        b += line(0, 80, 360, 80, p, sw=4)
-        # the two sockets that take a handle
-        b += rect(110, 44, 24, 24, METAL_D, p, rx=4) + rect(226, 44, 24, 24, METAL_D, p, rx=4)
-        if st == "handle":
-            b += group(item_pic(1, Pen(p.k * 1.4), 0, 0, 100), 108, -10, 1.45)
+        b += path("M135 40 Q180 -4 225 40", "none", p, stroke="#8a5a30", sw=3,
+                  extra='stroke-dasharray="8 7"')
     return b
 
 
@@ -186,7 +204,8 @@ def build(scene, views):
     kinds.frames_pics(c, "room1", chest, k, 360, 220, [((1, 1), "closed"), ((2, 2), "handle"),
                                                        ((3, 3), "open")])
     c.hit("hit", 0, -20 * k, 360 * k, 240 * k, span=(1, 1), hand=False)
-    kinds.pt1_item(c, 2, 180 * k - 60, 80 * k - 100, 120, (3, 3))
+    # the Diary lies inside the open chest
+    kinds.pt1_item(c, 2, 180 * k - 48, 85 * k, 96, (3, 3))
 
     # the wall safe, three-dial lock (triangle): Clue Paper inside
     disp = kinds.digit_display(scene, "s1Digit", 64, 86)

@@ -126,7 +126,7 @@ def seq_chest(p, st):
         b += emblem("circle", 200, 40, 14, p, fill=BRASS)
         for i, (shape, d) in enumerate(SEQ):
             x = 70 + i * 88
-            b += rect(x - 38, 130, 76, 96, CREAM, p, rx=12)
+            b += push_button(p, x - 38, 130, 76, 90)
             b += emblem(shape, x, 162, 20, p)
             b += text(x, 214, d, 26)
     return b
@@ -256,7 +256,8 @@ def build(scene, views):
     c = scene.clip("Symbol3copy2_262", 6)  # door2
     kinds.frames_pics(c, "room2", door2_view, 1.0, 560, 380,
                       [((1, 1), "rust"), ((2, 2), "oiled"), ((3, 6), "cut")])
-    c.hit("hit", 180, 100, 340, 120, span=(1, 1), hand=False)
+    # the whole lock, bolt and chain: whatever is tried on it first, the hint tells the order
+    c.hit("hit", 40, 100, 480, 270, span=(1, 1), hand=False)
     c.hit("hit1", 40, 230, 480, 140, span=(2, 2), hand=False)
     c.clip("tx", "s1Hint2", 70, -10, span=(1, 1))
 

@@ -27,7 +27,7 @@ WALL, TRIM = "#d9e3c3", "#b9c99b"
 SET = (3, 5, 7, 8)
 # Key 10 on the key board, in the board's own coordinates (the close-up shows it at twice
 # that, the room view at 0.42): its spot is KEY10_SIZE stage px in the close-up.
-KEY10_AT = (137, 90)
+KEY10_AT = (167, 50)  # its bow on the third hook
 KEY10_SIZE = 100 / 2
 
 

@@ -113,7 +113,7 @@ def keypad_safe(p, st):
         r, c = divmod(i, 3)
         x, y = 110 + c * 80, 110 + r * 72
         col = CREAM if kk not in "CE" else ("#f2b8a8" if kk == "C" else "#b8e0b0")
-        b += rect(x, y, 66, 60, col, p, rx=10) + text(x + 33, y + 43, kk, 30)
+        b += push_button(p, x, y, 66, 56, col, rx=10) + text(x + 33, y + 41, kk, 30)
     return b
 
 

@@ -73,7 +73,7 @@ def seq_panel(p, st, big=True):
     for i in range(6):
         r, c = divmod(i, 3)
         x, y = 40 + c * 90, 70 + r * 80
-        b += rect(x, y, 72, 70, CREAM, p, rx=12)
+        b += push_button(p, x, y, 72, 64)
         b += text(x + 36, y + 44, SEQ6[i], 32)
         for d in range(i + 1):
             b += circle(x + 36 - (i * 4) + d * 8, y + 60, 2.6, INK, p, stroke=None)

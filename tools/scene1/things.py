@@ -28,6 +28,16 @@ def digit_tile(p, w, h, s, emphasis=False):
     return body
 
 
+def push_button(p, x, y, w, h, fill=None, rx=12):
+    """A button that reads as one to press: a raised cap on a dark rim, lit along its top."""
+    fill = fill or CREAM
+    b = rect(x - 3, y - 3, w + 6, h + 9, "#3a3a3a", p, rx=rx + 2, stroke=None)
+    b += rect(x, y + 5, w, h, "#b9a889", p, rx=rx, stroke=None)
+    b += rect(x, y, w, h, fill, p, rx=rx)
+    b += rect(x + rx * 0.6, y + 4, w - rx * 1.2, 4, "#ffffff", p, rx=2, stroke=None, extra='opacity="0.7"')
+    return b
+
+
 def note(p, w, h, emb, cells, title=None, tilt=0):
     """A paper note: a lock's emblem and its digits; '·' marks a digit told elsewhere."""
     n = len(cells)
