@@ -165,7 +165,7 @@ def door2_view(p, st):
     if st == "rust":
         for i, (cx, cy, r) in enumerate(((236, 152, 24), (292, 160, 20), (346, 150, 26), (396, 164, 18),
                                          (232, 120, 14))):
-            b += rust_patch(p, cx, cy, r, i)
+            b += rust_patch(p, cx, cy, r * 1.5, i)
     else:
         # oiled: a fresh shine along the bar
         b += line(200, 148, 380, 148, p, stroke="#ffffff", sw=3)

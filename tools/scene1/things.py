@@ -151,19 +151,24 @@ def chain_overlay(p, w, h):
 
 
 def rust_patch(p, cx, cy, r, seed=0):
-    """Rust as rust: an uneven orange-brown crust with darker pits and a drip running down."""
+    """Rust as rust: a ragged, flaking orange-brown crust with streaks running down from it."""
     import math
     pts = []
-    for i in range(10):
-        a = i * math.pi / 5
-        rr = r * (0.75 + 0.25 * ((i * 7 + seed * 3) % 5) / 4)
-        pts.append((cx + rr * math.cos(a), cy + rr * 0.7 * math.sin(a)))
-    b = poly(pts, "#a4532a", p, stroke=None)
-    b += poly([(cx + (x - cx) * 0.6, cy + (y - cy) * 0.6) for x, y in pts], "#c8702f", p, stroke=None)
-    for dx, dy, rr in ((-0.4, -0.1, 0.12), (0.2, 0.15, 0.1), (0.35, -0.2, 0.08), (-0.1, 0.25, 0.07)):
-        b += circle(cx + dx * r, cy + dy * r, max(1.5, rr * r), "#6e3218", p, stroke=None)
-    b += path(f"M{cx-r*0.1} {cy+r*0.5} q{r*0.08} {r*0.5} 0 {r*0.9} q{-r*0.06} {-r*0.3} 0 {-r*0.9} Z",
-              "#8a4322", p, stroke=None)
+    for i in range(16):
+        a = i * math.pi / 8
+        rr = r * (0.55 + 0.45 * ((i * 5 + seed * 7) % 7) / 6)
+        pts.append((cx + rr * math.cos(a), cy + rr * 0.6 * math.sin(a)))
+    b = ""
+    # streaks first, so the crust sits on top of where they start
+    for j, dx in enumerate((-0.45, 0.05, 0.4)):
+        ln = r * (0.8 + 0.5 * ((seed + j) % 3) / 2)
+        b += path(f"M{cx+dx*r-2.5} {cy} L{cx+dx*r+2.5} {cy} L{cx+dx*r+1} {cy+ln} L{cx+dx*r-1} {cy+ln} Z",
+                  "#8f4a25", p, stroke=None, extra='opacity="0.75"')
+    b += poly(pts, "#9c4f28", p, stroke=None)
+    b += poly([(cx + (x - cx) * 0.7 + 2, cy + (y - cy) * 0.55) for x, y in pts], "#c46a2e", p, stroke=None)
+    for dx, dy in ((-0.35, -0.15), (0.25, 0.1), (0.05, -0.25)):
+        fx, fy = cx + dx * r, cy + dy * r
+        b += poly([(fx - 4, fy), (fx, fy - 3), (fx + 5, fy - 1), (fx + 2, fy + 3)], "#e08a45", p, stroke=None)
     return b
 
 
