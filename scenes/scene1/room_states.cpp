@@ -13,10 +13,15 @@ void bindScene1RoomStates(Library& library) {
       {"S1RoomSafe1", FlagFrame{.flag = "puzzlesolved1"}},
       {"S1RoomCabinet1", FlagFrame{.flag = "puzzlesolved2"}},
       {"S1RoomCandle2", FlagFrame{.flag = "candle_taken1"}},
+      {"S1RoomChest2", FlagFrame{.flag = "puzzlesolved4"}},
+      {"S1RoomStrongbox2", FlagFrame{.flag = "puzzlesolved3"}},
       {"S1RoomKey3", FlagFrame{.flag = "key_taken2"}},
+      {"S1RoomRadio3", FlagFrame{.flag = "cutter_hit1"}},
+      {"S1RoomPlate3", FlagFrame{.flag = "tool_hit1"}},
       {"S1RoomBox4", FlagFrame{.flag = "puzzlesolved6"}},
       {"S1RoomCabinet4", FlagFrame{.flag = "key_hit4"}},
       {"S1RoomSafe4", FlagFrame{.flag = "puzzlesolved7"}},
+      {"S1RoomBox5", FlagFrame{.flag = "puzzlesolved8"}},
   };
   bindScene2Clips(library, Data, kRoomStates);
 }

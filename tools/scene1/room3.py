@@ -217,8 +217,13 @@ def build(scene, views):
               ("zoom17", tv, "nocable", 258, 224, 0.4, 460, 330),
               ("zoom18", toolbox, "closed", 660, 440, 0.34, 400, 220),
               ("zoom19", plate, "screwed", 680, 150, 0.34, 300, 300)]
+    states = {"zoom16": ("S1RoomRadio3", "cut"), "zoom19": ("S1RoomPlate3", "lock")}
     for name, fn, st, x, y, k, w, h in places:
-        bg += group(fn(Pen(k), st), x, y, k)
+        if name in states:
+            cls, opened = states[name]
+            kinds.room_state(scene, v, "room3", cls, fn, k, w, h, x, y, st, opened)
+        else:
+            bg += group(fn(Pen(k), st), x, y, k)
     v.bg("room3/main3.svg", bg)
     # Key 10 on its hook, as in the close-up, until it is taken
     kk = 0.42 * KEY10_SIZE / 100

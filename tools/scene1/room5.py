@@ -158,7 +158,10 @@ def build(scene, views):
               ("zoom27", coffee_table, "", 150, 400, 0.5, 500, 220),
               ("zoom30", bookcase, "", 700, 170, 0.5, 280, 420)]
     for name, fn, st, x, y, k, w, h in places:
-        bg += group(fn(Pen(k), st), x, y, k)
+        if name == "zoom29":
+            kinds.room_state(scene, v, "room5", "S1RoomBox5", fn, k, w, h, x, y, st, "open")
+        else:
+            bg += group(fn(Pen(k), st), x, y, k)
     v.bg("room5/main5.svg", bg)
     for name, fn, st, x, y, k, w, h in places:
         v.hot(name, x, y, max(w * k, 48), max(h * k, 48))  # the fireplace's whole front, fire too
