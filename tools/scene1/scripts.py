@@ -22,6 +22,8 @@ def taps(path, n):
 LEVEL = {}
 
 LEVEL[1] = [
+    "# The room shows its chest, safe and cabinet shut.",
+    "? expect frame s1RoomChest1 1", "? expect frame s1RoomSafe1 1", "? expect frame s1RoomCabinet1 1",
     "# The desk: open the drawer, take the Handle and the Magnifier.",
     "reach drawer", "? expect view zoom1",
     "tap drawer/mc", "? expect flag open1 true", "? expect sound cap",
@@ -51,6 +53,8 @@ LEVEL[1] = [
     "tap cabinet/pt1", "? expect item 5",
     "# The door: the key turns, the scene returns to the room and the door opens.",
     "reach door1", "drag pos1 door1/hit", "? expect flag key_hit1 true", "? expect view main1",
+    "# What was opened shows open from the room.",
+    "? expect frame s1RoomChest1 2", "? expect frame s1RoomSafe1 2", "? expect frame s1RoomCabinet1 2",
     "? expect flag open8 true", "? expect sound dooropen",
     "tap door/mc",
 ]
@@ -78,6 +82,8 @@ LEVEL[2] = [
     "reach door2", "drag pos1 door2/hit", "? expect flag can_hit1 true", "? expect frame door2 2",
     "? expect noitem 9",
     "drag pos1 door2/hit1", "? expect flag cutter_hit2 true", "? expect view main2",
+    "# The candle is gone from the table; the chest and the strongbox show open.",
+    "? expect frame s1RoomCandle2 2", "? expect frame s1RoomChest2 2", "? expect frame s1RoomStrongbox2 2",
     "? expect flag open9 true", "? expect frame door 10",
     "tap door/mc",
 ]
@@ -102,7 +108,8 @@ LEVEL[3] = [
     "reach plate", "drag pos1 plate/hit", "? expect flag tool_hit1 true", "? expect frame plate 2",
     "tap plate/N8", "tap plate/N3", "tap plate/N7", "tap plate/N5", "? expect flag puzzlesolved5 true",
     "tap plate/pt1", "? expect item 13",
-    "reach door3", "drag pos1 door3/hit", "? expect view main3", "? expect flag open10 true",
+    "reach door3", "drag pos1 door3/hit", "? expect view main3",
+    "? expect frame s1RoomKey3 2", "? expect frame s1RoomRadio3 2", "? expect frame s1RoomPlate3 2", "? expect flag open10 true",
     "tap door/mc",
 ]
 
@@ -121,7 +128,8 @@ LEVEL[4] = [
     "# The keypad: 5 4 2 3 E.",
     "reach keypad", "tap keypad/N5", "tap keypad/N4", "tap keypad/N2", "tap keypad/N3", "tap keypad/E",
     "? expect flag puzzlesolved7 true", "tap keypad/pt1", "? expect item 15",
-    "reach door4", "drag pos1 door4/hit", "? expect view main4", "? expect flag open11 true",
+    "reach door4", "drag pos1 door4/hit", "? expect view main4",
+    "? expect frame s1RoomBox4 2", "? expect frame s1RoomCabinet4 2", "? expect frame s1RoomSafe4 2", "? expect flag open11 true",
     "tap door/mc",
 ]
 
@@ -140,7 +148,7 @@ LEVEL[5] = [
     "# The wall panel: 3 6 1 5.",
     "reach zoom32", "tap zoom32", "? expect view zoom32", "tap panel/N3", "tap panel/N6", "tap panel/N1", "tap panel/N5",
     "? expect flag puzzlesolved9 true", "tap key18/pt1", "? expect item 18",
-    "reach door5", "drag pos1 door5/hit", "? expect view main5", "? expect flag open12 true",
+    "reach door5", "drag pos1 door5/hit", "? expect view main5", "? expect frame s1RoomBox5 2", "? expect flag open12 true",
     "tap door/mc",
 ]
 
