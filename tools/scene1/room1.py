@@ -65,10 +65,10 @@ def chest(p, st):
     b = rect(0, 80, 360, 140, WOOD, p, rx=8)
     if st == "open":
         # seen from a little above: the lid tilted back, the inside showing, the Handle on it
-        b += path("M14 84 L40 -52 L320 -52 L346 84 Z", WOOD_D, p)
-        b += path("M34 78 L54 -36 L306 -36 L326 78 Z", "#8a5a30", p, sw=2)
+        b += path("M14 84 L40 -30 L320 -30 L346 84 Z", WOOD_D, p)
+        b += path("M34 78 L54 -16 L306 -16 L326 78 Z", "#8a5a30", p, sw=2)
         b += line(14, 84, 346, 84, p, stroke=BRASS_D, sw=6)
-        b += group(item_pic(1, Pen(p.k * 0.8), 0, 0, 100), 140, -102, 0.8)
+        b += group(item_pic(1, Pen(p.k * 0.8), 0, 0, 100), 140, -88, 0.8)
         b += rect(14, 84, 332, 70, "#4a2a12", p, rx=4)
         b += rect(14, 84, 332, 12, "#2e1a0b", p, stroke=None)
         b += rect(0, 150, 360, 12, WOOD_D, p, stroke=None)
