@@ -181,6 +181,23 @@ TEST(ShellLevels, DamagedProgressStoreOpensWhatIsSafe) {
   }
 }
 
+// Finished rooms carry a tick; the open room not yet finished and the locked ones do not.
+TEST(ShellLevels, FinishedRoomsCarryATick) {
+  ShellGame game({.store = progressStore(4, nullptr)});
+  game.run("tap playbtn\nexpect screen levelpage\n");
+  for (int i = 1; i <= 5; ++i) {
+    auto button = game.main()->childAs<Clip>("N" + std::to_string(i));
+    ASSERT_TRUE(button);
+    auto done = button->childAs<DisplayObject>("done");
+    if (i > 4) {
+      EXPECT_FALSE(done && done->visible) << "N" << i;
+      continue;
+    }
+    ASSERT_TRUE(done) << "N" << i;
+    EXPECT_EQ(done->visible, i < 4) << "N" << i;
+  }
+}
+
 TEST(ShellLevels, LevupOutsideALevelChangesNothing) {
   ShellGame game({.store = progressStore(3, 1)});
   game.run("tap playbtn\nexpect screen levelpage\n");
