@@ -13,6 +13,7 @@ void bindScene1RoomStates(Library& library) {
       {"S1RoomSafe1", FlagFrame{.flag = "puzzlesolved1"}},
       {"S1RoomCabinet1", FlagFrame{.flag = "puzzlesolved2"}},
       {"S1RoomCandle2", FlagFrame{.flag = "candle_taken1"}},
+      {"S1RoomNiche2", FlagFrame{.flag = "candle_hit1"}},
       {"S1RoomChest2", FlagFrame{.flag = "puzzlesolved4"}},
       {"S1RoomStrongbox2", FlagFrame{.flag = "puzzlesolved3"}},
       {"S1RoomKey3", FlagFrame{.flag = "key_taken2"}},

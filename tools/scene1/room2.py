@@ -280,10 +280,13 @@ def build(scene, views):
               ("zoom10", table, "room", 270, 258, 0.42, 400, 360),
               ("zoom9", seq_chest, "closed", 250, 440, 0.3, 400, 260),
               ("zoom12", strongbox, "closed", 680, 290, 0.3, 520, 340)]
-    states = {"zoom9": "S1RoomChest2", "zoom12": "S1RoomStrongbox2"}
+    # (the niche lights once the Candle stands in it, when its clue has already been read)
+    states = {"zoom9": ("S1RoomChest2", "open"), "zoom12": ("S1RoomStrongbox2", "open"),
+              "zoom11": ("S1RoomNiche2", "lit")}
     for name, fn, st, x, y, k, w, h in places:
         if name in states:
-            kinds.room_state(scene, v, "room2", states[name], fn, k, w, h, x, y, st, "open")
+            cls, opened = states[name]
+            kinds.room_state(scene, v, "room2", cls, fn, k, w, h, x, y, st, opened)
             continue
         bg += group(fn(Pen(k), "roomnocandle" if name == "zoom10" else st), x, y, k)
         if name == "zoom10":

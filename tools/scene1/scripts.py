@@ -83,7 +83,7 @@ LEVEL[2] = [
     "? expect noitem 9",
     "drag pos1 door2/hit1", "? expect flag cutter_hit2 true", "? expect view main2",
     "# The candle is gone from the table; the chest and the strongbox show open.",
-    "? expect frame s1RoomCandle2 2", "? expect frame s1RoomChest2 2", "? expect frame s1RoomStrongbox2 2",
+    "? expect frame s1RoomCandle2 2", "? expect frame s1RoomNiche2 2", "? expect frame s1RoomChest2 2", "? expect frame s1RoomStrongbox2 2",
     "? expect flag open9 true", "? expect frame door 10",
     "tap door/mc",
 ]
