@@ -6,6 +6,7 @@
 #include <iostream>
 #include <set>
 
+#include "engine/kind_support.hpp"
 #include "engine/scene_clip.hpp"
 #include "platform/platform.hpp"
 
@@ -211,6 +212,34 @@ bool KindClip::listenClick(const std::string& child, std::function<void()> fn) {
 void KindClip::listenUseAll() {
   for (auto& c : children())
     if (c->name.rfind("hit", 0) == 0) listenUse(c->name);
+}
+
+void KindClip::listenButtons(char letter, std::function<void(int)> press) {
+  for (auto& b : numbered(letter)) {
+    holdStill(b, 1);
+    int v = buttonValue(b->name);
+    listenClick(b->name, [press, v] { press(v); });
+  }
+}
+
+void KindClip::listenDoorway(const std::string& child) {
+  listenClick(child, [this, child] {
+    unlisten(child);
+    if (shellLink().levup) shellLink().levup();
+  });
+}
+
+bool KindClip::allFlags(const std::vector<std::string>& flags) const {
+  return std::all_of(flags.begin(), flags.end(), [this](const std::string& f) { return flag(f); });
+}
+
+bool KindClip::allPlaced(const std::vector<Part>& parts) const {
+  return !parts.empty() &&
+         std::all_of(parts.begin(), parts.end(), [this](const Part& p) { return flag(p.flag); });
+}
+
+void KindClip::showView(const std::string& label) {
+  if (auto* s = scene()) s->gotoAndStop(label);
 }
 
 // Clips without a behaviour of their own would loop; the kinds hold their parts still.
@@ -442,10 +471,7 @@ class ExitDoorKind : public Kind<ExitDoor> {
     onFrame(0, [this] {
       stop();
       setFlag(d_.doorFlag, true);
-      listenClick(d_.doorway, [this] {
-        unlisten(d_.doorway);
-        if (shellLink().levup) shellLink().levup();
-      });
+      listenDoorway(d_.doorway);
     });
     finish();
   }
@@ -459,11 +485,7 @@ class Lock : public Kind<Def> {
   using Kind<Def>::Kind;
 
  protected:
-  bool cluesSeen() const {
-    for (auto& c : this->d_.clues)
-      if (!this->flag(c)) return false;
-    return true;
-  }
+  bool cluesSeen() const { return this->allFlags(this->d_.clues); }
   // Solved: handlers off, flag set, items removed, then the reward after 300 ms.
   void solve(const std::string& solvedFlag, const std::vector<int>& removes, const Then& then) {
     this->unlistenAll();
@@ -538,11 +560,7 @@ class SequenceLockKind : public Lock<SequenceLock> {
         gotoAndStop(totalFrames());
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     onFrame(0, [this] {
       stop();
@@ -576,11 +594,7 @@ class KeypadLockKind : public Lock<KeypadLock> {
         gotoAndStop(totalFrames());
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { digit(v); });
-      }
+      listenButtons('N', [this](int v) { digit(v); });
       holdStill(child("C"), 1);
       holdStill(child("E"), 1);
       listenClick("C", [this] {
@@ -644,11 +658,7 @@ class SetLockKind : public Lock<SetLock> {
         gotoAndStop(totalFrames());
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     onFrame(0, [this] {
       stop();
@@ -794,44 +804,9 @@ std::vector<std::string> flagsOf(const KindDef& k) {
 }
 
 Library::Factory factoryOf(const KindDef& k) {
-  return std::visit(
-      [](const auto& d) -> Library::Factory {
-        using D = std::decay_t<decltype(d)>;
-        if constexpr (std::is_same_v<D, PickupSpot>)
-          return [d] { return std::make_shared<PickupSpotClip>(d); };
-        else if constexpr (std::is_same_v<D, DropTarget>)
-          return [d] { return std::make_shared<DropTargetClip>(d); };
-        else if constexpr (std::is_same_v<D, ClueClip>)
-          return [d] { return std::make_shared<ClueClipKind>(d); };
-        else if constexpr (std::is_same_v<D, ToggleClip>)
-          return [d] { return std::make_shared<ToggleClipKind>(d); };
-        else if constexpr (std::is_same_v<D, PageClip>)
-          return [d] { return std::make_shared<PageClipKind>(d); };
-        else if constexpr (std::is_same_v<D, SwitchClip>)
-          return [d] { return std::make_shared<SwitchClipKind>(d); };
-        else if constexpr (std::is_same_v<D, DoorCloseUp>)
-          return [d] { return std::make_shared<DoorCloseUpKind>(d); };
-        else if constexpr (std::is_same_v<D, ExitDoor>)
-          return [d] { return std::make_shared<ExitDoorKind>(d); };
-        else if constexpr (std::is_same_v<D, DialLock>)
-          return [d] { return std::make_shared<DialLockKind>(d); };
-        else if constexpr (std::is_same_v<D, SequenceLock>)
-          return [d] { return std::make_shared<SequenceLockKind>(d); };
-        else if constexpr (std::is_same_v<D, KeypadLock>)
-          return [d] { return std::make_shared<KeypadLockKind>(d); };
-        else if constexpr (std::is_same_v<D, SetLock>)
-          return [d] { return std::make_shared<SetLockKind>(d); };
-        else if constexpr (std::is_same_v<D, SwapPuzzle>)
-          return [d] { return std::make_shared<SwapPuzzleKind>(d); };
-        else
-          return [d] { return std::make_shared<PartsHolderKind>(d); };
-      },
-      k);
-}
-
-int maxFrame(const Cues& cues, int atLeast) {
-  for (auto& c : cues) atLeast = std::max(atLeast, c.frame);
-  return atLeast;
+  return kindFactory<PickupSpotClip, DropTargetClip, ClueClipKind, ToggleClipKind, PageClipKind,
+                     SwitchClipKind, DoorCloseUpKind, ExitDoorKind, DialLockKind, SequenceLockKind,
+                     KeypadLockKind, SetLockKind, SwapPuzzleKind, PartsHolderKind>(k);
 }
 
 }  // namespace
@@ -852,13 +827,13 @@ ClipExpect expectOf(const KindDef& k) {
           child(d.child);
         } else if constexpr (std::is_same_v<D, DropTarget>) {
           child("hit");
-          ex.minFrames = maxFrame(d.cues, 2);
+          ex.minFrames = lastCueFrame(d.cues, 2);
         } else if constexpr (std::is_same_v<D, ClueClip>) {
           child("hit");
-          ex.minFrames = maxFrame(d.cues, std::max(2, d.clueFrame));
+          ex.minFrames = lastCueFrame(d.cues, std::max(2, d.clueFrame));
         } else if constexpr (std::is_same_v<D, ToggleClip>) {
           child("mc");
-          ex.minFrames = maxFrame(d.cues, d.openFrame);
+          ex.minFrames = lastCueFrame(d.cues, d.openFrame);
         } else if constexpr (std::is_same_v<D, PageClip>) {
           child("mc");
           ex.minFrames = d.wrapFrame;
@@ -866,41 +841,41 @@ ClipExpect expectOf(const KindDef& k) {
           child("hit");
           child("mc");
           child("mc1");
-          ex.minFrames = maxFrame(d.cues, std::max(d.firstFrame, d.secondFrame));
+          ex.minFrames = lastCueFrame(d.cues, std::max(d.firstFrame, d.secondFrame));
         } else if constexpr (std::is_same_v<D, DoorCloseUp>) {
           child("hit");
           if (!d.secondKeyFlag.empty()) child("hit1");
-          ex.minFrames = maxFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
+          ex.minFrames = lastCueFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
         } else if constexpr (std::is_same_v<D, ExitDoor>) {
           child(d.doorway);
-          ex.minFrames = maxFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
+          ex.minFrames = lastCueFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
         } else if constexpr (std::is_same_v<D, DialLock>) {
           for (size_t i = 0; i < d.targets.size(); ++i) {
             child("N" + std::to_string(i + 1), d.targets[i]);
             if (d.stepButtons) child("b" + std::to_string(i + 1));
           }
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, SequenceLock>) {
           std::set<int> vals(d.code.begin(), d.code.end());
           for (int v : vals) child("N" + std::to_string(v));
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, KeypadLock>) {
           for (int v = 0; v <= 9; ++v) child("N" + std::to_string(v));
           child("C");
           child("E");
           child("txt");
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, SetLock>) {
           if (!d.useFlag.empty()) child("hit");
           for (int v : d.set) child("N" + std::to_string(v));
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, SwapPuzzle>) {
           for (size_t i = 0; i < d.start.size(); ++i) child("N" + std::to_string(i + 1));
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, PartsHolder>) {
           // Its drop area is `hit`, or `hit1`, `hit2`... where each part has its own.
           for (auto& p : d.parts) child(p.child, d.show == PartShow::Frame2 ? 2 : 0);
-          ex.minFrames = maxFrame(d.cues, std::max(d.onFrame, d.then.frame));
+          ex.minFrames = lastCueFrame(d.cues, std::max(d.onFrame, d.then.frame));
         }
       },
       k);
@@ -910,18 +885,9 @@ ClipExpect expectOf(const KindDef& k) {
 void bindClips(Library& lib, const StateClass& state, const ClipTable& table) {
   std::set<std::string> seen;
   for (auto& e : table) {
-    if (!seen.insert(e.className).second) {
-      std::string p = "clip '" + e.className + "': bound twice in one table";
-      problems().push_back(p);
-      std::cerr << "twentyrooms: " << p << "\n";
-    }
-    for (auto& f : flagsOf(e.kind)) {
-      if (state.has(f)) continue;
-      std::string p =
-          "clip '" + e.className + "': flag '" + f + "' is not a flag of " + state.name();
-      problems().push_back(p);
-      std::cerr << "twentyrooms: " << p << "\n";
-    }
+    if (!seen.insert(e.className).second)
+      reportKindProblem(problems(), "clip '" + e.className + "': bound twice in one table");
+    checkKindFlags(e.className, flagsOf(e.kind), state, problems());
     lib.bind(e.className, factoryOf(e.kind), expectOf(e.kind));
   }
 }

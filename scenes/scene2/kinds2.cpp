@@ -2,11 +2,10 @@
 #include "scenes/scene2/kinds2.hpp"
 
 #include <cstdlib>
-#include <iostream>
 #include <set>
 
+#include "engine/kind_support.hpp"
 #include "engine/scene_clip.hpp"
-#include "engine/shell_link.hpp"
 
 namespace tr {
 
@@ -41,28 +40,12 @@ class Own : public KindClip {
       if (thenFrame > 0) gotoAndStop(thenFrame);
     });
   }
-  bool all(const std::vector<std::string>& flags) const {
-    for (auto& f : flags)
-      if (!flag(f)) return false;
-    return true;
-  }
-  bool allParts(const std::vector<Part>& parts) const {
-    for (auto& p : parts)
-      if (!flag(p.flag)) return false;
-    return !parts.empty();
-  }
   void showParts(const std::vector<Part>& parts) {
     for (auto& p : parts)
       if (auto c = find(p.child)) c->visible = flag(p.flag);
   }
   void sendScene(const std::string& view) {
-    if (auto* s = scene(); s && !view.empty()) s->gotoAndStop(view);
-  }
-  void doorway(const std::string& child) {
-    listenClick(child, [this, child] {
-      unlisten(child);
-      if (shellLink().levup) shellLink().levup();
-    });
+    if (!view.empty()) showView(view);
   }
 };
 
@@ -165,7 +148,7 @@ class PrizeDialLockClip : public Own<PrizeDialLock> {
       auto* c = displays_[i]->asClip();
       onTargets = c && c->currentFrame() == d_.targets[i];
     }
-    if (!onTargets || !all(d_.clues)) return;
+    if (!onTargets || !allFlags(d_.clues)) return;
     unlistenAll();
     setFlag(d_.solvedFlag, true);
     if (auto* s = scene())
@@ -213,7 +196,7 @@ class CardHolderClip : public Own<CardHolder> {
       picked_ = 0;
       cards_ = numbered('N');
       for (auto& c : cards_) holdStill(c, 1);
-      if (!all(d_.cardFlags)) {
+      if (!allFlags(d_.cardFlags)) {
         for (auto& c : cards_) {
           size_t i = size_t(buttonValue(c->name));
           if (i >= 1 && i <= d_.cardFlags.size() && !flag(d_.cardFlags[i - 1])) c->alpha = 0;
@@ -290,11 +273,7 @@ class DoorKeypadClip : public Own<DoorKeypad> {
         sendScene(d_.view);
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { digit(v); });
-      }
+      listenButtons('N', [this](int v) { digit(v); });
       holdStill(child("C"), 1);
       holdStill(child("E"), 1);
       listenClick("C", [this] {
@@ -304,7 +283,7 @@ class DoorKeypadClip : public Own<DoorKeypad> {
       });
       listenClick("E", [this] {
         sound("but2");
-        if (count_ != d_.code.size() || !all(d_.clues)) return;
+        if (count_ != d_.code.size() || !allFlags(d_.clues)) return;
         unlistenAll();
         setFlag(d_.solvedFlag, true);
         if (auto* s = scene())
@@ -418,7 +397,7 @@ class PartsPanelClip : public Own<PartsPanel> {
       stop();
       listenUse("hit");
       showParts(d_.parts);
-      if (allParts(d_.parts)) gotoAndStop(totalFrames());
+      if (allPlaced(d_.parts)) gotoAndStop(totalFrames());
     });
     onFrame(0, [this] {
       stop();
@@ -440,7 +419,7 @@ class KeyedExitDoorClip : public Own<KeyedExitDoor> {
     });
     onFrame(0, [this] {
       stop();
-      doorway("mc");
+      listenDoorway("mc");
     });
     setCues(d_.cues);
     installScripts();
@@ -454,7 +433,7 @@ class PartsExitDoorClip : public Own<PartsExitDoor> {
     onFrame(1, [this] {
       stop();
       showParts(d_.parts);
-      if (!allParts(d_.parts)) return;
+      if (!allPlaced(d_.parts)) return;
       if (flag(d_.doorFlag))
         gotoAndStop(totalFrames());
       else
@@ -463,7 +442,7 @@ class PartsExitDoorClip : public Own<PartsExitDoor> {
     onFrame(0, [this] {
       stop();
       setFlag(d_.doorFlag, true);
-      doorway("mc");
+      listenDoorway("mc");
     });
     setCues(d_.cues);
     installScripts();
@@ -505,33 +484,9 @@ std::vector<std::string> flagsOf(const Scene2Kind& k) {
 }
 
 Library::Factory factoryOf(const Scene2Kind& k) {
-  return std::visit(
-      [](const auto& d) -> Library::Factory {
-        using D = std::decay_t<decltype(d)>;
-        if constexpr (std::is_same_v<D, FlagFrame>)
-          return [d] { return std::make_shared<FlagFrameClip>(d); };
-        else if constexpr (std::is_same_v<D, ToggleAway>)
-          return [d] { return std::make_shared<ToggleAwayClip>(d); };
-        else if constexpr (std::is_same_v<D, ToggleTake>)
-          return [d] { return std::make_shared<ToggleTakeClip>(d); };
-        else if constexpr (std::is_same_v<D, PrizeDialLock>)
-          return [d] { return std::make_shared<PrizeDialLockClip>(d); };
-        else if constexpr (std::is_same_v<D, SwitchLamp>)
-          return [d] { return std::make_shared<SwitchLampClip>(d); };
-        else if constexpr (std::is_same_v<D, CardHolder>)
-          return [d] { return std::make_shared<CardHolderClip>(d); };
-        else if constexpr (std::is_same_v<D, DoorKeypad>)
-          return [d] { return std::make_shared<DoorKeypadClip>(d); };
-        else if constexpr (std::is_same_v<D, ToyBox>)
-          return [d] { return std::make_shared<ToyBoxClip>(d); };
-        else if constexpr (std::is_same_v<D, PartsPanel>)
-          return [d] { return std::make_shared<PartsPanelClip>(d); };
-        else if constexpr (std::is_same_v<D, KeyedExitDoor>)
-          return [d] { return std::make_shared<KeyedExitDoorClip>(d); };
-        else
-          return [d] { return std::make_shared<PartsExitDoorClip>(d); };
-      },
-      k);
+  return kindFactory<FlagFrameClip, ToggleAwayClip, ToggleTakeClip, PrizeDialLockClip,
+                     SwitchLampClip, CardHolderClip, DoorKeypadClip, ToyBoxClip, PartsPanelClip,
+                     KeyedExitDoorClip, PartsExitDoorClip>(k);
 }
 
 }  // namespace
@@ -603,13 +558,7 @@ ClipExpect expectOf(const Scene2Kind& k) {
 
 void bindScene2Clips(Library& lib, const StateClass& state, const Scene2Table& table) {
   for (auto& e : table) {
-    for (auto& f : flagsOf(e.kind)) {
-      if (state.has(f)) continue;
-      std::string p =
-          "clip '" + e.className + "': flag '" + f + "' is not a flag of " + state.name();
-      problems().push_back(p);
-      std::cerr << "twentyrooms: " << p << "\n";
-    }
+    checkKindFlags(e.className, flagsOf(e.kind), state, problems());
     lib.bind(e.className, factoryOf(e.kind), expectOf(e.kind));
   }
 }

@@ -1,9 +1,9 @@
 // Scene 4's own clip kinds: the ones no generic kind covers (covers opened in two clicks, the
 // wall clock, the CD trays, the sliding-tile puzzle with the rolled code and its keypad, the
 // hidden-object hunt, the assembly clips and the doors and devices of the five rooms).
-#include <iostream>
 #include <set>
 
+#include "engine/kind_support.hpp"
 #include "platform/platform.hpp"
 #include "scenes/scene4/scene4.hpp"
 
@@ -22,17 +22,9 @@ class Own : public KindClip {
 
  protected:
   Def d_;
-  void goScene(const std::string& label) {
-    if (auto* s = scene()) s->gotoAndStop(label);
-  }
   void showParts(const std::vector<Part>& parts) {
     for (auto& p : parts)
       if (auto o = find(p.child); o && flag(p.flag)) o->alpha = 1;
-  }
-  bool allSet(const std::vector<Part>& parts) const {
-    for (auto& p : parts)
-      if (!flag(p.flag)) return false;
-    return !parts.empty();
   }
 };
 
@@ -286,7 +278,7 @@ class RolledKeypadClip : public Own<RolledKeypad> {
       for (int v : scoreArr()) code_.push_back(keypadDigit(v));
       setText("");
       if (flag(d_.solvedFlag)) {
-        goScene(d_.room);
+        showView(d_.room);
         return;
       }
       for (int v = 0; v <= 9; ++v) {
@@ -306,7 +298,7 @@ class RolledKeypadClip : public Own<RolledKeypad> {
         if (count_ != code_.size() || !flag(d_.clue)) return;
         unlistenAll();
         setFlag(d_.solvedFlag, true);
-        later(kSolveDelayMs, [this] { goScene(d_.room); });
+        later(kSolveDelayMs, [this] { showView(d_.room); });
       });
     });
     installScripts();
@@ -361,7 +353,7 @@ class BatteryLockClip : public Own<BatteryLock> {
     onFrame(1, [this] {
       stop();
       listenUseAll();
-      if (allSet(d_.parts)) {
+      if (allPlaced(d_.parts)) {
         gotoAndStop(2);
         return;
       }
@@ -374,11 +366,7 @@ class BatteryLockClip : public Own<BatteryLock> {
         gotoAndStop(totalFrames());
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     onFrame(0, [this] {
       stop();
@@ -402,14 +390,6 @@ class BatteryLockClip : public Own<BatteryLock> {
   }
 };
 
-// The end of a level through a doorway child: its click removes itself and calls `levup`.
-void doorway(KindClip& k, const std::string& child) {
-  k.listenClick(child, [&k, child] {
-    k.unlisten(child);
-    if (shellLink().levup) shellLink().levup();
-  });
-}
-
 class KeyDoorClip : public Own<KeyDoor> {
  public:
   using Own::Own;
@@ -421,7 +401,7 @@ class KeyDoorClip : public Own<KeyDoor> {
     });
     onFrame(0, [this] {
       stop();
-      doorway(*this, "mc");
+      listenDoorway("mc");
     });
     setCues(d_.cues);
     installScripts();
@@ -448,7 +428,7 @@ class PowerSwitchClip : public Own<PowerSwitch> {
     });
     onFrame(3, [this] {
       stop();
-      if (!d_.room.empty()) goScene(d_.room);
+      if (!d_.room.empty()) showView(d_.room);
     });
     installScripts();
   }
@@ -525,11 +505,7 @@ class PanelLockClip : public Own<PanelLock> {
         gotoAndStop(2);
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     onFrame(2, [this] {
       stop();
@@ -598,7 +574,7 @@ class RemoteClipKind : public Own<RemoteClip> {
     onFrame(3, [this] {
       stop();
       listenUse("hit");
-      if (allSet(d_.parts)) {
+      if (allPlaced(d_.parts)) {
         gotoAndStop(totalFrames());
         return;
       }
@@ -647,7 +623,7 @@ class ObjectHuntClip : public Own<ObjectHunt> {
     onFrame(1, [this] {
       stop();
       if (flag(d_.flag)) {
-        goScene(d_.back);
+        showView(d_.back);
         return;
       }
       auto* s = scene4(*this);
@@ -684,7 +660,7 @@ class ObjectHuntClip : public Own<ObjectHunt> {
     unlisten(n);
     if (int(s->findArr.size()) < d_.objects) return;
     setFlag(d_.flag, true);
-    later(500, [this] { goScene(d_.back); });
+    later(500, [this] { showView(d_.back); });
   }
 };
 
@@ -719,7 +695,7 @@ class HandleDoorClip : public Own<HandleDoor> {
     });
     onFrame(0, [this] {
       stop();
-      doorway(*this, "mc1");
+      listenDoorway("mc1");
     });
     setCues(d_.cues);
     installScripts();
@@ -749,24 +725,24 @@ struct Expect {
   }
 };
 
-template <class Clip, class Def>
-Library::Factory make(const Def& d) {
-  return [d] { return std::make_shared<Clip>(d); };
+Library::Factory factoryOf(const OwnKind& kind) {
+  return kindFactory<TwoClickCoverClip, WallClockClip, CdTrayClip, TrayPictureClip,
+                     SlidingTilesClip, RolledKeypadClip, PageTurnerClip, BatteryLockClip,
+                     KeyDoorClip, PowerSwitchClip, HeldPrizeClip, AssemblyClip, PanelLockClip,
+                     TwoPrizeBoxClip, RemoteClipKind, TvSetClip, ObjectHuntClip, FlagPictureClip,
+                     HandleDoorClip>(kind);
 }
 
-std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
+Expect describe(const OwnKind& kind) {
   Expect e;
-  Library::Factory f;
   std::visit(
       [&](const auto& d) {
         using D = std::decay_t<decltype(d)>;
         if constexpr (std::is_same_v<D, TwoClickCover>) {
-          f = make<TwoClickCoverClip>(d);
           e.child("mc");
           e.ex.minFrames = 3;
           e.flags = {d.flag, d.clue};
         } else if constexpr (std::is_same_v<D, WallClock>) {
-          f = make<WallClockClip>(d);
           e.child("hit");
           for (size_t i = 0; i < d.targets.size(); ++i) {
             e.child("N" + std::to_string(i + 1), d.targets[i]);
@@ -776,35 +752,29 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.flags = {d.useFlag, d.solvedFlag, d.clue};
           e.flags.insert(e.flags.end(), d.clues.begin(), d.clues.end());
         } else if constexpr (std::is_same_v<D, CdTray>) {
-          f = make<CdTrayClip>(d);
           e.child("mc");
           e.child("hit");
           e.ex.minFrames = 4;
           e.flags = {d.flag, d.useFlag};
         } else if constexpr (std::is_same_v<D, TrayPicture>) {
-          f = make<TrayPictureClip>(d);
           e.ex.minFrames = 3;
           e.flags = {d.flag, d.useFlag};
         } else if constexpr (std::is_same_v<D, SlidingTiles>) {
-          f = make<SlidingTilesClip>(d);
           for (int k = 1; k <= 9; ++k) e.child("N" + std::to_string(k), 9);
           for (int k = 1; k <= 4; ++k) e.child("S" + std::to_string(k), 100);
           e.ex.minFrames = 10;
           e.flags = {d.playFlag, d.flag, d.clue};
         } else if constexpr (std::is_same_v<D, RolledKeypad>) {
-          f = make<RolledKeypadClip>(d);
           for (int v = 0; v <= 9; ++v) e.child("N" + std::to_string(v));
           e.child("C");
           e.child("E");
           e.child("txt");
           e.flags = {d.clue, d.solvedFlag};
         } else if constexpr (std::is_same_v<D, PageTurner>) {
-          f = make<PageTurnerClip>(d);
           e.child("mc");
           e.ex.minFrames = 5;
           e.flags = {d.clue};
         } else if constexpr (std::is_same_v<D, BatteryLock>) {
-          f = make<BatteryLockClip>(d);
           e.parts(d.parts);
           for (int v : std::set<int>(d.code.begin(), d.code.end()))
             e.child("N" + std::to_string(v));
@@ -813,25 +783,21 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.flags.push_back(d.clue);
           e.flags.push_back(d.solvedFlag);
         } else if constexpr (std::is_same_v<D, KeyDoor>) {
-          f = make<KeyDoorClip>(d);
           e.child("hit");
           e.child("mc");
           e.ex.minFrames = 5;
           e.flags = {d.useFlag};
         } else if constexpr (std::is_same_v<D, PowerSwitch>) {
-          f = make<PowerSwitchClip>(d);
           e.child("hit");
           e.ex.minFrames = 3;
           e.flags = {d.useFlag, d.flag};
         } else if constexpr (std::is_same_v<D, HeldPrize>) {
-          f = make<HeldPrizeClip>(d);
           e.child("hit");
           e.child(d.holder);  // the prize stands inside it
           e.flags.push_back(d.pickup.flag);
           e.ex.minFrames = 3;
           e.flags.push_back(d.useFlag);
         } else if constexpr (std::is_same_v<D, Assembly>) {
-          f = make<AssemblyClip>(d);
           for (auto& [child, taken] : d.sources) {
             e.child(child);
             e.flags.push_back(taken);
@@ -841,7 +807,6 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.ex.minFrames = 2;
           e.flags.push_back(d.flag);
         } else if constexpr (std::is_same_v<D, PanelLock>) {
-          f = make<PanelLockClip>(d);
           for (int v : std::set<int>(d.code.begin(), d.code.end()))
             e.child("N" + std::to_string(v));
           e.pickup(d.pickup);
@@ -850,14 +815,12 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.flags.insert(e.flags.end(), d.group.begin(), d.group.end());
           e.flags.insert(e.flags.end(), d.all.begin(), d.all.end());
         } else if constexpr (std::is_same_v<D, TwoPrizeBox>) {
-          f = make<TwoPrizeBoxClip>(d);
           e.child("mc");
           e.pickup(d.first);
           e.pickup(d.second);
           e.ex.minFrames = 2;
           e.flags.push_back(d.flag);
         } else if constexpr (std::is_same_v<D, RemoteClip>) {
-          f = make<RemoteClipKind>(d);
           e.child("mc");
           e.child("hit");
           e.parts(d.parts);
@@ -865,22 +828,18 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.ex.minFrames = 5;
           e.flags.push_back(d.flag);
         } else if constexpr (std::is_same_v<D, TvSet>) {
-          f = make<TvSetClip>(d);
           e.child("hit");
           e.child("mc");
           e.ex.minFrames = 4;
           e.flags = {d.useFlag, d.flag, d.doneFlag};
         } else if constexpr (std::is_same_v<D, ObjectHunt>) {
-          f = make<ObjectHuntClip>(d);
           for (int k = 1; k <= d.objects; ++k) e.child("N" + std::to_string(k), 2);
           e.child("txt");
           e.flags = {d.flag};
         } else if constexpr (std::is_same_v<D, FlagPicture>) {
-          f = make<FlagPictureClip>(d);
           e.ex.minFrames = 2;
           e.flags = {d.flag};
         } else if constexpr (std::is_same_v<D, HandleDoor>) {
-          f = make<HandleDoorClip>(d);
           e.child("mc");
           e.child("mc1");
           e.ex.minFrames = 6;
@@ -888,21 +847,16 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
         }
       },
       kind);
-  return {f, e};
+  return e;
 }
 
 }  // namespace
 
 void bindOwnClips(Library& lib, const OwnTable& table) {
   for (auto& entry : table) {
-    auto [factory, e] = describe(entry.kind);
-    for (auto& f : e.flags) {
-      if (f.empty() || Data3.has(f)) continue;
-      std::string p = "clip '" + entry.className + "': flag '" + f + "' is not a flag of Data3";
-      problems().push_back(p);
-      std::cerr << "twentyrooms: " << p << "\n";
-    }
-    lib.bind(entry.className, factory, e.ex);
+    Expect e = describe(entry.kind);
+    checkKindFlags(entry.className, e.flags, Data3, problems());
+    lib.bind(entry.className, factoryOf(entry.kind), e.ex);
   }
 }
 
