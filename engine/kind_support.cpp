@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace tr {
 
@@ -22,6 +23,32 @@ void checkKindFlags(const std::string& className, const std::vector<std::string>
 int lastCueFrame(const Cues& cues, int atLeast) {
   for (auto& c : cues) atLeast = std::max(atLeast, c.frame);
   return atLeast;
+}
+
+ObjectPtr TileSwap::tile(int n) const {
+  for (auto& t : tiles)
+    if (buttonValue(t->name) == n) return t;
+  return nullptr;
+}
+
+void TileSwap::tap(int n) {
+  if (picked == 0) {
+    picked = n;
+  } else if (picked != n) {
+    auto a = tile(picked), b = tile(n);
+    if (a && b) {
+      std::swap(a->x, b->x);
+      std::swap(a->y, b->y);
+      std::swap(place[size_t(picked)], place[size_t(n)]);
+    }
+    picked = 0;
+  }
+}
+
+bool TileSwap::allHome() const {
+  bool home = true;
+  for (size_t i = 1; i < place.size() && home; ++i) home = place[i] == int(i);
+  return home;
 }
 
 }  // namespace tr

@@ -59,4 +59,18 @@ void checkKindFlags(const std::string& className, const std::vector<std::string>
 // The last frame a kind's cues name, or `atLeast` if that is later.
 int lastCueFrame(const Cues& cues, int atLeast);
 
+// Tiles that trade places two taps at a time (swap puzzles, card holders): the first tap picks
+// a tile, a tap on another swaps the two on screen and in `place`, a tap on the picked one
+// drops it. `place[n]` is the place tile n stands at (index 0 unused).
+struct TileSwap {
+  std::vector<ObjectPtr> tiles{};  // found by the number in their names ("N3" is tile 3)
+  std::vector<int> place{};
+  int picked = 0;
+
+  ObjectPtr tile(int n) const;
+  void tap(int n);
+  // Every tile stands at its own place (place[n] == n for each n from 1).
+  bool allHome() const;
+};
+
 }  // namespace tr

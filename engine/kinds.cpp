@@ -686,19 +686,19 @@ class SwapPuzzleKind : public Lock<SwapPuzzle> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      picked_ = 0;
+      board_.picked = 0;
       if (flag(d_.flag)) {
         gotoAndStop(d_.then.frame);
         return;
       }
-      tiles_ = numbered('N');
-      place_.assign(tiles_.size() + 1, 0);
-      for (size_t i = 0; i < tiles_.size(); ++i) {
-        int n = buttonValue(tiles_[i]->name);
-        if (n >= 1 && size_t(n) <= place_.size() - 1)
-          place_[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
-        holdStill(tiles_[i], 1);
-        listenClick(tiles_[i]->name, [this, n] { click(n); });
+      board_.tiles = numbered('N');
+      board_.place.assign(board_.tiles.size() + 1, 0);
+      for (size_t i = 0; i < board_.tiles.size(); ++i) {
+        int n = buttonValue(board_.tiles[i]->name);
+        if (n >= 1 && size_t(n) <= board_.place.size() - 1)
+          board_.place[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
+        holdStill(board_.tiles[i], 1);
+        listenClick(board_.tiles[i]->name, [this, n] { click(n); });
       }
     });
     if (d_.then.frame != 1) {
@@ -711,29 +711,11 @@ class SwapPuzzleKind : public Lock<SwapPuzzle> {
   }
 
  private:
-  std::vector<ObjectPtr> tiles_;
-  std::vector<int> place_;  // place number of tile n, at index n
-  int picked_ = 0;
-  ObjectPtr tile(int n) const {
-    for (auto& t : tiles_)
-      if (buttonValue(t->name) == n) return t;
-    return nullptr;
-  }
+  TileSwap board_;
   void click(int n) {
     sound(d_.sound);
-    if (picked_ == 0) {
-      picked_ = n;
-    } else if (picked_ != n) {
-      auto a = tile(picked_), b = tile(n);
-      if (a && b) {
-        std::swap(a->x, b->x);
-        std::swap(a->y, b->y);
-        std::swap(place_[size_t(picked_)], place_[size_t(n)]);
-      }
-      picked_ = 0;
-    }
-    bool home = !tiles_.empty();
-    for (size_t i = 1; i < place_.size() && home; ++i) home = place_[i] == int(i);
+    board_.tap(n);
+    bool home = !board_.tiles.empty() && board_.allHome();
     if (home && cluesSeen()) solve(d_.flag, {}, d_.then);
   }
 };

@@ -193,11 +193,11 @@ class CardHolderClip : public Own<CardHolder> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      picked_ = 0;
-      cards_ = numbered('N');
-      for (auto& c : cards_) holdStill(c, 1);
+      board_.picked = 0;
+      board_.tiles = numbered('N');
+      for (auto& c : board_.tiles) holdStill(c, 1);
       if (!allFlags(d_.cardFlags)) {
-        for (auto& c : cards_) {
+        for (auto& c : board_.tiles) {
           size_t i = size_t(buttonValue(c->name));
           if (i >= 1 && i <= d_.cardFlags.size() && !flag(d_.cardFlags[i - 1])) c->alpha = 0;
         }
@@ -207,11 +207,11 @@ class CardHolderClip : public Own<CardHolder> {
         gotoAndStop(2);
         return;
       }
-      place_.assign(cards_.size() + 1, 0);
-      for (auto& c : cards_) {
+      board_.place.assign(board_.tiles.size() + 1, 0);
+      for (auto& c : board_.tiles) {
         int n = buttonValue(c->name);
-        if (n < 1 || size_t(n) >= place_.size()) continue;
-        place_[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
+        if (n < 1 || size_t(n) >= board_.place.size()) continue;
+        board_.place[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
         listenClick(c->name, [this, n] { tap(n); });
       }
     });
@@ -231,29 +231,11 @@ class CardHolderClip : public Own<CardHolder> {
   }
 
  private:
-  std::vector<ObjectPtr> cards_;
-  std::vector<int> place_;
-  int picked_ = 0;
-  ObjectPtr card(int n) const {
-    for (auto& c : cards_)
-      if (buttonValue(c->name) == n) return c;
-    return nullptr;
-  }
+  TileSwap board_;  // the cards
   void tap(int n) {
     sound("but2");
-    if (picked_ == 0) {
-      picked_ = n;
-    } else if (picked_ != n) {
-      auto a = card(picked_), b = card(n);
-      if (a && b) {
-        std::swap(a->x, b->x);
-        std::swap(a->y, b->y);
-        std::swap(place_[size_t(picked_)], place_[size_t(n)]);
-      }
-      picked_ = 0;
-    }
-    bool home = place_.size() > 1;
-    for (size_t i = 1; i < place_.size() && home; ++i) home = place_[i] == int(i);
+    board_.tap(n);
+    bool home = board_.place.size() > 1 && board_.allHome();
     if (!home) return;
     unlistenAll();
     setFlag(d_.solvedFlag, true);

@@ -206,17 +206,17 @@ class SwapOnFrameClip : public Own<SwapOnFrame> {
     }
     onFrame(d_.onFrame, [this] {
       stop();
-      picked_ = 0;
+      board_.picked = 0;
       if (flag(d_.flag)) {
         gotoAndStop(totalFrames());
         return;
       }
-      tiles_ = numbered('N');
-      place_.assign(tiles_.size() + 1, 0);
-      for (auto& t : tiles_) {
+      board_.tiles = numbered('N');
+      board_.place.assign(board_.tiles.size() + 1, 0);
+      for (auto& t : board_.tiles) {
         int n = buttonValue(t->name);
-        if (n < 1 || size_t(n) >= place_.size()) continue;
-        place_[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
+        if (n < 1 || size_t(n) >= board_.place.size()) continue;
+        board_.place[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
         holdStill(t, 1);
         listenClick(t->name, [this, n] { click(n); });
       }
@@ -230,29 +230,11 @@ class SwapOnFrameClip : public Own<SwapOnFrame> {
   }
 
  private:
-  std::vector<ObjectPtr> tiles_;
-  std::vector<int> place_;  // place number of tile n, at index n
-  int picked_ = 0;
-  ObjectPtr tile(int n) const {
-    for (auto& t : tiles_)
-      if (buttonValue(t->name) == n) return t;
-    return nullptr;
-  }
+  TileSwap board_;
   void click(int n) {
     sound("but2");
-    if (picked_ == 0) {
-      picked_ = n;
-    } else if (picked_ != n) {
-      auto a = tile(picked_), b = tile(n);
-      if (a && b) {
-        std::swap(a->x, b->x);
-        std::swap(a->y, b->y);
-        std::swap(place_[size_t(picked_)], place_[size_t(n)]);
-      }
-      picked_ = 0;
-    }
-    bool home = place_.size() > 1;
-    for (size_t i = 1; i < place_.size() && home; ++i) home = place_[i] == int(i);
+    board_.tap(n);
+    bool home = board_.place.size() > 1 && board_.allHome();
     if (!home || !allFlags(d_.clues)) return;
     unlistenNumbered('N');
     setFlag(d_.flag, true);
