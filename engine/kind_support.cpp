@@ -51,4 +51,23 @@ bool TileSwap::allHome() const {
   return home;
 }
 
+void KeypadEntry::clear(const Clip& pad) {
+  count_ = 0;
+  if (auto t = pad.childAs<TextField>("txt")) t->text = "";
+}
+
+void KeypadEntry::digit(const Clip& pad, const std::vector<int>& code, int v) {
+  auto t = pad.childAs<TextField>("txt");
+  std::string s = (t ? t->text : "") + std::to_string(v);
+  if (count_ < code.size() && v == code[count_])
+    ++count_;
+  else
+    count_ = 0;
+  if (s.size() > code.size()) {
+    count_ = 0;
+    s.clear();
+  }
+  if (t) t->text = s;
+}
+
 }  // namespace tr

@@ -73,4 +73,19 @@ struct TileSwap {
   bool allHome() const;
 };
 
+// The display `txt` of a keypad and how far the digits typed into it follow a code: each digit
+// is added to the display; the count goes on while the digits follow the code and starts again
+// at a wrong one; one digit more than the code empties the display and the count.
+class KeypadEntry {
+ public:
+  // Count 0 and an empty display.
+  void clear(const Clip& pad);
+  void digit(const Clip& pad, const std::vector<int>& code, int v);
+  // The whole code has been typed, in order.
+  bool complete(const std::vector<int>& code) const { return count_ == code.size(); }
+
+ private:
+  size_t count_ = 0;
+};
+
 }  // namespace tr

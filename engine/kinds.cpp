@@ -588,8 +588,7 @@ class KeypadLockKind : public Lock<KeypadLock> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      count_ = 0;
-      if (auto t = childAs<TextField>("txt")) t->text = "";
+      entry_.clear(*this);
       if (flag(d_.solvedFlag)) {
         gotoAndStop(totalFrames());
         return;
@@ -599,12 +598,11 @@ class KeypadLockKind : public Lock<KeypadLock> {
       holdStill(child("E"), 1);
       listenClick("C", [this] {
         sound("but2");
-        count_ = 0;
-        setText("");
+        entry_.clear(*this);
       });
       listenClick("E", [this] {
         sound("but2");
-        if (count_ == d_.code.size() && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
+        if (entry_.complete(d_.code) && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
       });
     });
     onFrame(0, [this] {
@@ -615,27 +613,10 @@ class KeypadLockKind : public Lock<KeypadLock> {
   }
 
  private:
-  size_t count_ = 0;
-  std::string text() const {
-    auto t = childAs<TextField>("txt");
-    return t ? t->text : "";
-  }
-  void setText(const std::string& s) {
-    if (auto t = childAs<TextField>("txt")) t->text = s;
-  }
+  KeypadEntry entry_;
   void digit(int v) {
     sound("but2");
-    std::string t = text() + std::to_string(v);
-    setText(t);
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    // One digit more than the code empties the display.
-    if (t.size() > d_.code.size()) {
-      count_ = 0;
-      setText("");
-    }
+    entry_.digit(*this, d_.code, v);
   }
 };
 

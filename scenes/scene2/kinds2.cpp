@@ -249,8 +249,7 @@ class DoorKeypadClip : public Own<DoorKeypad> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      count_ = 0;
-      setText("");
+      entry_.clear(*this);
       if (flag(d_.solvedFlag)) {
         sendScene(d_.view);
         return;
@@ -260,12 +259,11 @@ class DoorKeypadClip : public Own<DoorKeypad> {
       holdStill(child("E"), 1);
       listenClick("C", [this] {
         sound("but2");
-        count_ = 0;
-        setText("");
+        entry_.clear(*this);
       });
       listenClick("E", [this] {
         sound("but2");
-        if (count_ != d_.code.size() || !allFlags(d_.clues)) return;
+        if (!entry_.complete(d_.code) || !allFlags(d_.clues)) return;
         unlistenAll();
         setFlag(d_.solvedFlag, true);
         if (auto* s = scene())
@@ -277,23 +275,10 @@ class DoorKeypadClip : public Own<DoorKeypad> {
   }
 
  private:
-  size_t count_ = 0;
-  void setText(const std::string& s) {
-    if (auto t = childAs<TextField>("txt")) t->text = s;
-  }
+  KeypadEntry entry_;
   void digit(int v) {
     sound("but2");
-    auto t = childAs<TextField>("txt");
-    std::string s = (t ? t->text : "") + std::to_string(v);
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (s.size() > d_.code.size()) {  // one digit more than the code empties the display
-      count_ = 0;
-      s.clear();
-    }
-    setText(s);
+    entry_.digit(*this, d_.code, v);
   }
 };
 

@@ -273,10 +273,9 @@ class RolledKeypadClip : public Own<RolledKeypad> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      count_ = 0;
       code_.clear();
       for (int v : scoreArr()) code_.push_back(keypadDigit(v));
-      setText("");
+      entry_.clear(*this);
       if (flag(d_.solvedFlag)) {
         showView(d_.room);
         return;
@@ -290,12 +289,11 @@ class RolledKeypadClip : public Own<RolledKeypad> {
       holdStill(child("E"), 1);
       listenClick("C", [this] {
         sound("but2");
-        count_ = 0;
-        setText("");
+        entry_.clear(*this);
       });
       listenClick("E", [this] {
         sound("but2");
-        if (count_ != code_.size() || !flag(d_.clue)) return;
+        if (!entry_.complete(code_) || !flag(d_.clue)) return;
         unlistenAll();
         setFlag(d_.solvedFlag, true);
         later(kSolveDelayMs, [this] { showView(d_.room); });
@@ -305,27 +303,11 @@ class RolledKeypadClip : public Own<RolledKeypad> {
   }
 
  private:
-  size_t count_ = 0;
-  std::vector<int> code_;
-  std::string text() const {
-    auto t = childAs<TextField>("txt");
-    return t ? t->text : "";
-  }
-  void setText(const std::string& s) {
-    if (auto t = childAs<TextField>("txt")) t->text = s;
-  }
+  KeypadEntry entry_;
+  std::vector<int> code_;  // the rolled code, as keypad digits
   void digit(int v) {
     sound("but2");
-    std::string t = text() + std::to_string(v);
-    setText(t);
-    if (count_ < code_.size() && v == code_[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (t.size() > code_.size()) {
-      count_ = 0;
-      setText("");
-    }
+    entry_.digit(*this, code_, v);
   }
 };
 
