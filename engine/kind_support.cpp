@@ -51,6 +51,14 @@ bool TileSwap::allHome() const {
   return home;
 }
 
+bool sequencePress(size_t& count, const std::vector<int>& code, int v) {
+  if (count < code.size() && v == code[count])
+    ++count;
+  else
+    count = 0;
+  return count == code.size();
+}
+
 void KeypadEntry::clear(const Clip& pad) {
   count_ = 0;
   if (auto t = pad.childAs<TextField>("txt")) t->text = "";

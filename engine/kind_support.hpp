@@ -73,6 +73,11 @@ struct TileSwap {
   bool allHome() const;
 };
 
+// A press on a sequence lock's button `v`: `count` goes on while the presses follow `code` and
+// starts again at a wrong one (a wrong press is not the first press of a new try). True once the
+// whole code has been pressed in order.
+bool sequencePress(size_t& count, const std::vector<int>& code, int v);
+
 // The display `txt` of a keypad and how far the digits typed into it follow a code: each digit
 // is added to the display; the count goes on while the digits follow the code and starts again
 // at a wrong one; one digit more than the code empties the display and the count.

@@ -573,12 +573,7 @@ class SequenceLockKind : public Lock<SequenceLock> {
   size_t count_ = 0;
   void press(int v) {
     sound("but2");
-    // A wrong press only restarts the count; it is not the first press of a new try.
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (count_ == d_.code.size() && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
+    if (sequencePress(count_, d_.code, v) && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
   }
 };
 

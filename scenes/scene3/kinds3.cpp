@@ -47,16 +47,6 @@ class GatedClueClip : public Own<GatedClue> {
   }
 };
 
-// The press of a sequence lock: a wrong press only restarts the count; it is not the first
-// press of a new try.
-bool sequencePress(size_t& count, const std::vector<int>& code, int v) {
-  if (count < code.size() && v == code[count])
-    ++count;
-  else
-    count = 0;
-  return count == code.size();
-}
-
 class SequenceToViewClip : public Own<SequenceToView> {
  public:
   using Own::Own;

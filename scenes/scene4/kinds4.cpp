@@ -361,11 +361,7 @@ class BatteryLockClip : public Own<BatteryLock> {
   size_t count_ = 0;
   void press(int v) {
     sound("but2");
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (count_ != d_.code.size() || !flag(d_.clue)) return;
+    if (!sequencePress(count_, d_.code, v) || !flag(d_.clue)) return;
     unlistenAll();
     setFlag(d_.solvedFlag, true);
     later(kSolveDelayMs, [this] { gotoAndStop(totalFrames()); });
@@ -507,11 +503,7 @@ class PanelLockClip : public Own<PanelLock> {
   }
   void press(int v) {
     sound("but2");
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (count_ != d_.code.size() || !flag(d_.clue)) return;
+    if (!sequencePress(count_, d_.code, v) || !flag(d_.clue)) return;
     unlistenAll();
     setFlag(d_.solvedFlag, true);
     if (every(d_.group)) setFlag(d_.groupClue, true);
