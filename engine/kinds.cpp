@@ -229,6 +229,13 @@ void KindClip::listenDoorway(const std::string& child) {
   });
 }
 
+void KindClip::listenToggle(const std::string& child, const std::string& flagName) {
+  listenClick(child, [this, flagName] {
+    setFlag(flagName, !flag(flagName));
+    play();
+  });
+}
+
 bool KindClip::allFlags(const std::vector<std::string>& flags) const {
   return std::all_of(flags.begin(), flags.end(), [this](const std::string& f) { return flag(f); });
 }

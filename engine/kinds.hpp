@@ -263,6 +263,8 @@ class KindClip : public Clip {
   void listenButtons(char letter, std::function<void(int)> press);
   // A click on the doorway child ends the level (the listener goes with that click).
   void listenDoorway(const std::string& child);
+  // A click on the child flips the flag and plays on (a cover that opens and closes).
+  void listenToggle(const std::string& child, const std::string& flagName);
   bool listening(const ObjectPtr& obj, PointerType type) const;
   // Stops a child clip on a frame (display, button and part clips have no behaviour of their
   // own and would loop otherwise).

@@ -72,10 +72,7 @@ class ToggleAwayClip : public Own<ToggleAway> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(totalFrames());
     });
     onFrame(0, [this] {
@@ -93,10 +90,7 @@ class ToggleTakeClip : public Own<ToggleTake> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(d_.openFrame);
     });
     onFrame(d_.openFrame, [this] {
@@ -168,10 +162,7 @@ class SwitchLampClip : public Own<SwitchLamp> {
     });
     onFrame(2, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.switchFlag, !flag(d_.switchFlag));
-        play();
-      });
+      listenToggle("mc", d_.switchFlag);
       if (flag(d_.switchFlag)) gotoAndStop(3);
     });
     onFrame(3, [this] {
@@ -217,10 +208,7 @@ class CardHolderClip : public Own<CardHolder> {
     });
     onFrame(2, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.coverFlag, !flag(d_.coverFlag));
-        play();
-      });
+      listenToggle("mc", d_.coverFlag);
       if (flag(d_.coverFlag)) gotoAndStop(3);
     });
     onFrame(3, [this] {

@@ -42,10 +42,7 @@ class TwoClickCoverClip : public Own<TwoClickCover> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(2);
     });
     onFrame(2, [this] {
@@ -116,10 +113,7 @@ class CdTrayClip : public Own<CdTray> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(2);
     });
     onFrame(2, [this] {
@@ -397,11 +391,7 @@ class PowerSwitchClip : public Own<PowerSwitch> {
     });
     onFrame(2, [this] {
       stop();
-      if (find("mc"))
-        listenClick("mc", [this] {
-          setFlag(d_.flag, !flag(d_.flag));
-          play();
-        });
+      if (find("mc")) listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(3);
     });
     onFrame(3, [this] {
@@ -454,10 +444,7 @@ class AssemblyClip : public Own<Assembly> {
       bool both = true;
       for (auto& [child, taken] : d_.sources) both = both && flag(taken);
       if (both) {
-        listenClick("mc", [this] {
-          setFlag(d_.flag, !flag(d_.flag));
-          play();
-        });
+        listenToggle("mc", d_.flag);
       } else {
         for (auto& [child, taken] : d_.sources)
           if (auto o = find(child); o && !flag(taken)) o->visible = false;
@@ -517,10 +504,7 @@ class TwoPrizeBoxClip : public Own<TwoPrizeBox> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(2);
     });
     onFrame(2, [this] {
@@ -574,10 +558,7 @@ class TvSetClip : public Own<TvSet> {
     });
     onFrame(2, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(3);
     });
     onFrame(3, [this] {
