@@ -6,6 +6,7 @@
 #include <iostream>
 #include <set>
 
+#include "engine/kind_support.hpp"
 #include "engine/scene_clip.hpp"
 #include "platform/platform.hpp"
 
@@ -211,6 +212,41 @@ bool KindClip::listenClick(const std::string& child, std::function<void()> fn) {
 void KindClip::listenUseAll() {
   for (auto& c : children())
     if (c->name.rfind("hit", 0) == 0) listenUse(c->name);
+}
+
+void KindClip::listenButtons(char letter, std::function<void(int)> press) {
+  for (auto& b : numbered(letter)) {
+    holdStill(b, 1);
+    int v = buttonValue(b->name);
+    listenClick(b->name, [press, v] { press(v); });
+  }
+}
+
+void KindClip::listenDoorway(const std::string& child) {
+  listenClick(child, [this, child] {
+    unlisten(child);
+    if (shellLink().levup) shellLink().levup();
+  });
+}
+
+void KindClip::listenToggle(const std::string& child, const std::string& flagName) {
+  listenClick(child, [this, flagName] {
+    setFlag(flagName, !flag(flagName));
+    play();
+  });
+}
+
+bool KindClip::allFlags(const std::vector<std::string>& flags) const {
+  return std::all_of(flags.begin(), flags.end(), [this](const std::string& f) { return flag(f); });
+}
+
+bool KindClip::allPlaced(const std::vector<Part>& parts) const {
+  return !parts.empty() &&
+         std::all_of(parts.begin(), parts.end(), [this](const Part& p) { return flag(p.flag); });
+}
+
+void KindClip::showView(const std::string& label) {
+  if (auto* s = scene()) s->gotoAndStop(label);
 }
 
 // Clips without a behaviour of their own would loop; the kinds hold their parts still.
@@ -442,10 +478,7 @@ class ExitDoorKind : public Kind<ExitDoor> {
     onFrame(0, [this] {
       stop();
       setFlag(d_.doorFlag, true);
-      listenClick(d_.doorway, [this] {
-        unlisten(d_.doorway);
-        if (shellLink().levup) shellLink().levup();
-      });
+      listenDoorway(d_.doorway);
     });
     finish();
   }
@@ -459,11 +492,7 @@ class Lock : public Kind<Def> {
   using Kind<Def>::Kind;
 
  protected:
-  bool cluesSeen() const {
-    for (auto& c : this->d_.clues)
-      if (!this->flag(c)) return false;
-    return true;
-  }
+  bool cluesSeen() const { return this->allFlags(this->d_.clues); }
   // Solved: handlers off, flag set, items removed, then the reward after 300 ms.
   void solve(const std::string& solvedFlag, const std::vector<int>& removes, const Then& then) {
     this->unlistenAll();
@@ -538,11 +567,7 @@ class SequenceLockKind : public Lock<SequenceLock> {
         gotoAndStop(totalFrames());
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     onFrame(0, [this] {
       stop();
@@ -555,12 +580,7 @@ class SequenceLockKind : public Lock<SequenceLock> {
   size_t count_ = 0;
   void press(int v) {
     sound("but2");
-    // A wrong press only restarts the count; it is not the first press of a new try.
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (count_ == d_.code.size() && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
+    if (sequencePress(count_, d_.code, v) && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
   }
 };
 
@@ -570,27 +590,21 @@ class KeypadLockKind : public Lock<KeypadLock> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      count_ = 0;
-      if (auto t = childAs<TextField>("txt")) t->text = "";
+      entry_.clear(*this);
       if (flag(d_.solvedFlag)) {
         gotoAndStop(totalFrames());
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { digit(v); });
-      }
+      listenButtons('N', [this](int v) { digit(v); });
       holdStill(child("C"), 1);
       holdStill(child("E"), 1);
       listenClick("C", [this] {
         sound("but2");
-        count_ = 0;
-        setText("");
+        entry_.clear(*this);
       });
       listenClick("E", [this] {
         sound("but2");
-        if (count_ == d_.code.size() && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
+        if (entry_.complete(d_.code) && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
       });
     });
     onFrame(0, [this] {
@@ -601,27 +615,10 @@ class KeypadLockKind : public Lock<KeypadLock> {
   }
 
  private:
-  size_t count_ = 0;
-  std::string text() const {
-    auto t = childAs<TextField>("txt");
-    return t ? t->text : "";
-  }
-  void setText(const std::string& s) {
-    if (auto t = childAs<TextField>("txt")) t->text = s;
-  }
+  KeypadEntry entry_;
   void digit(int v) {
     sound("but2");
-    std::string t = text() + std::to_string(v);
-    setText(t);
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    // One digit more than the code empties the display.
-    if (t.size() > d_.code.size()) {
-      count_ = 0;
-      setText("");
-    }
+    entry_.digit(*this, d_.code, v);
   }
 };
 
@@ -644,11 +641,7 @@ class SetLockKind : public Lock<SetLock> {
         gotoAndStop(totalFrames());
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     onFrame(0, [this] {
       stop();
@@ -676,19 +669,19 @@ class SwapPuzzleKind : public Lock<SwapPuzzle> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      picked_ = 0;
+      board_.picked = 0;
       if (flag(d_.flag)) {
         gotoAndStop(d_.then.frame);
         return;
       }
-      tiles_ = numbered('N');
-      place_.assign(tiles_.size() + 1, 0);
-      for (size_t i = 0; i < tiles_.size(); ++i) {
-        int n = buttonValue(tiles_[i]->name);
-        if (n >= 1 && size_t(n) <= place_.size() - 1)
-          place_[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
-        holdStill(tiles_[i], 1);
-        listenClick(tiles_[i]->name, [this, n] { click(n); });
+      board_.tiles = numbered('N');
+      board_.place.assign(board_.tiles.size() + 1, 0);
+      for (size_t i = 0; i < board_.tiles.size(); ++i) {
+        int n = buttonValue(board_.tiles[i]->name);
+        if (n >= 1 && size_t(n) <= board_.place.size() - 1)
+          board_.place[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
+        holdStill(board_.tiles[i], 1);
+        listenClick(board_.tiles[i]->name, [this, n] { click(n); });
       }
     });
     if (d_.then.frame != 1) {
@@ -701,29 +694,11 @@ class SwapPuzzleKind : public Lock<SwapPuzzle> {
   }
 
  private:
-  std::vector<ObjectPtr> tiles_;
-  std::vector<int> place_;  // place number of tile n, at index n
-  int picked_ = 0;
-  ObjectPtr tile(int n) const {
-    for (auto& t : tiles_)
-      if (buttonValue(t->name) == n) return t;
-    return nullptr;
-  }
+  TileSwap board_;
   void click(int n) {
     sound(d_.sound);
-    if (picked_ == 0) {
-      picked_ = n;
-    } else if (picked_ != n) {
-      auto a = tile(picked_), b = tile(n);
-      if (a && b) {
-        std::swap(a->x, b->x);
-        std::swap(a->y, b->y);
-        std::swap(place_[size_t(picked_)], place_[size_t(n)]);
-      }
-      picked_ = 0;
-    }
-    bool home = !tiles_.empty();
-    for (size_t i = 1; i < place_.size() && home; ++i) home = place_[i] == int(i);
+    board_.tap(n);
+    bool home = !board_.tiles.empty() && board_.allHome();
     if (home && cluesSeen()) solve(d_.flag, {}, d_.then);
   }
 };
@@ -794,44 +769,9 @@ std::vector<std::string> flagsOf(const KindDef& k) {
 }
 
 Library::Factory factoryOf(const KindDef& k) {
-  return std::visit(
-      [](const auto& d) -> Library::Factory {
-        using D = std::decay_t<decltype(d)>;
-        if constexpr (std::is_same_v<D, PickupSpot>)
-          return [d] { return std::make_shared<PickupSpotClip>(d); };
-        else if constexpr (std::is_same_v<D, DropTarget>)
-          return [d] { return std::make_shared<DropTargetClip>(d); };
-        else if constexpr (std::is_same_v<D, ClueClip>)
-          return [d] { return std::make_shared<ClueClipKind>(d); };
-        else if constexpr (std::is_same_v<D, ToggleClip>)
-          return [d] { return std::make_shared<ToggleClipKind>(d); };
-        else if constexpr (std::is_same_v<D, PageClip>)
-          return [d] { return std::make_shared<PageClipKind>(d); };
-        else if constexpr (std::is_same_v<D, SwitchClip>)
-          return [d] { return std::make_shared<SwitchClipKind>(d); };
-        else if constexpr (std::is_same_v<D, DoorCloseUp>)
-          return [d] { return std::make_shared<DoorCloseUpKind>(d); };
-        else if constexpr (std::is_same_v<D, ExitDoor>)
-          return [d] { return std::make_shared<ExitDoorKind>(d); };
-        else if constexpr (std::is_same_v<D, DialLock>)
-          return [d] { return std::make_shared<DialLockKind>(d); };
-        else if constexpr (std::is_same_v<D, SequenceLock>)
-          return [d] { return std::make_shared<SequenceLockKind>(d); };
-        else if constexpr (std::is_same_v<D, KeypadLock>)
-          return [d] { return std::make_shared<KeypadLockKind>(d); };
-        else if constexpr (std::is_same_v<D, SetLock>)
-          return [d] { return std::make_shared<SetLockKind>(d); };
-        else if constexpr (std::is_same_v<D, SwapPuzzle>)
-          return [d] { return std::make_shared<SwapPuzzleKind>(d); };
-        else
-          return [d] { return std::make_shared<PartsHolderKind>(d); };
-      },
-      k);
-}
-
-int maxFrame(const Cues& cues, int atLeast) {
-  for (auto& c : cues) atLeast = std::max(atLeast, c.frame);
-  return atLeast;
+  return kindFactory<PickupSpotClip, DropTargetClip, ClueClipKind, ToggleClipKind, PageClipKind,
+                     SwitchClipKind, DoorCloseUpKind, ExitDoorKind, DialLockKind, SequenceLockKind,
+                     KeypadLockKind, SetLockKind, SwapPuzzleKind, PartsHolderKind>(k);
 }
 
 }  // namespace
@@ -852,13 +792,13 @@ ClipExpect expectOf(const KindDef& k) {
           child(d.child);
         } else if constexpr (std::is_same_v<D, DropTarget>) {
           child("hit");
-          ex.minFrames = maxFrame(d.cues, 2);
+          ex.minFrames = lastCueFrame(d.cues, 2);
         } else if constexpr (std::is_same_v<D, ClueClip>) {
           child("hit");
-          ex.minFrames = maxFrame(d.cues, std::max(2, d.clueFrame));
+          ex.minFrames = lastCueFrame(d.cues, std::max(2, d.clueFrame));
         } else if constexpr (std::is_same_v<D, ToggleClip>) {
           child("mc");
-          ex.minFrames = maxFrame(d.cues, d.openFrame);
+          ex.minFrames = lastCueFrame(d.cues, d.openFrame);
         } else if constexpr (std::is_same_v<D, PageClip>) {
           child("mc");
           ex.minFrames = d.wrapFrame;
@@ -866,41 +806,41 @@ ClipExpect expectOf(const KindDef& k) {
           child("hit");
           child("mc");
           child("mc1");
-          ex.minFrames = maxFrame(d.cues, std::max(d.firstFrame, d.secondFrame));
+          ex.minFrames = lastCueFrame(d.cues, std::max(d.firstFrame, d.secondFrame));
         } else if constexpr (std::is_same_v<D, DoorCloseUp>) {
           child("hit");
           if (!d.secondKeyFlag.empty()) child("hit1");
-          ex.minFrames = maxFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
+          ex.minFrames = lastCueFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
         } else if constexpr (std::is_same_v<D, ExitDoor>) {
           child(d.doorway);
-          ex.minFrames = maxFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
+          ex.minFrames = lastCueFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
         } else if constexpr (std::is_same_v<D, DialLock>) {
           for (size_t i = 0; i < d.targets.size(); ++i) {
             child("N" + std::to_string(i + 1), d.targets[i]);
             if (d.stepButtons) child("b" + std::to_string(i + 1));
           }
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, SequenceLock>) {
           std::set<int> vals(d.code.begin(), d.code.end());
           for (int v : vals) child("N" + std::to_string(v));
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, KeypadLock>) {
           for (int v = 0; v <= 9; ++v) child("N" + std::to_string(v));
           child("C");
           child("E");
           child("txt");
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, SetLock>) {
           if (!d.useFlag.empty()) child("hit");
           for (int v : d.set) child("N" + std::to_string(v));
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, SwapPuzzle>) {
           for (size_t i = 0; i < d.start.size(); ++i) child("N" + std::to_string(i + 1));
-          ex.minFrames = maxFrame(d.cues, d.then.frame);
+          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
         } else if constexpr (std::is_same_v<D, PartsHolder>) {
           // Its drop area is `hit`, or `hit1`, `hit2`... where each part has its own.
           for (auto& p : d.parts) child(p.child, d.show == PartShow::Frame2 ? 2 : 0);
-          ex.minFrames = maxFrame(d.cues, std::max(d.onFrame, d.then.frame));
+          ex.minFrames = lastCueFrame(d.cues, std::max(d.onFrame, d.then.frame));
         }
       },
       k);
@@ -910,18 +850,9 @@ ClipExpect expectOf(const KindDef& k) {
 void bindClips(Library& lib, const StateClass& state, const ClipTable& table) {
   std::set<std::string> seen;
   for (auto& e : table) {
-    if (!seen.insert(e.className).second) {
-      std::string p = "clip '" + e.className + "': bound twice in one table";
-      problems().push_back(p);
-      std::cerr << "twentyrooms: " << p << "\n";
-    }
-    for (auto& f : flagsOf(e.kind)) {
-      if (state.has(f)) continue;
-      std::string p =
-          "clip '" + e.className + "': flag '" + f + "' is not a flag of " + state.name();
-      problems().push_back(p);
-      std::cerr << "twentyrooms: " << p << "\n";
-    }
+    if (!seen.insert(e.className).second)
+      reportKindProblem(problems(), "clip '" + e.className + "': bound twice in one table");
+    checkKindFlags(e.className, flagsOf(e.kind), state, problems());
     lib.bind(e.className, factoryOf(e.kind), expectOf(e.kind));
   }
 }

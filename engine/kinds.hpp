@@ -258,6 +258,13 @@ class KindClip : public Clip {
   void listenUseAll();
   // A click listener on a child, once per instance, with a hand cursor.
   bool listenClick(const std::string& child, std::function<void()> fn);
+  // The buttons `letter`1, `letter`2, ... held still on frame 1, a click on each calling
+  // `press` with its number.
+  void listenButtons(char letter, std::function<void(int)> press);
+  // A click on the doorway child ends the level (the listener goes with that click).
+  void listenDoorway(const std::string& child);
+  // A click on the child flips the flag and plays on (a cover that opens and closes).
+  void listenToggle(const std::string& child, const std::string& flagName);
   bool listening(const ObjectPtr& obj, PointerType type) const;
   // Stops a child clip on a frame (display, button and part clips have no behaviour of their
   // own and would loop otherwise).
@@ -267,6 +274,12 @@ class KindClip : public Clip {
   // A delay that runs only while this clip is on stage and its scene not torn down.
   TimerId later(double ms, std::function<void()> fn);
   void move(const Then& then);
+  // Every flag named is set (none named: true).
+  bool allFlags(const std::vector<std::string>& flags) const;
+  // Every part is placed (no parts: false).
+  bool allPlaced(const std::vector<Part>& parts) const;
+  // Sends the scene clip to the view with this label.
+  void showView(const std::string& label);
 
   // Several parts may want one frame's script: they run in the order added, cues first.
   void onFrame(int frame, std::function<void()> fn);

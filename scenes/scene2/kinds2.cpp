@@ -2,11 +2,10 @@
 #include "scenes/scene2/kinds2.hpp"
 
 #include <cstdlib>
-#include <iostream>
 #include <set>
 
+#include "engine/kind_support.hpp"
 #include "engine/scene_clip.hpp"
-#include "engine/shell_link.hpp"
 
 namespace tr {
 
@@ -41,28 +40,12 @@ class Own : public KindClip {
       if (thenFrame > 0) gotoAndStop(thenFrame);
     });
   }
-  bool all(const std::vector<std::string>& flags) const {
-    for (auto& f : flags)
-      if (!flag(f)) return false;
-    return true;
-  }
-  bool allParts(const std::vector<Part>& parts) const {
-    for (auto& p : parts)
-      if (!flag(p.flag)) return false;
-    return !parts.empty();
-  }
   void showParts(const std::vector<Part>& parts) {
     for (auto& p : parts)
       if (auto c = find(p.child)) c->visible = flag(p.flag);
   }
   void sendScene(const std::string& view) {
-    if (auto* s = scene(); s && !view.empty()) s->gotoAndStop(view);
-  }
-  void doorway(const std::string& child) {
-    listenClick(child, [this, child] {
-      unlisten(child);
-      if (shellLink().levup) shellLink().levup();
-    });
+    if (!view.empty()) showView(view);
   }
 };
 
@@ -89,10 +72,7 @@ class ToggleAwayClip : public Own<ToggleAway> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(totalFrames());
     });
     onFrame(0, [this] {
@@ -110,10 +90,7 @@ class ToggleTakeClip : public Own<ToggleTake> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(d_.openFrame);
     });
     onFrame(d_.openFrame, [this] {
@@ -165,7 +142,7 @@ class PrizeDialLockClip : public Own<PrizeDialLock> {
       auto* c = displays_[i]->asClip();
       onTargets = c && c->currentFrame() == d_.targets[i];
     }
-    if (!onTargets || !all(d_.clues)) return;
+    if (!onTargets || !allFlags(d_.clues)) return;
     unlistenAll();
     setFlag(d_.solvedFlag, true);
     if (auto* s = scene())
@@ -185,10 +162,7 @@ class SwitchLampClip : public Own<SwitchLamp> {
     });
     onFrame(2, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.switchFlag, !flag(d_.switchFlag));
-        play();
-      });
+      listenToggle("mc", d_.switchFlag);
       if (flag(d_.switchFlag)) gotoAndStop(3);
     });
     onFrame(3, [this] {
@@ -210,11 +184,11 @@ class CardHolderClip : public Own<CardHolder> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      picked_ = 0;
-      cards_ = numbered('N');
-      for (auto& c : cards_) holdStill(c, 1);
-      if (!all(d_.cardFlags)) {
-        for (auto& c : cards_) {
+      board_.picked = 0;
+      board_.tiles = numbered('N');
+      for (auto& c : board_.tiles) holdStill(c, 1);
+      if (!allFlags(d_.cardFlags)) {
+        for (auto& c : board_.tiles) {
           size_t i = size_t(buttonValue(c->name));
           if (i >= 1 && i <= d_.cardFlags.size() && !flag(d_.cardFlags[i - 1])) c->alpha = 0;
         }
@@ -224,20 +198,17 @@ class CardHolderClip : public Own<CardHolder> {
         gotoAndStop(2);
         return;
       }
-      place_.assign(cards_.size() + 1, 0);
-      for (auto& c : cards_) {
+      board_.place.assign(board_.tiles.size() + 1, 0);
+      for (auto& c : board_.tiles) {
         int n = buttonValue(c->name);
-        if (n < 1 || size_t(n) >= place_.size()) continue;
-        place_[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
+        if (n < 1 || size_t(n) >= board_.place.size()) continue;
+        board_.place[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
         listenClick(c->name, [this, n] { tap(n); });
       }
     });
     onFrame(2, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.coverFlag, !flag(d_.coverFlag));
-        play();
-      });
+      listenToggle("mc", d_.coverFlag);
       if (flag(d_.coverFlag)) gotoAndStop(3);
     });
     onFrame(3, [this] {
@@ -248,29 +219,11 @@ class CardHolderClip : public Own<CardHolder> {
   }
 
  private:
-  std::vector<ObjectPtr> cards_;
-  std::vector<int> place_;
-  int picked_ = 0;
-  ObjectPtr card(int n) const {
-    for (auto& c : cards_)
-      if (buttonValue(c->name) == n) return c;
-    return nullptr;
-  }
+  TileSwap board_;  // the cards
   void tap(int n) {
     sound("but2");
-    if (picked_ == 0) {
-      picked_ = n;
-    } else if (picked_ != n) {
-      auto a = card(picked_), b = card(n);
-      if (a && b) {
-        std::swap(a->x, b->x);
-        std::swap(a->y, b->y);
-        std::swap(place_[size_t(picked_)], place_[size_t(n)]);
-      }
-      picked_ = 0;
-    }
-    bool home = place_.size() > 1;
-    for (size_t i = 1; i < place_.size() && home; ++i) home = place_[i] == int(i);
+    board_.tap(n);
+    bool home = board_.place.size() > 1 && board_.allHome();
     if (!home) return;
     unlistenAll();
     setFlag(d_.solvedFlag, true);
@@ -284,27 +237,21 @@ class DoorKeypadClip : public Own<DoorKeypad> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      count_ = 0;
-      setText("");
+      entry_.clear(*this);
       if (flag(d_.solvedFlag)) {
         sendScene(d_.view);
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { digit(v); });
-      }
+      listenButtons('N', [this](int v) { digit(v); });
       holdStill(child("C"), 1);
       holdStill(child("E"), 1);
       listenClick("C", [this] {
         sound("but2");
-        count_ = 0;
-        setText("");
+        entry_.clear(*this);
       });
       listenClick("E", [this] {
         sound("but2");
-        if (count_ != d_.code.size() || !all(d_.clues)) return;
+        if (!entry_.complete(d_.code) || !allFlags(d_.clues)) return;
         unlistenAll();
         setFlag(d_.solvedFlag, true);
         if (auto* s = scene())
@@ -316,23 +263,10 @@ class DoorKeypadClip : public Own<DoorKeypad> {
   }
 
  private:
-  size_t count_ = 0;
-  void setText(const std::string& s) {
-    if (auto t = childAs<TextField>("txt")) t->text = s;
-  }
+  KeypadEntry entry_;
   void digit(int v) {
     sound("but2");
-    auto t = childAs<TextField>("txt");
-    std::string s = (t ? t->text : "") + std::to_string(v);
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (s.size() > d_.code.size()) {  // one digit more than the code empties the display
-      count_ = 0;
-      s.clear();
-    }
-    setText(s);
+    entry_.digit(*this, d_.code, v);
   }
 };
 
@@ -418,7 +352,7 @@ class PartsPanelClip : public Own<PartsPanel> {
       stop();
       listenUse("hit");
       showParts(d_.parts);
-      if (allParts(d_.parts)) gotoAndStop(totalFrames());
+      if (allPlaced(d_.parts)) gotoAndStop(totalFrames());
     });
     onFrame(0, [this] {
       stop();
@@ -440,7 +374,7 @@ class KeyedExitDoorClip : public Own<KeyedExitDoor> {
     });
     onFrame(0, [this] {
       stop();
-      doorway("mc");
+      listenDoorway("mc");
     });
     setCues(d_.cues);
     installScripts();
@@ -454,7 +388,7 @@ class PartsExitDoorClip : public Own<PartsExitDoor> {
     onFrame(1, [this] {
       stop();
       showParts(d_.parts);
-      if (!allParts(d_.parts)) return;
+      if (!allPlaced(d_.parts)) return;
       if (flag(d_.doorFlag))
         gotoAndStop(totalFrames());
       else
@@ -463,7 +397,7 @@ class PartsExitDoorClip : public Own<PartsExitDoor> {
     onFrame(0, [this] {
       stop();
       setFlag(d_.doorFlag, true);
-      doorway("mc");
+      listenDoorway("mc");
     });
     setCues(d_.cues);
     installScripts();
@@ -505,33 +439,9 @@ std::vector<std::string> flagsOf(const Scene2Kind& k) {
 }
 
 Library::Factory factoryOf(const Scene2Kind& k) {
-  return std::visit(
-      [](const auto& d) -> Library::Factory {
-        using D = std::decay_t<decltype(d)>;
-        if constexpr (std::is_same_v<D, FlagFrame>)
-          return [d] { return std::make_shared<FlagFrameClip>(d); };
-        else if constexpr (std::is_same_v<D, ToggleAway>)
-          return [d] { return std::make_shared<ToggleAwayClip>(d); };
-        else if constexpr (std::is_same_v<D, ToggleTake>)
-          return [d] { return std::make_shared<ToggleTakeClip>(d); };
-        else if constexpr (std::is_same_v<D, PrizeDialLock>)
-          return [d] { return std::make_shared<PrizeDialLockClip>(d); };
-        else if constexpr (std::is_same_v<D, SwitchLamp>)
-          return [d] { return std::make_shared<SwitchLampClip>(d); };
-        else if constexpr (std::is_same_v<D, CardHolder>)
-          return [d] { return std::make_shared<CardHolderClip>(d); };
-        else if constexpr (std::is_same_v<D, DoorKeypad>)
-          return [d] { return std::make_shared<DoorKeypadClip>(d); };
-        else if constexpr (std::is_same_v<D, ToyBox>)
-          return [d] { return std::make_shared<ToyBoxClip>(d); };
-        else if constexpr (std::is_same_v<D, PartsPanel>)
-          return [d] { return std::make_shared<PartsPanelClip>(d); };
-        else if constexpr (std::is_same_v<D, KeyedExitDoor>)
-          return [d] { return std::make_shared<KeyedExitDoorClip>(d); };
-        else
-          return [d] { return std::make_shared<PartsExitDoorClip>(d); };
-      },
-      k);
+  return kindFactory<FlagFrameClip, ToggleAwayClip, ToggleTakeClip, PrizeDialLockClip,
+                     SwitchLampClip, CardHolderClip, DoorKeypadClip, ToyBoxClip, PartsPanelClip,
+                     KeyedExitDoorClip, PartsExitDoorClip>(k);
 }
 
 }  // namespace
@@ -603,13 +513,7 @@ ClipExpect expectOf(const Scene2Kind& k) {
 
 void bindScene2Clips(Library& lib, const StateClass& state, const Scene2Table& table) {
   for (auto& e : table) {
-    for (auto& f : flagsOf(e.kind)) {
-      if (state.has(f)) continue;
-      std::string p =
-          "clip '" + e.className + "': flag '" + f + "' is not a flag of " + state.name();
-      problems().push_back(p);
-      std::cerr << "twentyrooms: " << p << "\n";
-    }
+    checkKindFlags(e.className, flagsOf(e.kind), state, problems());
     lib.bind(e.className, factoryOf(e.kind), expectOf(e.kind));
   }
 }

@@ -2,12 +2,11 @@
 #include "scenes/scene3/kinds3.hpp"
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <set>
 
+#include "engine/kind_support.hpp"
 #include "engine/scene_clip.hpp"
-#include "engine/shell_link.hpp"
 
 namespace tr {
 
@@ -23,13 +22,6 @@ class Own : public KindClip {
   void finish() {
     if constexpr (requires { d_.cues; }) setCues(d_.cues);
     installScripts();
-  }
-  bool allFlags(const std::vector<std::string>& flags) const {
-    return std::all_of(flags.begin(), flags.end(),
-                       [this](const std::string& f) { return flag(f); });
-  }
-  void goView(const std::string& view) {
-    if (auto* s = scene()) s->gotoAndStop(view);
   }
   void unlistenNumbered(char letter) {
     for (auto& b : numbered(letter)) unlisten(b->name);
@@ -55,16 +47,6 @@ class GatedClueClip : public Own<GatedClue> {
   }
 };
 
-// The press of a sequence lock: a wrong press only restarts the count; it is not the first
-// press of a new try.
-bool sequencePress(size_t& count, const std::vector<int>& code, int v) {
-  if (count < code.size() && v == code[count])
-    ++count;
-  else
-    count = 0;
-  return count == code.size();
-}
-
 class SequenceToViewClip : public Own<SequenceToView> {
  public:
   using Own::Own;
@@ -73,14 +55,10 @@ class SequenceToViewClip : public Own<SequenceToView> {
       stop();
       count_ = 0;
       if (flag(d_.solvedFlag)) {
-        goView(d_.view);
+        showView(d_.view);
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     finish();
   }
@@ -92,7 +70,7 @@ class SequenceToViewClip : public Own<SequenceToView> {
     if (!sequencePress(count_, d_.code, v) || !allFlags(d_.clues)) return;
     unlistenNumbered('N');
     setFlag(d_.solvedFlag, true);
-    later(kSolveDelayMs, [this] { goView(d_.view); });
+    later(kSolveDelayMs, [this] { showView(d_.view); });
   }
 };
 
@@ -105,16 +83,12 @@ class RunCountLockClip : public Own<RunCountLock> {
       restart();
       if (flag(d_.solvedFlag)) {
         if (!d_.view.empty())
-          goView(d_.view);
+          showView(d_.view);
         else
           gotoAndStop(totalFrames());
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     if (d_.view.empty()) onFrame(0, [this] { stop(); });
     finish();
@@ -151,7 +125,7 @@ class RunCountLockClip : public Own<RunCountLock> {
       for (int id : d_.removes) s->visiblefalse(id);
     later(kSolveDelayMs, [this] {
       if (!d_.view.empty())
-        goView(d_.view);
+        showView(d_.view);
       else
         move(d_.then);
     });
@@ -222,17 +196,17 @@ class SwapOnFrameClip : public Own<SwapOnFrame> {
     }
     onFrame(d_.onFrame, [this] {
       stop();
-      picked_ = 0;
+      board_.picked = 0;
       if (flag(d_.flag)) {
         gotoAndStop(totalFrames());
         return;
       }
-      tiles_ = numbered('N');
-      place_.assign(tiles_.size() + 1, 0);
-      for (auto& t : tiles_) {
+      board_.tiles = numbered('N');
+      board_.place.assign(board_.tiles.size() + 1, 0);
+      for (auto& t : board_.tiles) {
         int n = buttonValue(t->name);
-        if (n < 1 || size_t(n) >= place_.size()) continue;
-        place_[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
+        if (n < 1 || size_t(n) >= board_.place.size()) continue;
+        board_.place[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
         holdStill(t, 1);
         listenClick(t->name, [this, n] { click(n); });
       }
@@ -246,29 +220,11 @@ class SwapOnFrameClip : public Own<SwapOnFrame> {
   }
 
  private:
-  std::vector<ObjectPtr> tiles_;
-  std::vector<int> place_;  // place number of tile n, at index n
-  int picked_ = 0;
-  ObjectPtr tile(int n) const {
-    for (auto& t : tiles_)
-      if (buttonValue(t->name) == n) return t;
-    return nullptr;
-  }
+  TileSwap board_;
   void click(int n) {
     sound("but2");
-    if (picked_ == 0) {
-      picked_ = n;
-    } else if (picked_ != n) {
-      auto a = tile(picked_), b = tile(n);
-      if (a && b) {
-        std::swap(a->x, b->x);
-        std::swap(a->y, b->y);
-        std::swap(place_[size_t(picked_)], place_[size_t(n)]);
-      }
-      picked_ = 0;
-    }
-    bool home = place_.size() > 1;
-    for (size_t i = 1; i < place_.size() && home; ++i) home = place_[i] == int(i);
+    board_.tap(n);
+    bool home = board_.place.size() > 1 && board_.allHome();
     if (!home || !allFlags(d_.clues)) return;
     unlistenNumbered('N');
     setFlag(d_.flag, true);
@@ -367,7 +323,7 @@ class PanelLockClip : public Own<PanelLock> {
     });
     onFrame(3, [this] {
       stop();
-      goView(d_.room);
+      showView(d_.room);
     });
     finish();
   }
@@ -398,11 +354,7 @@ class StepDialTargetClip : public Own<StepDialTarget> {
         return;
       }
       for (auto& d : numbered('N')) holdStill(d, 1);
-      for (auto& b : numbered('B')) {
-        holdStill(b, 1);
-        int n = buttonValue(b->name);
-        listenClick(b->name, [this, n] { step(n); });
-      }
+      listenButtons('B', [this](int n) { step(n); });
     });
     onFrame(0, [this] {
       stop();
@@ -513,10 +465,7 @@ class MirrorExitDoorClip : public Own<MirrorExitDoor> {
     });
     onFrame(9, [this] {
       stop();
-      listenClick("mc", [this] {
-        unlisten("mc");
-        if (shellLink().levup) shellLink().levup();
-      });
+      listenDoorway("mc");
     });
     finish();
   }
@@ -589,11 +538,6 @@ std::vector<std::string> flagsOf(const OwnKind& k) {
   return out;
 }
 
-int maxCue(const Cues& cues, int atLeast) {
-  for (auto& c : cues) atLeast = std::max(atLeast, c.frame);
-  return atLeast;
-}
-
 ClipExpect expectOf(const OwnKind& k) {
   ClipExpect ex;
   auto child = [&](const std::string& n, int minFrames = 0) {
@@ -614,7 +558,7 @@ ClipExpect expectOf(const OwnKind& k) {
           for (int v : vals) child("N" + std::to_string(v));
         } else if constexpr (std::is_same_v<D, RunCountLock>) {
           buttons('N', d.targets.size());
-          ex.minFrames = d.view.empty() ? maxCue(d.cues, d.then.frame) : 1;
+          ex.minFrames = d.view.empty() ? lastCueFrame(d.cues, d.then.frame) : 1;
         } else if constexpr (std::is_same_v<D, TileAnimationClue>) {
           for (int i = 1; i <= d.tiles; ++i) child("N" + std::to_string(i), 3);
         } else if constexpr (std::is_same_v<D, TileAnimation>) {
@@ -622,12 +566,12 @@ ClipExpect expectOf(const OwnKind& k) {
         } else if constexpr (std::is_same_v<D, SwapOnFrame>) {
           if (!d.useFlag.empty()) child("hit");
           buttons('N', d.start.size());
-          ex.minFrames = maxCue(d.cues, std::max(d.onFrame, d.then.frame));
+          ex.minFrames = lastCueFrame(d.cues, std::max(d.onFrame, d.then.frame));
         } else if constexpr (std::is_same_v<D, CoveredTarget>) {
           child("mc");
           child("hit");
           for (auto& p : d.parts) child(p.child, 2);
-          ex.minFrames = maxCue(d.cues, std::max(3, d.partsDone));
+          ex.minFrames = lastCueFrame(d.cues, std::max(3, d.partsDone));
         } else if constexpr (std::is_same_v<D, PanelLock>) {
           child("hit");
           for (auto& p : d.parts) child(p.child);
@@ -646,7 +590,7 @@ ClipExpect expectOf(const OwnKind& k) {
             child("N" + std::to_string(i + 1), d.targets[i]);
             child("B" + std::to_string(i + 1));
           }
-          ex.minFrames = maxCue(d.cues, 4);
+          ex.minFrames = lastCueFrame(d.cues, 4);
         } else if constexpr (std::is_same_v<D, TwoPickupDoor>) {
           child("hit");
           child("pt1");
@@ -655,9 +599,9 @@ ClipExpect expectOf(const OwnKind& k) {
         } else if constexpr (std::is_same_v<D, MirrorExitDoor>) {
           child("hit");
           child("mc");
-          ex.minFrames = maxCue(d.cues, 9);
+          ex.minFrames = lastCueFrame(d.cues, 9);
         } else if constexpr (std::is_same_v<D, WallReveal>) {
-          ex.minFrames = maxCue(d.cues, 3);
+          ex.minFrames = lastCueFrame(d.cues, 3);
         }
       },
       k);
@@ -665,48 +609,16 @@ ClipExpect expectOf(const OwnKind& k) {
 }
 
 Library::Factory factoryOf(const OwnKind& k) {
-  return std::visit(
-      [](const auto& d) -> Library::Factory {
-        using D = std::decay_t<decltype(d)>;
-        if constexpr (std::is_same_v<D, GatedClue>)
-          return [d] { return std::make_shared<GatedClueClip>(d); };
-        else if constexpr (std::is_same_v<D, SequenceToView>)
-          return [d] { return std::make_shared<SequenceToViewClip>(d); };
-        else if constexpr (std::is_same_v<D, RunCountLock>)
-          return [d] { return std::make_shared<RunCountLockClip>(d); };
-        else if constexpr (std::is_same_v<D, TileAnimationClue>)
-          return [d] { return std::make_shared<TileAnimationClueClip>(d); };
-        else if constexpr (std::is_same_v<D, TileAnimation>)
-          return [d] { return std::make_shared<TileAnimationClip>(d); };
-        else if constexpr (std::is_same_v<D, SwapOnFrame>)
-          return [d] { return std::make_shared<SwapOnFrameClip>(d); };
-        else if constexpr (std::is_same_v<D, CoveredTarget>)
-          return [d] { return std::make_shared<CoveredTargetClip>(d); };
-        else if constexpr (std::is_same_v<D, PanelLock>)
-          return [d] { return std::make_shared<PanelLockClip>(d); };
-        else if constexpr (std::is_same_v<D, StepDialTarget>)
-          return [d] { return std::make_shared<StepDialTargetClip>(d); };
-        else if constexpr (std::is_same_v<D, TwoPickupDoor>)
-          return [d] { return std::make_shared<TwoPickupDoorClip>(d); };
-        else if constexpr (std::is_same_v<D, MirrorExitDoor>)
-          return [d] { return std::make_shared<MirrorExitDoorClip>(d); };
-        else
-          return [d] { return std::make_shared<WallRevealClip>(d); };
-      },
-      k);
+  return kindFactory<GatedClueClip, SequenceToViewClip, RunCountLockClip, TileAnimationClueClip,
+                     TileAnimationClip, SwapOnFrameClip, CoveredTargetClip, PanelLockClip,
+                     StepDialTargetClip, TwoPickupDoorClip, MirrorExitDoorClip, WallRevealClip>(k);
 }
 
 }  // namespace
 
 void bindOwnClips(Library& lib, const StateClass& state, const OwnClipTable& table) {
   for (auto& e : table) {
-    for (auto& f : flagsOf(e.kind)) {
-      if (state.has(f)) continue;
-      std::string p =
-          "clip '" + e.className + "': flag '" + f + "' is not a flag of " + state.name();
-      problems().push_back(p);
-      std::cerr << "twentyrooms: " << p << "\n";
-    }
+    checkKindFlags(e.className, flagsOf(e.kind), state, problems());
     lib.bind(e.className, factoryOf(e.kind), expectOf(e.kind));
   }
 }

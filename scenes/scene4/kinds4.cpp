@@ -1,9 +1,9 @@
 // Scene 4's own clip kinds: the ones no generic kind covers (covers opened in two clicks, the
 // wall clock, the CD trays, the sliding-tile puzzle with the rolled code and its keypad, the
 // hidden-object hunt, the assembly clips and the doors and devices of the five rooms).
-#include <iostream>
 #include <set>
 
+#include "engine/kind_support.hpp"
 #include "platform/platform.hpp"
 #include "scenes/scene4/scene4.hpp"
 
@@ -22,17 +22,9 @@ class Own : public KindClip {
 
  protected:
   Def d_;
-  void goScene(const std::string& label) {
-    if (auto* s = scene()) s->gotoAndStop(label);
-  }
   void showParts(const std::vector<Part>& parts) {
     for (auto& p : parts)
       if (auto o = find(p.child); o && flag(p.flag)) o->alpha = 1;
-  }
-  bool allSet(const std::vector<Part>& parts) const {
-    for (auto& p : parts)
-      if (!flag(p.flag)) return false;
-    return !parts.empty();
   }
 };
 
@@ -50,10 +42,7 @@ class TwoClickCoverClip : public Own<TwoClickCover> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(2);
     });
     onFrame(2, [this] {
@@ -124,10 +113,7 @@ class CdTrayClip : public Own<CdTray> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(2);
     });
     onFrame(2, [this] {
@@ -281,12 +267,11 @@ class RolledKeypadClip : public Own<RolledKeypad> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      count_ = 0;
       code_.clear();
       for (int v : scoreArr()) code_.push_back(keypadDigit(v));
-      setText("");
+      entry_.clear(*this);
       if (flag(d_.solvedFlag)) {
-        goScene(d_.room);
+        showView(d_.room);
         return;
       }
       for (int v = 0; v <= 9; ++v) {
@@ -298,42 +283,25 @@ class RolledKeypadClip : public Own<RolledKeypad> {
       holdStill(child("E"), 1);
       listenClick("C", [this] {
         sound("but2");
-        count_ = 0;
-        setText("");
+        entry_.clear(*this);
       });
       listenClick("E", [this] {
         sound("but2");
-        if (count_ != code_.size() || !flag(d_.clue)) return;
+        if (!entry_.complete(code_) || !flag(d_.clue)) return;
         unlistenAll();
         setFlag(d_.solvedFlag, true);
-        later(kSolveDelayMs, [this] { goScene(d_.room); });
+        later(kSolveDelayMs, [this] { showView(d_.room); });
       });
     });
     installScripts();
   }
 
  private:
-  size_t count_ = 0;
-  std::vector<int> code_;
-  std::string text() const {
-    auto t = childAs<TextField>("txt");
-    return t ? t->text : "";
-  }
-  void setText(const std::string& s) {
-    if (auto t = childAs<TextField>("txt")) t->text = s;
-  }
+  KeypadEntry entry_;
+  std::vector<int> code_;  // the rolled code, as keypad digits
   void digit(int v) {
     sound("but2");
-    std::string t = text() + std::to_string(v);
-    setText(t);
-    if (count_ < code_.size() && v == code_[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (t.size() > code_.size()) {
-      count_ = 0;
-      setText("");
-    }
+    entry_.digit(*this, code_, v);
   }
 };
 
@@ -361,7 +329,7 @@ class BatteryLockClip : public Own<BatteryLock> {
     onFrame(1, [this] {
       stop();
       listenUseAll();
-      if (allSet(d_.parts)) {
+      if (allPlaced(d_.parts)) {
         gotoAndStop(2);
         return;
       }
@@ -374,11 +342,7 @@ class BatteryLockClip : public Own<BatteryLock> {
         gotoAndStop(totalFrames());
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     onFrame(0, [this] {
       stop();
@@ -391,24 +355,12 @@ class BatteryLockClip : public Own<BatteryLock> {
   size_t count_ = 0;
   void press(int v) {
     sound("but2");
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (count_ != d_.code.size() || !flag(d_.clue)) return;
+    if (!sequencePress(count_, d_.code, v) || !flag(d_.clue)) return;
     unlistenAll();
     setFlag(d_.solvedFlag, true);
     later(kSolveDelayMs, [this] { gotoAndStop(totalFrames()); });
   }
 };
-
-// The end of a level through a doorway child: its click removes itself and calls `levup`.
-void doorway(KindClip& k, const std::string& child) {
-  k.listenClick(child, [&k, child] {
-    k.unlisten(child);
-    if (shellLink().levup) shellLink().levup();
-  });
-}
 
 class KeyDoorClip : public Own<KeyDoor> {
  public:
@@ -421,7 +373,7 @@ class KeyDoorClip : public Own<KeyDoor> {
     });
     onFrame(0, [this] {
       stop();
-      doorway(*this, "mc");
+      listenDoorway("mc");
     });
     setCues(d_.cues);
     installScripts();
@@ -439,16 +391,12 @@ class PowerSwitchClip : public Own<PowerSwitch> {
     });
     onFrame(2, [this] {
       stop();
-      if (find("mc"))
-        listenClick("mc", [this] {
-          setFlag(d_.flag, !flag(d_.flag));
-          play();
-        });
+      if (find("mc")) listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(3);
     });
     onFrame(3, [this] {
       stop();
-      if (!d_.room.empty()) goScene(d_.room);
+      if (!d_.room.empty()) showView(d_.room);
     });
     installScripts();
   }
@@ -496,10 +444,7 @@ class AssemblyClip : public Own<Assembly> {
       bool both = true;
       for (auto& [child, taken] : d_.sources) both = both && flag(taken);
       if (both) {
-        listenClick("mc", [this] {
-          setFlag(d_.flag, !flag(d_.flag));
-          play();
-        });
+        listenToggle("mc", d_.flag);
       } else {
         for (auto& [child, taken] : d_.sources)
           if (auto o = find(child); o && !flag(taken)) o->visible = false;
@@ -525,11 +470,7 @@ class PanelLockClip : public Own<PanelLock> {
         gotoAndStop(2);
         return;
       }
-      for (auto& b : numbered('N')) {
-        holdStill(b, 1);
-        int v = buttonValue(b->name);
-        listenClick(b->name, [this, v] { press(v); });
-      }
+      listenButtons('N', [this](int v) { press(v); });
     });
     onFrame(2, [this] {
       stop();
@@ -549,11 +490,7 @@ class PanelLockClip : public Own<PanelLock> {
   }
   void press(int v) {
     sound("but2");
-    if (count_ < d_.code.size() && v == d_.code[count_])
-      ++count_;
-    else
-      count_ = 0;
-    if (count_ != d_.code.size() || !flag(d_.clue)) return;
+    if (!sequencePress(count_, d_.code, v) || !flag(d_.clue)) return;
     unlistenAll();
     setFlag(d_.solvedFlag, true);
     if (every(d_.group)) setFlag(d_.groupClue, true);
@@ -567,10 +504,7 @@ class TwoPrizeBoxClip : public Own<TwoPrizeBox> {
   void init() override {
     onFrame(1, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(2);
     });
     onFrame(2, [this] {
@@ -598,7 +532,7 @@ class RemoteClipKind : public Own<RemoteClip> {
     onFrame(3, [this] {
       stop();
       listenUse("hit");
-      if (allSet(d_.parts)) {
+      if (allPlaced(d_.parts)) {
         gotoAndStop(totalFrames());
         return;
       }
@@ -624,10 +558,7 @@ class TvSetClip : public Own<TvSet> {
     });
     onFrame(2, [this] {
       stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        play();
-      });
+      listenToggle("mc", d_.flag);
       if (flag(d_.flag)) gotoAndStop(3);
     });
     onFrame(3, [this] {
@@ -647,7 +578,7 @@ class ObjectHuntClip : public Own<ObjectHunt> {
     onFrame(1, [this] {
       stop();
       if (flag(d_.flag)) {
-        goScene(d_.back);
+        showView(d_.back);
         return;
       }
       auto* s = scene4(*this);
@@ -684,7 +615,7 @@ class ObjectHuntClip : public Own<ObjectHunt> {
     unlisten(n);
     if (int(s->findArr.size()) < d_.objects) return;
     setFlag(d_.flag, true);
-    later(500, [this] { goScene(d_.back); });
+    later(500, [this] { showView(d_.back); });
   }
 };
 
@@ -719,7 +650,7 @@ class HandleDoorClip : public Own<HandleDoor> {
     });
     onFrame(0, [this] {
       stop();
-      doorway(*this, "mc1");
+      listenDoorway("mc1");
     });
     setCues(d_.cues);
     installScripts();
@@ -749,24 +680,24 @@ struct Expect {
   }
 };
 
-template <class Clip, class Def>
-Library::Factory make(const Def& d) {
-  return [d] { return std::make_shared<Clip>(d); };
+Library::Factory factoryOf(const OwnKind& kind) {
+  return kindFactory<TwoClickCoverClip, WallClockClip, CdTrayClip, TrayPictureClip,
+                     SlidingTilesClip, RolledKeypadClip, PageTurnerClip, BatteryLockClip,
+                     KeyDoorClip, PowerSwitchClip, HeldPrizeClip, AssemblyClip, PanelLockClip,
+                     TwoPrizeBoxClip, RemoteClipKind, TvSetClip, ObjectHuntClip, FlagPictureClip,
+                     HandleDoorClip>(kind);
 }
 
-std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
+Expect describe(const OwnKind& kind) {
   Expect e;
-  Library::Factory f;
   std::visit(
       [&](const auto& d) {
         using D = std::decay_t<decltype(d)>;
         if constexpr (std::is_same_v<D, TwoClickCover>) {
-          f = make<TwoClickCoverClip>(d);
           e.child("mc");
           e.ex.minFrames = 3;
           e.flags = {d.flag, d.clue};
         } else if constexpr (std::is_same_v<D, WallClock>) {
-          f = make<WallClockClip>(d);
           e.child("hit");
           for (size_t i = 0; i < d.targets.size(); ++i) {
             e.child("N" + std::to_string(i + 1), d.targets[i]);
@@ -776,35 +707,29 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.flags = {d.useFlag, d.solvedFlag, d.clue};
           e.flags.insert(e.flags.end(), d.clues.begin(), d.clues.end());
         } else if constexpr (std::is_same_v<D, CdTray>) {
-          f = make<CdTrayClip>(d);
           e.child("mc");
           e.child("hit");
           e.ex.minFrames = 4;
           e.flags = {d.flag, d.useFlag};
         } else if constexpr (std::is_same_v<D, TrayPicture>) {
-          f = make<TrayPictureClip>(d);
           e.ex.minFrames = 3;
           e.flags = {d.flag, d.useFlag};
         } else if constexpr (std::is_same_v<D, SlidingTiles>) {
-          f = make<SlidingTilesClip>(d);
           for (int k = 1; k <= 9; ++k) e.child("N" + std::to_string(k), 9);
           for (int k = 1; k <= 4; ++k) e.child("S" + std::to_string(k), 100);
           e.ex.minFrames = 10;
           e.flags = {d.playFlag, d.flag, d.clue};
         } else if constexpr (std::is_same_v<D, RolledKeypad>) {
-          f = make<RolledKeypadClip>(d);
           for (int v = 0; v <= 9; ++v) e.child("N" + std::to_string(v));
           e.child("C");
           e.child("E");
           e.child("txt");
           e.flags = {d.clue, d.solvedFlag};
         } else if constexpr (std::is_same_v<D, PageTurner>) {
-          f = make<PageTurnerClip>(d);
           e.child("mc");
           e.ex.minFrames = 5;
           e.flags = {d.clue};
         } else if constexpr (std::is_same_v<D, BatteryLock>) {
-          f = make<BatteryLockClip>(d);
           e.parts(d.parts);
           for (int v : std::set<int>(d.code.begin(), d.code.end()))
             e.child("N" + std::to_string(v));
@@ -813,25 +738,21 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.flags.push_back(d.clue);
           e.flags.push_back(d.solvedFlag);
         } else if constexpr (std::is_same_v<D, KeyDoor>) {
-          f = make<KeyDoorClip>(d);
           e.child("hit");
           e.child("mc");
           e.ex.minFrames = 5;
           e.flags = {d.useFlag};
         } else if constexpr (std::is_same_v<D, PowerSwitch>) {
-          f = make<PowerSwitchClip>(d);
           e.child("hit");
           e.ex.minFrames = 3;
           e.flags = {d.useFlag, d.flag};
         } else if constexpr (std::is_same_v<D, HeldPrize>) {
-          f = make<HeldPrizeClip>(d);
           e.child("hit");
           e.child(d.holder);  // the prize stands inside it
           e.flags.push_back(d.pickup.flag);
           e.ex.minFrames = 3;
           e.flags.push_back(d.useFlag);
         } else if constexpr (std::is_same_v<D, Assembly>) {
-          f = make<AssemblyClip>(d);
           for (auto& [child, taken] : d.sources) {
             e.child(child);
             e.flags.push_back(taken);
@@ -841,7 +762,6 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.ex.minFrames = 2;
           e.flags.push_back(d.flag);
         } else if constexpr (std::is_same_v<D, PanelLock>) {
-          f = make<PanelLockClip>(d);
           for (int v : std::set<int>(d.code.begin(), d.code.end()))
             e.child("N" + std::to_string(v));
           e.pickup(d.pickup);
@@ -850,14 +770,12 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.flags.insert(e.flags.end(), d.group.begin(), d.group.end());
           e.flags.insert(e.flags.end(), d.all.begin(), d.all.end());
         } else if constexpr (std::is_same_v<D, TwoPrizeBox>) {
-          f = make<TwoPrizeBoxClip>(d);
           e.child("mc");
           e.pickup(d.first);
           e.pickup(d.second);
           e.ex.minFrames = 2;
           e.flags.push_back(d.flag);
         } else if constexpr (std::is_same_v<D, RemoteClip>) {
-          f = make<RemoteClipKind>(d);
           e.child("mc");
           e.child("hit");
           e.parts(d.parts);
@@ -865,22 +783,18 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
           e.ex.minFrames = 5;
           e.flags.push_back(d.flag);
         } else if constexpr (std::is_same_v<D, TvSet>) {
-          f = make<TvSetClip>(d);
           e.child("hit");
           e.child("mc");
           e.ex.minFrames = 4;
           e.flags = {d.useFlag, d.flag, d.doneFlag};
         } else if constexpr (std::is_same_v<D, ObjectHunt>) {
-          f = make<ObjectHuntClip>(d);
           for (int k = 1; k <= d.objects; ++k) e.child("N" + std::to_string(k), 2);
           e.child("txt");
           e.flags = {d.flag};
         } else if constexpr (std::is_same_v<D, FlagPicture>) {
-          f = make<FlagPictureClip>(d);
           e.ex.minFrames = 2;
           e.flags = {d.flag};
         } else if constexpr (std::is_same_v<D, HandleDoor>) {
-          f = make<HandleDoorClip>(d);
           e.child("mc");
           e.child("mc1");
           e.ex.minFrames = 6;
@@ -888,21 +802,16 @@ std::pair<Library::Factory, Expect> describe(const OwnKind& kind) {
         }
       },
       kind);
-  return {f, e};
+  return e;
 }
 
 }  // namespace
 
 void bindOwnClips(Library& lib, const OwnTable& table) {
   for (auto& entry : table) {
-    auto [factory, e] = describe(entry.kind);
-    for (auto& f : e.flags) {
-      if (f.empty() || Data3.has(f)) continue;
-      std::string p = "clip '" + entry.className + "': flag '" + f + "' is not a flag of Data3";
-      problems().push_back(p);
-      std::cerr << "twentyrooms: " << p << "\n";
-    }
-    lib.bind(entry.className, factory, e.ex);
+    Expect e = describe(entry.kind);
+    checkKindFlags(entry.className, e.flags, Data3, problems());
+    lib.bind(entry.className, factoryOf(entry.kind), e.ex);
   }
 }
 

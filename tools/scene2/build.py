@@ -12,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))  # tools/, for the shared artkit
 
 import lib  # noqa: E402
 import kit  # noqa: E402

@@ -4,28 +4,13 @@ A drawing function takes (pen, state) and draws in the piece's own box at scale 
 builders scale it to the close-up (k) and lay out the frames and named children each kind needs.
 """
 
+from artkit.pieces import PAD, frames_pics, scaled  # noqa: F401
 from svg import *  # noqa
 from things import item_pic, digit_tile
 
 V = {"x": 112, "y": 0, "w": 848, "h": 540}  # view area on stage (docs/scene-layout.md)
 SHELL_CORNER = (760 - 112, 0, 200, 70)
 BACK_BUTTON = (488 - 112, 456, 96, 76)
-
-
-def scaled(draw, k, state, w, h):
-    return group(draw(Pen(k), state), 0, 0, k), w * k, h * k
-
-
-PAD = 90  # room around a piece's box for what swings out of it (doors, lids)
-
-
-def frames_pics(c, folder, draw, k, w, h, states):
-    """One picture per frame span: states is a list of (span, state)."""
-    for span, st in states:
-        body, W, H = scaled(draw, k, st, w, h)
-        tag = f"{span[0]}" if span[0] == span[1] else f"{span[0]}-{span[1]}"
-        m = PAD * k
-        c.pic(f"{folder}/{c.cls}_{tag}.svg", W + 2 * m, H + 2 * m, group(body, m, m), x=-m, y=-m, span=span)
 
 
 def pickup_spot(scene, cls, item, size):

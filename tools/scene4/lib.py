@@ -1,26 +1,15 @@
-"""Collects scene 4's clip classes and views and writes the library JSON."""
+"""Collects scene 4's clip classes and views and writes the library JSON (the shared builder is
+tools/artkit/lib.py). Scene 4's clips differ from the other scenes' in small ways kept here:
+a picture takes its keys as they come, a child clip may go unnamed, texts never take taps,
+every prize ("pt...") stays on top, and a view keeps its background as (rel, body)."""
 
-import json
-import os
 from collections import OrderedDict
 
+from artkit import lib as _lib
 from svg import Writer, group
 
 
-class ClipB:
-    def __init__(self, scene, cls, frames, labels=None):
-        self.scene, self.cls, self.frames = scene, cls, frames
-        self.labels = labels or {}
-        self.children = []
-
-    @staticmethod
-    def _span(d, span):
-        if span is not None:
-            if isinstance(span, int):
-                span = (span, span)
-            d["span"] = [span[0], span[1]]
-        return d
-
+class ClipB(_lib.ClipB):
     def pic(self, rel, w, h, body, x=0, y=0, span=None, name=None, mouse=False, **kw):
         src = self.scene.w.put(rel, w, h, body)
         d = OrderedDict()
@@ -31,14 +20,6 @@ class ClipB:
         if not mouse:
             d["mouse"] = False
         d.update(kw)
-        self.children.append(self._span(d, span))
-        return self
-
-    def hit(self, name, x, y, w, h, span=None, hand=True):
-        assert w >= 48 and h >= 48, (self.cls, name, w, h)
-        d = OrderedDict(name=name, hit=True, x=round(x, 1), y=round(y, 1), w=round(w, 1), h=round(h, 1))
-        if hand:
-            d["hand"] = True
         self.children.append(self._span(d, span))
         return self
 
@@ -57,10 +38,6 @@ class ClipB:
         self.children.append(self._span(d, span))
         return self
 
-    def raw(self, d):
-        self.children.append(d)
-        return self
-
     def json(self):
         d = OrderedDict(frames=self.frames)
         if self.labels:
@@ -70,18 +47,11 @@ class ClipB:
         return d
 
 
-class Scene:
-    def __init__(self, root):
-        self.w = Writer(root, "scene4/")
-        self.clips = OrderedDict()
-        self.files = OrderedDict()
+class Scene(_lib.Scene):
+    Clip = ClipB
 
-    def clip(self, cls, frames, labels=None, file="scene4_clips.json"):
-        assert cls not in self.clips, cls
-        c = ClipB(self, cls, frames, labels)
-        self.clips[cls] = c
-        self.files.setdefault(file, []).append(cls)
-        return c
+    def __init__(self, root):
+        super().__init__(Writer(root, "scene4/"), "scene4_clips.json")
 
     def look(self, cls, frame=1, frames=None):
         """The SVG of a clip class on a frame (for the small copies in the room views)."""
@@ -110,22 +80,6 @@ class Scene:
                 out += text(x + ch["w"] / 2, y + ch["size"] * 1.05, ch["text"], ch["size"], ch.get("color", "#000"))
         return out
 
-    def write_json(self, folder, header):
-        for fname, classes in self.files.items():
-            parts = []
-            for c in classes:
-                d = self.clips[c].json()
-                head = {k: v for k, v in d.items() if k != "children"}
-                kids = ",\n".join("      " + json.dumps(ch, ensure_ascii=False) for ch in d["children"])
-                body = json.dumps(head, ensure_ascii=False)[1:-1]
-                parts.append(f'    {json.dumps(c)}: {{{body}, "children": [\n{kids}\n    ]}}')
-            text = "// " + header + "\n{\n  \"clips\": {\n" + ",\n".join(parts) + "\n  }\n}\n"
-            full = os.path.join(folder, fname)
-            old = open(full).read() if os.path.exists(full) else None
-            if old != text:
-                with open(full, "w") as f:
-                    f.write(text)
-
 
 class View:
     def __init__(self, label, kind, room=None):
@@ -146,20 +100,9 @@ class View:
         return self
 
 
-class Views:
-    def __init__(self):
-        self.views = OrderedDict()
-
-    def _add(self, v):
-        assert v.label not in self.views, v.label
-        self.views[v.label] = v
-        return v
+class Views(_lib.Views):
+    def _new(self, label, kind, room=None):
+        return View(label, kind, room)
 
     def room(self, label):
-        return self._add(View(label, "room"))
-
-    def zoom(self, label, room):
-        return self._add(View(label, "zoom", room))
-
-    def inner(self, label):
-        return self._add(View(label, "inner"))
+        return self._add(self._new(label, "room"))

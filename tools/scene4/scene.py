@@ -2,31 +2,17 @@
 
 from collections import OrderedDict
 
+from artkit import scene as _scene
 from items import item_pic
 import kit
 
 N_ITEMS = 23
-SHELL_CORNER = (760, 0, 200, 70)
-BACK = (488, 456, 96, 76)
+SHELL_CORNER, BACK = _scene.SHELL_CORNER, _scene.BACK
 
 
 def slot_and_flight(scene):
-    for i in range(1, N_ITEMS + 1):
-        scene.w.put(f"items/item_{i}.svg", 100, 100, item_pic(i, 100))
-    c = scene.clip("Slot4", N_ITEMS + 1, file="scene4_scene.json")
-    c.raw(OrderedDict(picture="engine/slot.svg", x=-40, y=12, w=80, h=80))
-    for i in range(1, N_ITEMS + 1):
-        c.raw(OrderedDict(picture=f"scene4/items/item_{i}.svg", x=-34, y=18, w=68, h=68, span=[i, i]))
-    c.raw(OrderedDict(name="badge", picture="engine/count_badge.svg", x=6, y=60, w=32, h=28, visible=False))
-    c.raw(OrderedDict(name="txt", text="", x=6, y=60, w=32, h=28, size=18, color="#ffffff", bold=True,
-                      align="center"))
-    f = scene.clip("tweenMc3", N_ITEMS, file="scene4_scene.json")
-    f.raw(OrderedDict(picture="engine/flight_halo.svg", x=-48, y=-48, w=96, h=96))
-    for i in range(1, N_ITEMS + 1):
-        f.raw(OrderedDict(picture=f"scene4/items/item_{i}.svg", x=-34, y=-34, w=68, h=68, span=[i, i]))
-    b = scene.clip("InvBar4", 1, file="scene4_scene.json")
-    for i in range(1, 31):
-        b.raw(OrderedDict(name=f"pos{i}", clip="Slot4", x=56, y=(i - 1) * 84 - 10))
+    _scene.item_pictures(scene, N_ITEMS, lambda i: item_pic(i, 100))
+    _scene.slot_and_flight(scene, N_ITEMS, "Slot4", "tweenMc3", "InvBar4", "scene4_scene.json")
 
 
 def _rects(scene, cls, frame, ox, oy, out, path, k=1.0):
@@ -44,10 +30,6 @@ def _rects(scene, cls, frame, ox, oy, out, path, k=1.0):
             if ch.get("mouseChildren") is False:
                 continue
             _rects(scene, ch["clip"], 1, x, y, out, path + "/" + ch.get("name", ""), k * ch.get("scaleX", 1))
-
-
-def _overlap(a, b):
-    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
 def scene_clip(scene, views):
@@ -83,12 +65,7 @@ def scene_clip(scene, views):
                 c.raw(OrderedDict(name=d["name"], hit=True, x=round(vx + d["x"], 1), y=round(d["y"], 1),
                                   w=round(d["w"], 1), h=round(d["h"], 1), hand=True, span=sp))
                 rects.append((v.label + "/" + d["name"], vx + d["x"], d["y"], d["w"], d["h"]))
-        if v.kind == "zoom":
-            c.raw(OrderedDict(name="backbtn", picture="engine/back.svg", x=488, y=456, w=96, h=76, hand=True,
-                              span=sp))
-        if v.kind == "inner":
-            c.raw(OrderedDict(name="closeBtn1", picture="engine/close.svg", x=868, y=80, w=80, h=80,
-                              hand=True, span=sp))
+        _scene.view_buttons(c, v, sp)
         seen = set()
         for r in rects:
             if r in seen:
@@ -96,19 +73,12 @@ def scene_clip(scene, views):
             seen.add(r)
             if r[3] < 47.5 or r[4] < 47.5:
                 problems.append(f"{r[0]}: smaller than 48x48 ({r[3]:.0f}x{r[4]:.0f})")
-            if _overlap(r[1:], SHELL_CORNER):
+            if _scene.overlap(r[1:], SHELL_CORNER):
                 problems.append(f"{r[0]}: under the shell's buttons")
-            if v.kind == "zoom" and _overlap(r[1:], BACK):
+            if v.kind == "zoom" and _scene.overlap(r[1:], BACK):
                 problems.append(f"{r[0]}: under the back button")
             if r[1] < vx - 0.5:
                 problems.append(f"{r[0]}: under the inventory column")
     c.labels = labels
-    c.raw(OrderedDict(picture="engine/bar_bg.svg", x=0, y=0, w=112, h=540, mouse=False))
-    c.raw(OrderedDict(name="inventory_mc", clip="InvBar4", x=0, y=64))
-    c.raw(OrderedDict(name="upbtn", clip="EngineUpBtn", x=4, y=4))
-    c.raw(OrderedDict(name="downbtn", clip="EngineDownBtn", x=4, y=484))
-    c.raw(OrderedDict(name="name_bg", picture="engine/caption.svg", x=116, y=0, w=228, h=44, visible=False,
-                      mouse=False))
-    c.raw(OrderedDict(name="name_txt", text="", x=128, y=0, w=208, h=44, size=20, color="#ffffff", bold=True,
-                      visible=False, mouse=False))
+    _scene.inventory_column(c, "InvBar4")
     return problems

@@ -5,6 +5,9 @@ is drawn at, so outlines read the same in a room view and in its close-up."""
 import math
 import os
 
+from artkit.svg import Pen, star_points  # noqa: F401
+from artkit.svg import attrs as _a
+
 OUT = "#1f2a44"
 INK = "#1f2a44"
 PAPER = "#fbf7ee"
@@ -33,22 +36,7 @@ GLOW = "#9ff0e6"
 FONT = "DejaVu Sans"
 
 
-class Pen:
-    def __init__(self, k=1.0):
-        self.k = k
-
-    def w(self, px=3.0):
-        return px / self.k
-
-
 P1 = Pen(1)
-
-
-def _a(fill, stroke, sw, extra=""):
-    s = f'fill="{fill}"'
-    if stroke:
-        s += f' stroke="{stroke}" stroke-width="{sw:.2f}" stroke-linejoin="round" stroke-linecap="round"'
-    return s + (" " + extra if extra else "")
 
 
 def rect(x, y, w, h, fill, p=P1, rx=0, stroke=OUT, sw=3.0, extra=""):
@@ -88,15 +76,6 @@ def text(x, y, s, size, fill=INK, anchor="middle", weight="bold"):
 def group(body, dx=0.0, dy=0.0, k=1.0, rot=0):
     r = f" rotate({rot})" if rot else ""
     return f'<g transform="translate({dx:.1f},{dy:.1f}) scale({k:.4f}){r}">{body}</g>'
-
-
-def star_points(cx, cy, r, n=5, inner=0.45):
-    pts = []
-    for i in range(n * 2):
-        rr = r if i % 2 == 0 else r * inner
-        a = -math.pi / 2 + i * math.pi / n
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
 
 
 def emblem(kind, cx, cy, r, p=P1, fill=INK):

@@ -1,0 +1,96 @@
+// What every table of clip kinds needs to be bound, the engine's and each scene's own: the
+// factory for the kind a variant holds, the check of the flags a kind names against the
+// scene's state class, and the list of problems found on the way.
+//
+//   using OwnKind = std::variant<TwoClickCover, WallClock>;
+//   Library::Factory f = kindFactory<TwoClickCoverClip, WallClockClip>(kind);
+//   checkKindFlags(className, flagsOf(kind), Data3, problems());
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine/kinds.hpp"
+#include "engine/state.hpp"
+#include "platform/library.hpp"
+
+namespace tr {
+
+namespace kind_support_detail {
+template <class Def, class... Clips>
+struct ClipFor {
+  using type = void;
+};
+template <class Def, class C, class... Rest>
+struct ClipFor<Def, C, Rest...> {
+  using type = std::conditional_t<std::is_constructible_v<C, const Def&>, C,
+                                  typename ClipFor<Def, Rest...>::type>;
+};
+}  // namespace kind_support_detail
+
+// The factory of the kind a variant holds: a new clip of the one class among `Clips` that is
+// made from that kind's struct, with a copy of the struct. A kind with no clip class, or with
+// two, does not compile.
+template <class... Clips, class Variant>
+Library::Factory kindFactory(const Variant& kind) {
+  static_assert(sizeof...(Clips) == std::variant_size_v<Variant>, "one clip class per kind");
+  return std::visit(
+      [](const auto& d) -> Library::Factory {
+        using D = std::decay_t<decltype(d)>;
+        static_assert((int(std::is_constructible_v<Clips, const D&>) + ...) == 1,
+                      "exactly one clip class is made from each kind");
+        using C = typename kind_support_detail::ClipFor<D, Clips...>::type;
+        return [d] { return std::make_shared<C>(d); };
+      },
+      kind);
+}
+
+// Keeps a problem found while binding a table (for the checker) and says it on stderr.
+void reportKindProblem(std::vector<std::string>& problems, const std::string& problem);
+
+// Each named flag that `state` does not have is a problem of the clip `className`. Empty
+// names (a flag a kind leaves unset) are skipped.
+void checkKindFlags(const std::string& className, const std::vector<std::string>& flags,
+                    const StateClass& state, std::vector<std::string>& problems);
+
+// The last frame a kind's cues name, or `atLeast` if that is later.
+int lastCueFrame(const Cues& cues, int atLeast);
+
+// Tiles that trade places two taps at a time (swap puzzles, card holders): the first tap picks
+// a tile, a tap on another swaps the two on screen and in `place`, a tap on the picked one
+// drops it. `place[n]` is the place tile n stands at (index 0 unused).
+struct TileSwap {
+  std::vector<ObjectPtr> tiles{};  // found by the number in their names ("N3" is tile 3)
+  std::vector<int> place{};
+  int picked = 0;
+
+  ObjectPtr tile(int n) const;
+  void tap(int n);
+  // Every tile stands at its own place (place[n] == n for each n from 1).
+  bool allHome() const;
+};
+
+// A press on a sequence lock's button `v`: `count` goes on while the presses follow `code` and
+// starts again at a wrong one (a wrong press is not the first press of a new try). True once the
+// whole code has been pressed in order.
+bool sequencePress(size_t& count, const std::vector<int>& code, int v);
+
+// The display `txt` of a keypad and how far the digits typed into it follow a code: each digit
+// is added to the display; the count goes on while the digits follow the code and starts again
+// at a wrong one; one digit more than the code empties the display and the count.
+class KeypadEntry {
+ public:
+  // Count 0 and an empty display.
+  void clear(const Clip& pad);
+  void digit(const Clip& pad, const std::vector<int>& code, int v);
+  // The whole code has been typed, in order.
+  bool complete(const std::vector<int>& code) const { return count_ == code.size(); }
+
+ private:
+  size_t count_ = 0;
+};
+
+}  // namespace tr
