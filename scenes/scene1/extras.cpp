@@ -62,8 +62,7 @@ ClipExpect expectHint() {
 
 void bindScene1Extras(Library& library) {
   library.bind(
-      "Symbol28copy3_149", [] { return std::make_shared<Television>(); },
-      expectTv());
+      "Symbol28copy3_149", [] { return std::make_shared<Television>(); }, expectTv());
   for (const char* hint : {"s1Hint2", "s1Hint3"})
     library.bind(
         hint, [] { return std::make_shared<HintBubble>(); }, expectHint());

@@ -16,9 +16,9 @@ OUT = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "scripts", "scene
 def _scene1_scripts():
     """Scene 1's level lines (read only), loaded under a name of its own."""
     import importlib.util
-    spec = importlib.util.spec_from_file_location("scene1_scripts", os.path.join(HERE, "..", "scene1", "scripts.py"))
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    found = importlib.util.spec_from_file_location("scene1_scripts", os.path.join(HERE, "..", "scene1", "scripts.py"))
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
     return mod
 
 
