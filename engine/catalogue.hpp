@@ -3,6 +3,7 @@
 // binds its scene clip class with `bindSceneClip`.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,18 @@ struct RemovalEntry {
   std::string flag{};
   std::vector<int> remove{};
 };
+
+// A view map from runs of close-ups: {{1, 7, "main1"}} maps "zoom1".."zoom7" to "main1".
+struct CloseUpRun {
+  int first = 1, last = 1;
+  std::string room{};
+};
+inline std::map<std::string, std::string> closeUpRooms(std::initializer_list<CloseUpRun> runs) {
+  std::map<std::string, std::string> m;
+  for (const auto& r : runs)
+    for (int i = r.first; i <= r.last; ++i) m["zoom" + std::to_string(i)] = r.room;
+  return m;
+}
 
 struct SceneCatalogue {
   StateClass* state = nullptr;

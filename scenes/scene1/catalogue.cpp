@@ -5,24 +5,6 @@
 
 namespace tr {
 
-namespace {
-
-std::map<std::string, std::string> viewMap() {
-  std::map<std::string, std::string> m;
-  auto room = [&m](int first, int last, const char* label) {
-    for (int i = first; i <= last; ++i) m["zoom" + std::to_string(i)] = label;
-  };
-  room(1, 7, "main1");
-  room(8, 13, "main2");
-  room(14, 20, "main3");
-  room(21, 26, "main4");
-  room(33, 35, "main4");
-  room(27, 32, "main5");
-  return m;
-}
-
-}  // namespace
-
 const SceneCatalogue& scene1Catalogue() {
   static const SceneCatalogue c = [] {
     SceneCatalogue c;
@@ -36,7 +18,12 @@ const SceneCatalogue& scene1Catalogue() {
                    "Key", "Brush",  "Ash Tray",     "Key",       ""};
     c.innerViews = {{2, "iner1"}, {4, "iner2"}, {17, "iner3"}};
     // Closing an inner view of scene 1 removes nothing: no removal entries.
-    c.rooms = viewMap();
+    c.rooms = closeUpRooms({{1, 7, "main1"},
+                            {8, 13, "main2"},
+                            {14, 20, "main3"},
+                            {21, 26, "main4"},
+                            {33, 35, "main4"},
+                            {27, 32, "main5"}});
     c.viewClues = {{"zoom24", "Clue7_saw1"}, {"iner2", "Clue2_saw1"}};
     c.resumeRecordedView = true;
     for (const RuleTable* t :

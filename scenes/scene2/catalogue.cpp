@@ -4,25 +4,6 @@
 
 namespace tr {
 
-namespace {
-
-std::map<std::string, std::string> viewMap() {
-  std::map<std::string, std::string> m;
-  auto room = [&m](int first, int last, const char* label) {
-    for (int i = first; i <= last; ++i) m["zoom" + std::to_string(i)] = label;
-  };
-  room(1, 3, "main1");
-  room(4, 8, "main2");
-  room(9, 18, "main3");
-  room(19, 25, "main4");
-  room(37, 38, "main4");
-  room(26, 36, "main5");
-  room(39, 40, "main5");
-  return m;
-}
-
-}  // namespace
-
 const SceneCatalogue& scene2Catalogue() {
   static const SceneCatalogue c = [] {
     SceneCatalogue c;
@@ -63,7 +44,13 @@ const SceneCatalogue& scene2Catalogue() {
                     {12, "iner4"}, {15, "iner5"}, {19, "iner6"}, {22, "iner7"}};
     c.removals = {{.examined = {15}, .flag = "blade_taken2", .remove = {15}},
                   {.examined = {22}, .flag = "fire_taken2", .remove = {22}}};
-    c.rooms = viewMap();
+    c.rooms = closeUpRooms({{1, 3, "main1"},
+                            {4, 8, "main2"},
+                            {9, 18, "main3"},
+                            {19, 25, "main4"},
+                            {37, 38, "main4"},
+                            {26, 36, "main5"},
+                            {39, 40, "main5"}});
     c.viewClues = {{"zoom6", "Clue2_saw1"},  {"zoom11", "Clue4_saw"},  {"zoom16", "Clue5_saw"},
                    {"zoom26", "Clue8_saw"},  {"zoom27", "Clue8_saw1"}, {"zoom29", "Clue9_saw"},
                    {"zoom31", "Clue10_saw"}, {"iner2", "Clue3_saw"},   {"iner3", "Clue12_saw"},

@@ -5,25 +5,6 @@
 
 namespace tr {
 
-namespace {
-
-std::map<std::string, std::string> viewMap() {
-  std::map<std::string, std::string> m;
-  auto room = [&m](int first, int last, const char* label) {
-    for (int i = first; i <= last; ++i) m["zoom" + std::to_string(i)] = label;
-  };
-  room(1, 12, "main1");
-  room(13, 21, "main2");
-  room(22, 28, "main3");
-  room(29, 38, "main4");
-  room(46, 46, "main4");
-  room(39, 45, "main5");
-  room(47, 50, "main5");
-  return m;
-}
-
-}  // namespace
-
 const SceneCatalogue& scene3Catalogue() {
   static const SceneCatalogue c = [] {
     SceneCatalogue c;
@@ -41,7 +22,13 @@ const SceneCatalogue& scene3Catalogue() {
     // Once a container's content is out, the container leaves the bar as its view closes.
     c.removals = {
         {{3}, "cell_taken2", {3}}, {{2}, "hanger_taken2", {2}}, {{10}, "paper_taken1", {10}}};
-    c.rooms = viewMap();
+    c.rooms = closeUpRooms({{1, 12, "main1"},
+                            {13, 21, "main2"},
+                            {22, 28, "main3"},
+                            {29, 38, "main4"},
+                            {46, 46, "main4"},
+                            {39, 45, "main5"},
+                            {47, 50, "main5"}});
     c.viewClues = {{"zoom20", "Clue6_saw"},  {"zoom27", "Clue10_saw"}, {"zoom33", "Clue12_saw"},
                    {"zoom35", "Clue13_saw"}, {"zoom37", "Clue14_saw"}, {"zoom42", "Clue16_saw"},
                    {"iner4", "Clue12_saw1"}, {"iner5", "Clue15_saw"},  {"iner7", "open11"}};

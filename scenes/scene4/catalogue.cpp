@@ -6,23 +6,6 @@
 
 namespace tr::s4 {
 
-namespace {
-
-std::map<std::string, std::string> viewMap() {
-  std::map<std::string, std::string> m;
-  auto room = [&m](int first, int last, const char* label) {
-    for (int i = first; i <= last; ++i) m["zoom" + std::to_string(i)] = label;
-  };
-  room(1, 11, "main1");
-  room(12, 18, "main2");
-  room(19, 28, "main3");
-  room(29, 38, "main4");
-  room(39, 50, "main5");
-  return m;
-}
-
-}  // namespace
-
 void Scene4Clip::storeScore() {
   const ScoreArr& s = scoreArr();
   if (sharedobj) sharedobj->set("scoreArr", Value::array({s[0], s[1], s[2], s[3]}));
@@ -71,7 +54,11 @@ const SceneCatalogue& scene4Catalogue() {
                   {{9, 12}, "net_taken2", {9, 12}},
                   {{15, 16}, "plower_taken3", {15, 16}},
                   {{19}, "remote_taken2", {19}}};
-    c.rooms = viewMap();
+    c.rooms = closeUpRooms({{1, 11, "main1"},
+                            {12, 18, "main2"},
+                            {19, 28, "main3"},
+                            {29, 38, "main4"},
+                            {39, 50, "main5"}});
     c.viewClues = {{"zoom1", "Clue1_saw"},    {"zoom2", "Clue1_saw1"},   {"zoom3", "Clue1_saw2"},
                    {"zoom7", "Clue3_saw1"},   {"zoom12", "Clue5_saw"},   {"zoom15", "Clue6_saw"},
                    {"zoom21", "Clue9_saw"},   {"zoom23", "Clue10_saw"},  {"zoom24", "Clue10_saw1"},
