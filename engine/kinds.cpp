@@ -291,6 +291,23 @@ class PickupSpotClip : public Kind<PickupSpot> {
   }
 };
 
+class FlagFrameClip : public Kind<FlagFrame> {
+ public:
+  using Kind::Kind;
+  void init() override {
+    onFrame(1, [this] {
+      stop();
+      if (flag(d_.flag)) gotoAndStop(totalFrames());
+    });
+    onFrame(0, [this] {
+      stop();
+      for (auto& p : d_.pickups) setupPickup(p);
+      if (!d_.clue.empty()) setFlag(d_.clue, true);
+    });
+    finish();
+  }
+};
+
 void playHint(KindClip& k, const Hint& h) {
   if (k.currentFrame() != 1) return;
   if (!h.unlessFlag.empty() && k.flag(h.unlessFlag)) return;
@@ -763,15 +780,18 @@ std::vector<std::string> flagsOf(const KindDef& k) {
           if (d.hint) add(d.hint->unlessFlag);
         if constexpr (std::is_same_v<D, PartsHolder>)
           for (auto& p : d.parts) add(p.flag);
+        if constexpr (std::is_same_v<D, FlagFrame>)
+          for (auto& p : d.pickups) add(p.flag);
       },
       k);
   return out;
 }
 
 Library::Factory factoryOf(const KindDef& k) {
-  return kindFactory<PickupSpotClip, DropTargetClip, ClueClipKind, ToggleClipKind, PageClipKind,
-                     SwitchClipKind, DoorCloseUpKind, ExitDoorKind, DialLockKind, SequenceLockKind,
-                     KeypadLockKind, SetLockKind, SwapPuzzleKind, PartsHolderKind>(k);
+  return kindFactory<PickupSpotClip, DropTargetClip, FlagFrameClip, ClueClipKind, ToggleClipKind,
+                     PageClipKind, SwitchClipKind, DoorCloseUpKind, ExitDoorKind, DialLockKind,
+                     SequenceLockKind, KeypadLockKind, SetLockKind, SwapPuzzleKind,
+                     PartsHolderKind>(k);
 }
 
 }  // namespace
@@ -790,6 +810,9 @@ ClipExpect expectOf(const KindDef& k) {
           if (d.hint) child(d.hint->clip, 2);
         if constexpr (std::is_same_v<D, PickupSpot>) {
           child(d.child);
+        } else if constexpr (std::is_same_v<D, FlagFrame>) {
+          for (auto& p : d.pickups) child(p.child);
+          ex.minFrames = 2;
         } else if constexpr (std::is_same_v<D, DropTarget>) {
           child("hit");
           ex.minFrames = lastCueFrame(d.cues, 2);

@@ -82,6 +82,14 @@ struct DropTarget {
   std::optional<Hint> hint{};
 };
 
+// A display clip that shows the player's progress: frame 1, or its last frame once `flag` is
+// true. Its last frame may hold pickups (each hidden once taken) and set a clue flag.
+struct FlagFrame {
+  std::string flag{};
+  std::vector<Pickup> pickups{};
+  std::string clue{};
+};
+
 // A clue behind a drop target: the rule sends it to its clue frame, which stops and sets the
 // clue flag each time it is shown.
 struct ClueClip {
@@ -216,9 +224,9 @@ struct PartsHolder {
   std::string clue{};
 };
 
-using KindDef =
-    std::variant<PickupSpot, DropTarget, ClueClip, ToggleClip, PageClip, SwitchClip, DoorCloseUp,
-                 ExitDoor, DialLock, SequenceLock, KeypadLock, SetLock, SwapPuzzle, PartsHolder>;
+using KindDef = std::variant<PickupSpot, DropTarget, FlagFrame, ClueClip, ToggleClip, PageClip,
+                             SwitchClip, DoorCloseUp, ExitDoor, DialLock, SequenceLock, KeypadLock,
+                             SetLock, SwapPuzzle, PartsHolder>;
 
 struct ClipEntry {
   std::string className{};

@@ -1,14 +1,13 @@
 // What the room views of scene 1 show of the player's progress: a chest, safe or cabinet
 // opened in its close-up shows open from the room too, and a taken candle or key is gone
 // from where it stood. Display only: each clip shows its first frame, or its last once its
-// flag is true (scene 2's FlagFrame kind, shared rather than copied).
+// flag is true (the engine's FlagFrame kind).
 #include "scenes/scene1/scene1.hpp"
-#include "scenes/scene2/kinds2.hpp"
 
 namespace tr {
 
 void bindScene1RoomStates(Library& library) {
-  static const Scene2Table kRoomStates = {
+  static const ClipTable kRoomStates = {
       {"S1RoomChest1", FlagFrame{.flag = "handle_hit1"}},
       {"S1RoomSafe1", FlagFrame{.flag = "puzzlesolved1"}},
       {"S1RoomCabinet1", FlagFrame{.flag = "puzzlesolved2"}},
@@ -24,7 +23,7 @@ void bindScene1RoomStates(Library& library) {
       {"S1RoomSafe4", FlagFrame{.flag = "puzzlesolved7"}},
       {"S1RoomBox5", FlagFrame{.flag = "puzzlesolved8"}},
   };
-  bindScene2Clips(library, Data, kRoomStates);
+  bindClips(library, Data, kRoomStates);
 }
 
 }  // namespace tr

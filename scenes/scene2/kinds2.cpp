@@ -49,23 +49,6 @@ class Own : public KindClip {
   }
 };
 
-class FlagFrameClip : public Own<FlagFrame> {
- public:
-  using Own::Own;
-  void init() override {
-    onFrame(1, [this] {
-      stop();
-      if (flag(d_.flag)) gotoAndStop(totalFrames());
-    });
-    onFrame(0, [this] {
-      stop();
-      for (auto& p : d_.pickups) setupPickup(p);
-      if (!d_.clue.empty()) setFlag(d_.clue, true);
-    });
-    installScripts();
-  }
-};
-
 class ToggleAwayClip : public Own<ToggleAway> {
  public:
   using Own::Own;
@@ -439,9 +422,9 @@ std::vector<std::string> flagsOf(const Scene2Kind& k) {
 }
 
 Library::Factory factoryOf(const Scene2Kind& k) {
-  return kindFactory<FlagFrameClip, ToggleAwayClip, ToggleTakeClip, PrizeDialLockClip,
-                     SwitchLampClip, CardHolderClip, DoorKeypadClip, ToyBoxClip, PartsPanelClip,
-                     KeyedExitDoorClip, PartsExitDoorClip>(k);
+  return kindFactory<ToggleAwayClip, ToggleTakeClip, PrizeDialLockClip, SwitchLampClip,
+                     CardHolderClip, DoorKeypadClip, ToyBoxClip, PartsPanelClip, KeyedExitDoorClip,
+                     PartsExitDoorClip>(k);
 }
 
 }  // namespace
@@ -454,10 +437,7 @@ ClipExpect expectOf(const Scene2Kind& k) {
   std::visit(
       [&](const auto& d) {
         using D = std::decay_t<decltype(d)>;
-        if constexpr (std::is_same_v<D, FlagFrame>) {
-          for (auto& p : d.pickups) child(p.child);
-          ex.minFrames = 2;
-        } else if constexpr (std::is_same_v<D, ToggleAway>) {
+        if constexpr (std::is_same_v<D, ToggleAway>) {
           child("mc");
           ex.minFrames = 2;
           for (auto& c : d.cues) ex.minFrames = std::max(ex.minFrames, c.frame);

@@ -13,15 +13,6 @@
 
 namespace tr {
 
-// Shows its first frame, or its last frame when `flag` is true (a cabinet seen from the room,
-// its contents, a second view of a solved lock). The last frame holds the pickups and sets
-// `clue` each time it is shown.
-struct FlagFrame {
-  std::string flag{};
-  std::vector<Pickup> pickups{};
-  std::string clue{};
-};
-
 // A door seen close that leads away once it is open: a click on `mc` flips `flag` and plays
 // on; the last frame sends the scene to `view` (at once when shown with the flag true).
 struct ToggleAway {
@@ -110,9 +101,8 @@ struct PartsExitDoor {
   Cues cues = {{2, Input::Lock}, {9, Input::Unlock, "dooropen"}};
 };
 
-using Scene2Kind =
-    std::variant<FlagFrame, ToggleAway, ToggleTake, PrizeDialLock, SwitchLamp, CardHolder,
-                 DoorKeypad, ToyBox, PartsPanel, KeyedExitDoor, PartsExitDoor>;
+using Scene2Kind = std::variant<ToggleAway, ToggleTake, PrizeDialLock, SwitchLamp, CardHolder,
+                                DoorKeypad, ToyBox, PartsPanel, KeyedExitDoor, PartsExitDoor>;
 
 struct Scene2Entry {
   std::string className{};

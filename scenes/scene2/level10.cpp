@@ -46,6 +46,11 @@ const ClipTable kLevel10Clips = {
                  .cues = {{2, Input::Keep, "cap"}},
                  .pickup = {24, "key_taken5"}}},
     {"Symbol47copy_480", ToggleClip{.flag = "open11"}},
+    {"Symbol75copy_459", FlagFrame{.flag = "puzzlesolved10", .pickups = {{21, "symbol_taken2"}}}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomPlate10", FlagFrame{.flag = "symbol_hit"}},
+    {"S2RoomSun10", FlagFrame{.flag = "puzzlesolved11"}},
+    {"S2RoomSafe10", FlagFrame{.flag = "puzzlesolved9"}},
 };
 
 const Scene2Table kLevel10Own = {
@@ -53,13 +58,8 @@ const Scene2Table kLevel10Own = {
                                    .clues = {"Clue11_saw"},
                                    .solvedFlag = "puzzlesolved11",
                                    .pickup = {23, "symbol_taken3"}}},
-    {"Symbol75copy_459", FlagFrame{.flag = "puzzlesolved10", .pickups = {{21, "symbol_taken2"}}}},
     {"Symbol4copy8_493", KeyedExitDoor{.keyFlag = "key_hit5",
                                        .cues = {{2, Input::Lock, "dooropen"}, {9, Input::Unlock}}}},
-    // Things of the room view that show themselves open once done (display only).
-    {"S2RoomPlate10", FlagFrame{.flag = "symbol_hit"}},
-    {"S2RoomSun10", FlagFrame{.flag = "puzzlesolved11"}},
-    {"S2RoomSafe10", FlagFrame{.flag = "puzzlesolved9"}},
 };
 
 const RuleTable kLevel10Rules = {

@@ -22,6 +22,9 @@ const ClipTable kLevel7Clips = {
                                    .solvedFlag = "puzzlesolved3",
                                    .removes = {5},  // the second Clue Paper
                                    .pickup = {6, "key_taken2"}}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomBox7", FlagFrame{.flag = "puzzlesolved2"}},
+    {"S2RoomSafe7", FlagFrame{.flag = "puzzlesolved3"}},
 };
 
 const Scene2Table kLevel7Own = {
@@ -29,9 +32,6 @@ const Scene2Table kLevel7Own = {
     {"Symbol23copy6_362",
      SwitchLamp{.useFlag = "button_hit1", .switchFlag = "open3", .clue = "Clue2_saw"}},
     {"Symbol5copy2_341", KeyedExitDoor{.keyFlag = "key_hit2"}},
-    // Things of the room view that show themselves open once done (display only).
-    {"S2RoomBox7", FlagFrame{.flag = "puzzlesolved2"}},
-    {"S2RoomSafe7", FlagFrame{.flag = "puzzlesolved3"}},
 };
 
 const RuleTable kLevel7Rules = {

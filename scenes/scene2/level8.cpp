@@ -38,10 +38,15 @@ const ClipTable kLevel8Clips = {
     {"Symbol7copy8_430", ExitDoor{.keyFlag = "puzzlesolved13",
                                   .doorFlag = "open13",
                                   .cues = {{2, Input::Lock}, {9, Input::Unlock, "dooropen"}}}},
+    {"Symbol3copy18_382", FlagFrame{.flag = "open5", .clue = "Clue4_saw"}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomSafe8", FlagFrame{.flag = "puzzlesolved4"}},
+    {"S2RoomWalkman8", FlagFrame{.flag = "open6"}},
+    {"S2RoomSquare8", FlagFrame{.flag = "puzzlesolved12"}},
+    {"S2RoomDiamond8", FlagFrame{.flag = "open4"}},
 };
 
 const Scene2Table kLevel8Own = {
-    {"Symbol3copy18_382", FlagFrame{.flag = "open5", .clue = "Clue4_saw"}},
     {"Symbol36copy_502", ToggleAway{.flag = "open5", .view = "main3"}},
     // Tests no clue: its numbers are on the poster of zoom16.
     {"Symbol1copy7_367",
@@ -57,11 +62,6 @@ const Scene2Table kLevel8Own = {
                                  .solvedFlag = "puzzlesolved13",
                                  .removes = {7, 10, 12},  // the three cards
                                  .view = "main3"}},
-    // Things of the room view that show themselves open once done (display only).
-    {"S2RoomSafe8", FlagFrame{.flag = "puzzlesolved4"}},
-    {"S2RoomWalkman8", FlagFrame{.flag = "open6"}},
-    {"S2RoomSquare8", FlagFrame{.flag = "puzzlesolved12"}},
-    {"S2RoomDiamond8", FlagFrame{.flag = "open4"}},
 };
 
 const RuleTable kLevel8Rules = {

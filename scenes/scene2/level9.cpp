@@ -29,19 +29,8 @@ const ClipTable kLevel9Clips = {
                                     .cues = {{2, Input::Lock}, {19, Input::Unlock}},
                                     .pickup = {17, "key_taken4"}}},
     {"Symbol97_451", DropTarget{.useFlag = "key_hit4", .cues = {}, .pickup = {18, "piece_taken1"}}},
-};
-
-const Scene2Table kLevel9Own = {
-    {"Symbol48copy2_504",
-     ToyBox{.useFlag = "toy_hit1", .targets = {2, 3, 1, 4}, .flag = "open7", .view = "zoom20"}},
-    // The second toy box: its tiles open the same compartment; it leads nowhere itself.
-    {"Symbol48copy_445", ToyBox{.useFlag = "toy_hit1", .targets = {4, 1, 3, 2}, .flag = "open7"}},
     {"Symbol49copy_449",
      FlagFrame{.flag = "open7", .pickups = {{14, "bulb_taken1"}, {15, "blade_taken1", "pt2"}}}},
-    {"Symbol66_505",
-     PartsPanel{.parts = {{"piece_hit1", "p1"}, {"piece_hit2", "p2"}}, .view = "main4"}},
-    {"Symbol5copy4_437",
-     PartsExitDoor{.parts = {{"piece_hit1", "p1"}, {"piece_hit2", "p2"}}, .doorFlag = "open12"}},
     // Things of the room view that show themselves open once done (display only).
     {"S2RoomLight9", FlagFrame{.flag = "bulb_hit1"}},
     {"S2RoomToys9", FlagFrame{.flag = "open7"}},
@@ -49,6 +38,17 @@ const Scene2Table kLevel9Own = {
     {"S2RoomSeq9", FlagFrame{.flag = "puzzlesolved6"}},
     {"S2RoomBox9", FlagFrame{.flag = "key_hit4"}},
     {"S2RoomMech9", FlagFrame{.flag = "blade_hit1"}},
+};
+
+const Scene2Table kLevel9Own = {
+    {"Symbol48copy2_504",
+     ToyBox{.useFlag = "toy_hit1", .targets = {2, 3, 1, 4}, .flag = "open7", .view = "zoom20"}},
+    // The second toy box: its tiles open the same compartment; it leads nowhere itself.
+    {"Symbol48copy_445", ToyBox{.useFlag = "toy_hit1", .targets = {4, 1, 3, 2}, .flag = "open7"}},
+    {"Symbol66_505",
+     PartsPanel{.parts = {{"piece_hit1", "p1"}, {"piece_hit2", "p2"}}, .view = "main4"}},
+    {"Symbol5copy4_437",
+     PartsExitDoor{.parts = {{"piece_hit1", "p1"}, {"piece_hit2", "p2"}}, .doorFlag = "open12"}},
 };
 
 const RuleTable kLevel9Rules = {
