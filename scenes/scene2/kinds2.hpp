@@ -1,6 +1,6 @@
 // Scene 2's own clip kinds: the ones its rooms need beyond the engine's generic kinds. Each is
 // a plain struct of instance data, bound to a library class through a Scene2Table, so a level
-// file lists them the same way as the generic ones.
+// file lists them the same way as the generic ones; kinds2.cpp tells each as engine frames.
 #pragma once
 
 #include <string>
@@ -111,7 +111,7 @@ struct Scene2Entry {
 using Scene2Table = std::vector<Scene2Entry>;
 
 // Binds every entry to its library class; flag names are checked against the state class and
-// problems said on stderr (and kept for `scene2KindProblems`).
+// problems said on stderr (and kept for `scene2KindProblems`, the engine's `kindProblems`).
 void bindScene2Clips(Library& lib, const StateClass& state, const Scene2Table& table);
 std::vector<std::string> scene2KindProblems();
 ClipExpect expectOf(const Scene2Kind& kind);
