@@ -510,7 +510,7 @@ void describe(const Frames& fr, ClipExpect& ex, std::vector<std::string>& flags)
   }
   // A kind that tells frame 1 and its last frame apart has two at least.
   if (first && last) most = std::max(most, 2);
-  ex.minFrames = std::max(ex.minFrames, lastCueFrame(fr.cues, most));
+  ex.minFrames = std::max({ex.minFrames, fr.minFrames, lastCueFrame(fr.cues, most)});
 }
 
 }  // namespace

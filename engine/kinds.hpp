@@ -376,6 +376,7 @@ struct FrameStep {
 struct Frames {
   std::vector<FrameStep> frames{};
   Cues cues{};
+  int minFrames = 0;  // the frames its class has at least, where the steps do not tell
 };
 
 using KindDef = std::variant<PickupSpot, DropTarget, FlagFrame, ClueClip, ToggleClip, PageClip,

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/kind_support.hpp"
-
 namespace tr {
 
 namespace {
@@ -119,10 +117,11 @@ KindBinding bindingOf(const RunCountLock& d) {
            d.cues};
   std::vector<ChildExpect> buttons;
   for (size_t i = 1; i <= d.targets.size(); ++i) buttons.push_back({"N" + std::to_string(i)});
-  if (d.view.empty()) f.frames.push_back({kLastFrame, {}});
-  KindBinding b = ownBinding<RunCountLockClip>(f, d, buttons, d.clues);
-  if (d.view.empty()) b.expect.minFrames = lastCueFrame(d.cues, d.then.frame);
-  return b;
+  if (d.view.empty()) {
+    f.frames.push_back({kLastFrame, {}});
+    f.minFrames = d.then.frame;
+  }
+  return ownBinding<RunCountLockClip>(f, d, buttons, d.clues);
 }
 
 KindBinding bindingOf(const TileAnimationClue& d) {
@@ -132,9 +131,7 @@ KindBinding bindingOf(const TileAnimationClue& d) {
 }
 
 KindBinding bindingOf(const TileAnimation& d) {
-  KindBinding b = ownBinding<TileAnimationClip>(Frames{{{1, {}}, {kLastFrame, {Own{}}}}}, d);
-  b.expect.minFrames = 3;
-  return b;
+  return ownBinding<TileAnimationClip>(Frames{{{1, {}}, {kLastFrame, {Own{}}}}, {}, 3}, d);
 }
 
 KindBinding bindingOf(const SwapOnFrame& d) {
@@ -153,13 +150,12 @@ KindBinding bindingOf(const CoveredTarget& d) {
     target.steps.push_back(
         Parts{.parts = d.parts, .show = PartShow::Frame2, .whenAll = GoTo(d.partsDone)});
   if (!d.useFlag.empty()) target.steps.push_back(Skip{{d.useFlag}, GoTo(kLastFrame)});
-  Frames f{{{1, {Click{.flag = d.coverFlag, .sound = d.coverSound}, Skip{{d.coverFlag}, GoTo(2)}}},
-            target,
-            {kLastFrame, {Take{d.pickup}, Sets{d.clue}}}},
-           d.cues};
-  KindBinding b = bindingOf(f);
-  b.expect.minFrames = std::max(b.expect.minFrames, 3);
-  return b;
+  return bindingOf(Frames{
+      {{1, {Click{.flag = d.coverFlag, .sound = d.coverSound}, Skip{{d.coverFlag}, GoTo(2)}}},
+       target,
+       {kLastFrame, {Take{d.pickup}, Sets{d.clue}}}},
+      d.cues,
+      3});
 }
 
 KindBinding bindingOf(const PanelLock& d) {
@@ -177,12 +173,11 @@ KindBinding bindingOf(const StepDialTarget& d) {
   Dial dial{.targets = d.targets,
             .buttons = 'B',
             .solve = {d.solvedFlag, d.clues, d.removes, PlayFrom(3)}};
-  KindBinding b = bindingOf(Frames{{{1, {Use{}, Skip{{d.useFlag}, GoTo(2)}}},
-                                    {2, {Skip{{d.solvedFlag}, GoTo(kLastFrame)}, dial}},
-                                    {kLastFrame, {Take{d.pickup}}}},
-                                   d.cues});
-  b.expect.minFrames = std::max(b.expect.minFrames, 4);
-  return b;
+  return bindingOf(Frames{{{1, {Use{}, Skip{{d.useFlag}, GoTo(2)}}},
+                           {2, {Skip{{d.solvedFlag}, GoTo(kLastFrame)}, dial}},
+                           {kLastFrame, {Take{d.pickup}}}},
+                          d.cues,
+                          4});
 }
 
 // Taking the first item sends the door on to its second lock at once.
