@@ -1,5 +1,6 @@
 // The generic clip kinds: hotspots (pickup spots, drop targets, clues, covers, switches, doors)
-// and puzzle locks, each a KindClip driven by its plain instance struct.
+// and puzzle locks, each told as the Frames of its plain instance struct; the KindClip helpers
+// and the binding of every table.
 #include "engine/kinds.hpp"
 
 #include <algorithm>
@@ -131,13 +132,6 @@ TimerId KindClip::later(double ms, std::function<void()> fn) {
   });
 }
 
-void KindClip::move(const Then& then) {
-  if (then.move == Then::GoTo)
-    gotoAndStop(then.frame);
-  else
-    gotoAndPlay(then.frame);
-}
-
 void KindClip::onFrame(int frame, std::function<void()> fn) {
   scripts_[frame].push_back(std::move(fn));
 }
@@ -164,32 +158,6 @@ void KindClip::installScripts() {
       for (auto& fn : fns) fn();
     });
   }
-}
-
-void KindClip::setupPickup(const Pickup& p) {
-  if (p.item <= 0) return;
-  auto obj = find(p.child);
-  if (!obj) {
-    std::cerr << "twentyrooms: clip " << className << " has no pickup '" << p.child << "' on frame "
-              << currentFrame() << "\n";
-    return;
-  }
-  if (flag(p.flag)) {
-    obj->visible = false;
-    return;
-  }
-  if (listening(obj, PointerType::Click)) return;
-  obj->handCursor = true;
-  std::weak_ptr<DisplayObject> wobj = obj;
-  Pickup pk = p;
-  listen(obj, PointerType::Click, [this, wobj, pk] {
-    auto o = wobj.lock();
-    if (!o || !o->visible) return;
-    sound("itemcollect");
-    if (auto* s = scene()) s->clickFunction(pk.item, pk.flag);
-    o->visible = false;
-    unlisten(o->name);
-  });
 }
 
 // Registers a click on a child (once: a frame that binds the same child twice keeps the first).
@@ -226,20 +194,8 @@ void KindClip::listenDoorway(const std::string& child) {
   });
 }
 
-void KindClip::listenToggle(const std::string& child, const std::string& flagName) {
-  listenClick(child, [this, flagName] {
-    setFlag(flagName, !flag(flagName));
-    play();
-  });
-}
-
 bool KindClip::allFlags(const std::vector<std::string>& flags) const {
   return std::all_of(flags.begin(), flags.end(), [this](const std::string& f) { return flag(f); });
-}
-
-bool KindClip::allPlaced(const std::vector<Part>& parts) const {
-  return !parts.empty() &&
-         std::all_of(parts.begin(), parts.end(), [this](const Part& p) { return flag(p.flag); });
 }
 
 void KindClip::showView(const std::string& label) {

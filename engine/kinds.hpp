@@ -389,7 +389,7 @@ struct ClipEntry {
 };
 using ClipTable = std::vector<ClipEntry>;
 
-// ---- base class for kinds (scenes derive their own kinds from it) ------------------------
+// ---- the clips of the kinds: the shared helpers, and the clip that runs Frames -----------
 
 class KindClip : public Clip {
  public:
@@ -418,8 +418,6 @@ class KindClip : public Clip {
   void listenButtons(char letter, std::function<void(int)> press);
   // A click on the doorway child ends the level (the listener goes with that click).
   void listenDoorway(const std::string& child);
-  // A click on the child flips the flag and plays on (a cover that opens and closes).
-  void listenToggle(const std::string& child, const std::string& flagName);
   bool listening(const ObjectPtr& obj, PointerType type) const;
   // Stops a child clip on a frame (display, button and part clips have no behaviour of their
   // own and would loop otherwise).
@@ -428,19 +426,14 @@ class KindClip : public Clip {
   std::vector<ObjectPtr> numbered(char letter) const;
   // A delay that runs only while this clip is on stage and its scene not torn down.
   TimerId later(double ms, std::function<void()> fn);
-  void move(const Then& then);
   // Every flag named is set (none named: true).
   bool allFlags(const std::vector<std::string>& flags) const;
-  // Every part is placed (no parts: false).
-  bool allPlaced(const std::vector<Part>& parts) const;
   // Sends the scene clip to the view with this label.
   void showView(const std::string& label);
 
   // Several parts may want one frame's script: they run in the order added, cues first.
   void onFrame(int frame, std::function<void()> fn);
   void setCues(const Cues& cues) { cues_ = cues; }
-  // Sets up a pickup spot (`pt1`) standing on the current frame.
-  void setupPickup(const Pickup& p);
 
  protected:
   // Installs the collected frame scripts; call at the end of a derived init(). Every frame
