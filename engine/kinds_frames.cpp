@@ -62,8 +62,8 @@ void FramesClip::init() {
     else
       at[f.frame <= 0 ? last : std::min(f.frame, last)].push_back(&f);
   }
-  for (auto& [frame, steps] : at) {
-    onFrame(frame, [this, steps] {
+  for (auto& entry : at) {
+    onFrame(entry.first, [this, steps = entry.second] {
       left_ = false;
       for (auto* f : steps) {
         if (!f->plays) stop();
