@@ -226,13 +226,11 @@ Frames framesOf(const FlagFrame& d) {
   return {{{1, {Skip{{d.flag}, GoTo(kLastFrame)}}}, last}};
 }
 
-// Frame 1 of a drop target: the item use on its `hit` areas, the hint, and the frame it goes
-// to once its use flag is set.
+// Frame 1 of a drop target with its hint, if it has one.
 FrameStep target(const std::string& useFlag, const std::optional<Hint>& hint, int to,
                  const std::string& hit = "") {
-  FrameStep f{1, {Use{hit}}};
-  if (hint) f.steps.push_back(*hint);
-  f.steps.push_back(Skip{{useFlag}, GoTo(to)});
+  FrameStep f = awaitItem(useFlag, to, hit);
+  if (hint) f.steps.insert(f.steps.begin() + 1, *hint);
   return f;
 }
 
@@ -247,14 +245,14 @@ Frames framesOf(const DropTarget& d) {
 
 Frames framesOf(const ClueClip& d) {
   int clue = d.clueFrame > 0 ? d.clueFrame : kLastFrame;
-  return {{target(d.useFlag, {}, clue), {clue, {Sets{d.clue}}}}, d.cues};
+  return {{awaitItem(d.useFlag, clue), {clue, {Sets{d.clue}}}}, d.cues};
 }
 
 Frames framesOf(const ToggleClip& d) {
-  Click click{.flag = d.flag, .sound = d.clickSound};
-  return {{{1, {click, Skip{{d.flag}, GoTo(d.openFrame)}}},
-           {d.openFrame, {click, Take{d.pickup}, Sets{d.clue}}}},
-          d.cues};
+  return {
+      {toggle(d.flag, d.openFrame, d.clickSound),
+       {d.openFrame, {Click{.flag = d.flag, .sound = d.clickSound}, Take{d.pickup}, Sets{d.clue}}}},
+      d.cues};
 }
 
 Frames framesOf(const PageClip& d) {
@@ -268,18 +266,16 @@ Frames framesOf(const PageClip& d) {
 }
 
 Frames framesOf(const SwitchClip& d) {
-  return {
-      {target(d.useFlag, {}, d.firstFrame),
-       {d.firstFrame,
-        {Click{.flag = d.flag, .go = GoTo(d.secondFrame)}, Skip{{d.flag}, GoTo(d.secondFrame)}}},
-       {d.secondFrame, {Click{.child = "mc1", .flag = d.flag, .go = GoTo(d.firstFrame)}}}},
-      d.cues};
+  return {{awaitItem(d.useFlag, d.firstFrame),
+           toggle(d.flag, d.secondFrame, "", GoTo(d.secondFrame), d.firstFrame),
+           {d.secondFrame, {Click{.child = "mc1", .flag = d.flag, .go = GoTo(d.firstFrame)}}}},
+          d.cues};
 }
 
 Frames framesOf(const DoorCloseUp& d) {
   bool twoStep = !d.secondKeyFlag.empty();
   Frames f{{target(d.keyFlag, d.hint, twoStep ? 2 : kLastFrame, "hit")}, d.cues};
-  if (twoStep) f.frames.push_back({2, {Use{"hit1"}, Skip{{d.secondKeyFlag}, GoTo(kLastFrame)}}});
+  if (twoStep) f.frames.push_back(awaitItem(d.secondKeyFlag, kLastFrame, "hit1", 2));
   f.frames.push_back({kLastFrame, {Skip{{}, ToView(d.room)}}});
   return f;
 }
@@ -330,7 +326,7 @@ Frames framesOf(const KeypadLock& d) {
 Frames framesOf(const SetLock& d) {
   int lockFrame = d.useFlag.empty() ? 1 : d.lockFrame;
   Frames f{{}, d.cues};
-  if (!d.useFlag.empty()) f.frames.push_back(target(d.useFlag, {}, lockFrame));
+  if (!d.useFlag.empty()) f.frames.push_back(awaitItem(d.useFlag, lockFrame));
   f.frames.push_back({lockFrame,
                       {Skip{{d.solvedFlag}, GoTo(kLastFrame)},
                        Combination{d.set, {d.solvedFlag, d.clues, {}, d.then}}}});
@@ -470,6 +466,14 @@ void describe(const Frames& fr, ClipExpect& ex, std::vector<std::string>& flags)
 }
 
 }  // namespace
+
+FrameStep awaitItem(const std::string& useFlag, int to, const std::string& hit, int frame) {
+  return {frame, {Use{hit}, Skip{{useFlag}, GoTo(to)}}};
+}
+
+FrameStep toggle(const std::string& flag, int to, const std::string& sound, Go go, int frame) {
+  return {frame, {Click{.flag = flag, .sound = sound, .go = go}, Skip{{flag}, GoTo(to)}}};
+}
 
 KindBinding bindingOf(const Frames& frames) {
   KindBinding b;

@@ -373,6 +373,15 @@ struct FrameStep {
   bool plays = false;
 };
 
+// The two frame shapes most kinds begin with. Frame `frame` waits for an item: releases on
+// `hit` (as step::Use says) go to the item use; shown with `useFlag` set, the clip goes to
+// frame `to`.
+FrameStep awaitItem(const std::string& useFlag, int to, const std::string& hit = "", int frame = 1);
+// Frame `frame` toggles on `mc`: a click plays `sound`, flips `flag` and the clip goes `go`
+// (on from where it stands); shown with the flag set, it goes to frame `to`.
+FrameStep toggle(const std::string& flag, int to, const std::string& sound = "", Go go = Go(Go::On),
+                 int frame = 1);
+
 struct Frames {
   std::vector<FrameStep> frames{};
   Cues cues{};

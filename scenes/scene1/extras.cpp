@@ -29,8 +29,8 @@ void bindScene1Extras(Library& library) {
   // The television of level 3 (`tv`): a drop target for the Wire, then a power button, then a
   // screen that shows the clue only while the fuse box lever is up (ON, `open5` false).
   static const ClipTable kTv = {
-      {"Symbol28copy3_149", Frames{{{1, {Use{"hit"}, Skip{{"wire_hit1"}, GoTo(2)}}},
-                                    {2, {Click{.flag = "open6"}, Skip{{"open6"}, GoTo(3)}}},
+      {"Symbol28copy3_149", Frames{{awaitItem("wire_hit1", 2, "hit"),
+                                    toggle("open6", 3, "", Go(Go::On), 2),
                                     {3, {Skip{.go = GoTo(4), .unless = {"open5"}}}},
                                     {4, {Sets{"Clue5_saw"}}}}}},
   };

@@ -76,13 +76,12 @@ std::vector<std::string> flagsOf(const std::vector<Part>& parts, std::string als
 }  // namespace
 
 KindBinding bindingOf(const ToggleAway& d) {
-  return bindingOf(Frames{{{1, {Click{.flag = d.flag}, Skip{{d.flag}, GoTo(kLastFrame)}}},
-                           {kLastFrame, {Skip{{}, ToView(d.view)}}}},
-                          d.cues});
+  return bindingOf(
+      Frames{{toggle(d.flag, kLastFrame), {kLastFrame, {Skip{{}, ToView(d.view)}}}}, d.cues});
 }
 
 KindBinding bindingOf(const ToggleTake& d) {
-  return bindingOf(Frames{{{1, {Click{.flag = d.flag}, Skip{{d.flag}, GoTo(d.openFrame)}}},
+  return bindingOf(Frames{{toggle(d.flag, d.openFrame),
                            {d.openFrame, {Take{d.pickup, GoTo(d.emptyFrame)}}},
                            {d.emptyFrame, {}}}});
 }
@@ -97,8 +96,8 @@ KindBinding bindingOf(const PrizeDialLock& d) {
 
 // Switched off again, the lamp goes dark; the clue once seen stays seen.
 KindBinding bindingOf(const SwitchLamp& d) {
-  return bindingOf(Frames{{{1, {Use{"hit"}, Skip{{d.useFlag}, GoTo(2)}}},
-                           {2, {Click{.flag = d.switchFlag}, Skip{{d.switchFlag}, GoTo(3)}}},
+  return bindingOf(Frames{{awaitItem(d.useFlag, 2, "hit"),
+                           toggle(d.switchFlag, 3, "", Go(Go::On), 2),
                            {3, {Sets{d.clue}, Click{.flag = d.switchFlag, .go = GoTo(2)}}}}});
 }
 
@@ -112,7 +111,7 @@ KindBinding bindingOf(const CardHolder& d) {
                {Hold{}, Parts{.parts = cards, .hideOthers = true}, Skip{.unless = d.cardFlags},
                 Skip{{d.solvedFlag}, GoTo(2)},
                 Swap{.start = d.start, .solve = {.flag = d.solvedFlag, .go = GoTo(2)}}}},
-              {2, {Click{.flag = d.coverFlag}, Skip{{d.coverFlag}, GoTo(3)}}},
+              toggle(d.coverFlag, 3, "", Go(Go::On), 2),
               {3, {Sets{d.clue}}}}});
 }
 
@@ -129,7 +128,7 @@ KindBinding bindingOf(const ToyBox& d) {
   std::vector<ChildExpect> tiles;
   for (size_t i = 0; i < d.targets.size(); ++i)
     tiles.push_back({"N" + std::to_string(i + 1), most});
-  return ownBinding<ToyBoxClip>(Frames{{{1, {Use{"hit"}, Skip{{d.useFlag}, GoTo(2)}}},
+  return ownBinding<ToyBoxClip>(Frames{{awaitItem(d.useFlag, 2, "hit"),
                                         {2, {Skip{{d.flag}, GoTo(3)}, Own{}}},
                                         {3, {Skip{{}, ToView(d.view)}}}}},
                                 d, tiles, {d.flag});
@@ -143,8 +142,8 @@ KindBinding bindingOf(const PartsPanel& d) {
 }
 
 KindBinding bindingOf(const KeyedExitDoor& d) {
-  return bindingOf(Frames{
-      {{1, {Use{"hit"}, Skip{{d.keyFlag}, GoTo(kLastFrame)}}}, {kLastFrame, {Doorway{}}}}, d.cues});
+  return bindingOf(
+      Frames{{awaitItem(d.keyFlag, kLastFrame, "hit"), {kLastFrame, {Doorway{}}}}, d.cues});
 }
 
 // It plays its opening once: the door flag set on the last frame shows it open at once.

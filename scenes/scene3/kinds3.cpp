@@ -136,7 +136,7 @@ KindBinding bindingOf(const TileAnimation& d) {
 
 KindBinding bindingOf(const SwapOnFrame& d) {
   Frames f{{}, d.cues};
-  if (!d.useFlag.empty()) f.frames.push_back({1, {Use{}, Skip{{d.useFlag}, GoTo(d.onFrame)}}});
+  if (!d.useFlag.empty()) f.frames.push_back(awaitItem(d.useFlag, d.onFrame));
   f.frames.push_back({d.onFrame,
                       {Skip{{d.flag}, GoTo(kLastFrame)},
                        Swap{.start = d.start, .solve = {d.flag, d.clues, {}, d.then}}}});
@@ -151,9 +151,7 @@ KindBinding bindingOf(const CoveredTarget& d) {
         Parts{.parts = d.parts, .show = PartShow::Frame2, .whenAll = GoTo(d.partsDone)});
   if (!d.useFlag.empty()) target.steps.push_back(Skip{{d.useFlag}, GoTo(kLastFrame)});
   return bindingOf(Frames{
-      {{1, {Click{.flag = d.coverFlag, .sound = d.coverSound}, Skip{{d.coverFlag}, GoTo(2)}}},
-       target,
-       {kLastFrame, {Take{d.pickup}, Sets{d.clue}}}},
+      {toggle(d.coverFlag, 2, d.coverSound), target, {kLastFrame, {Take{d.pickup}, Sets{d.clue}}}},
       d.cues,
       3});
 }
@@ -173,7 +171,7 @@ KindBinding bindingOf(const StepDialTarget& d) {
   Dial dial{.targets = d.targets,
             .buttons = 'B',
             .solve = {d.solvedFlag, d.clues, d.removes, PlayFrom(3)}};
-  return bindingOf(Frames{{{1, {Use{}, Skip{{d.useFlag}, GoTo(2)}}},
+  return bindingOf(Frames{{awaitItem(d.useFlag, 2),
                            {2, {Skip{{d.solvedFlag}, GoTo(kLastFrame)}, dial}},
                            {kLastFrame, {Take{d.pickup}}}},
                           d.cues,
@@ -182,9 +180,9 @@ KindBinding bindingOf(const StepDialTarget& d) {
 
 // Taking the first item sends the door on to its second lock at once.
 KindBinding bindingOf(const TwoPickupDoor& d) {
-  return bindingOf(Frames{{{1, {Use{"hit"}, Skip{{d.firstUse}, GoTo(2)}}},
+  return bindingOf(Frames{{awaitItem(d.firstUse, 2, "hit"),
                            {2, {Take{Pickup(d.firstItem, d.firstTaken), GoTo(3)}}},
-                           {3, {Use{"hit"}, Skip{{d.secondUse}, GoTo(5)}}},
+                           awaitItem(d.secondUse, 5, "hit", 3),
                            {4, {Remove{{d.removeOnSecond}}}, true},
                            {5, {Take{Pickup(d.secondItem, d.secondTaken, "pt2")}}}}});
 }
@@ -195,7 +193,7 @@ KindBinding bindingOf(const MirrorExitDoor& d) {
                            {2, {Take{Pickup(0, d.firstTaken), GoTo(3)}}},
                            {3, {Skip{{d.secondUse}, GoTo(5)}}},
                            {5, {Take{Pickup(0, d.secondTaken), GoTo(6)}}},
-                           {6, {Use{"hit"}, Skip{{d.keyFlag}, GoTo(9)}}},
+                           awaitItem(d.keyFlag, 9, "hit", 6),
                            {9, {Doorway{}}}},
                           d.cues});
 }

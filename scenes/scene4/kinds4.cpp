@@ -171,35 +171,24 @@ class ObjectHuntClip : public FramesClip {
   }
 };
 
-// Frame 1 of a cover, toggled on `mc`, shown on `to` once open.
-FrameStep cover(const std::string& flag, int to, Go go = Go(Go::On)) {
-  return {1, {Click{.flag = flag, .go = go}, Skip{{flag}, GoTo(to)}}};
-}
-
-// Frame 1 of a drop target on `hit`, shown on `to` once its item is used.
-FrameStep target(const std::string& useFlag, int to) {
-  return {1, {Use{"hit"}, Skip{{useFlag}, GoTo(to)}}};
-}
-
 }  // namespace
 
 KindBinding bindingOf(const TwoClickCover& d) {
-  return bindingOf(Frames{{cover(d.flag, 2), {2, {Click{.go = GoTo(3)}}}, {3, {Sets{d.clue}}}}});
+  return bindingOf(Frames{{toggle(d.flag, 2), {2, {Click{.go = GoTo(3)}}}, {3, {Sets{d.clue}}}}});
 }
 
 KindBinding bindingOf(const WallClock& d) {
   Dial hands{.targets = d.targets,
              .buttons = 'B',
              .solve = {.flag = d.solvedFlag, .clues = d.clues, .go = GoTo(3)}};
-  return bindingOf(Frames{{target(d.useFlag, 2),
+  return bindingOf(Frames{{awaitItem(d.useFlag, 2, "hit"),
                            {2, {Hold{}, Skip{{d.solvedFlag}, GoTo(3)}, hands}},
                            {3, {Sets{d.clue}}}}});
 }
 
 KindBinding bindingOf(const CdTray& d) {
-  return bindingOf(
-      Frames{{cover(d.flag, 2), {2, {Use{"hit"}, Skip{{d.useFlag}, GoTo(kLastFrame)}}}, {4, {}}},
-             {{3, Input::Unlock, d.closeSound}}});
+  return bindingOf(Frames{{toggle(d.flag, 2), awaitItem(d.useFlag, kLastFrame, "hit", 2), {4, {}}},
+                          {{3, Input::Unlock, d.closeSound}}});
 }
 
 KindBinding bindingOf(const TrayPicture& d) {
@@ -247,20 +236,21 @@ KindBinding bindingOf(const BatteryLock& d) {
 }
 
 KindBinding bindingOf(const KeyDoor& d) {
-  return bindingOf(Frames{{target(d.useFlag, kLastFrame), {kLastFrame, {Doorway{}}}}, d.cues, 5});
+  return bindingOf(
+      Frames{{awaitItem(d.useFlag, kLastFrame, "hit"), {kLastFrame, {Doorway{}}}}, d.cues, 5});
 }
 
 KindBinding bindingOf(const PowerSwitch& d) {
-  return bindingOf(Frames{{target(d.useFlag, 2),
-                           {2, {Click{.flag = d.flag}, Skip{{d.flag}, GoTo(3)}}},
+  return bindingOf(Frames{{awaitItem(d.useFlag, 2, "hit"),
+                           toggle(d.flag, 3, "", Go(Go::On), 2),
                            {3, {Skip{{}, ToView(d.room)}}}}});
 }
 
 KindBinding bindingOf(const HeldPrize& d) {
-  return bindingOf(Frames{
-      {target(d.useFlag, kLastFrame), {kLastFrame, {Take{.pickup = d.pickup, .holder = d.holder}}}},
-      d.cues,
-      3});
+  return bindingOf(Frames{{awaitItem(d.useFlag, kLastFrame, "hit"),
+                           {kLastFrame, {Take{.pickup = d.pickup, .holder = d.holder}}}},
+                          d.cues,
+                          3});
 }
 
 // Both sources taken, a click joins them into the new item.
@@ -289,11 +279,11 @@ KindBinding bindingOf(const PanelLock& d) {
 }
 
 KindBinding bindingOf(const TwoPrizeBox& d) {
-  return bindingOf(Frames{{cover(d.flag, 2), {2, {Take{d.first}, Take{d.second}}}}});
+  return bindingOf(Frames{{toggle(d.flag, 2), {2, {Take{d.first}, Take{d.second}}}}});
 }
 
 KindBinding bindingOf(const RemoteClip& d) {
-  return bindingOf(Frames{{cover(d.flag, 3, PlayFrom(2)),
+  return bindingOf(Frames{{toggle(d.flag, 3, "", PlayFrom(2)),
                            {3, {Use{"hit"}, Parts{.parts = d.parts, .whenAll = GoTo(kLastFrame)}}},
                            {kLastFrame, {Take{d.pickup}}}},
                           {{2, Input::Unlock}, {4, Input::Unlock}},
@@ -301,8 +291,8 @@ KindBinding bindingOf(const RemoteClip& d) {
 }
 
 KindBinding bindingOf(const TvSet& d) {
-  return bindingOf(Frames{{target(d.useFlag, 2),
-                           {2, {Click{.flag = d.flag}, Skip{{d.flag}, GoTo(3)}}},
+  return bindingOf(Frames{{awaitItem(d.useFlag, 2, "hit"),
+                           toggle(d.flag, 3, "", Go(Go::On), 2),
                            {3, {Skip{{d.doneFlag}, GoTo(4)}}},
                            {4, {}}}});
 }
