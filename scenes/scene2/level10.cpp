@@ -51,6 +51,18 @@ const ClipTable kLevel10Clips = {
     {"S2RoomPlate10", FlagFrame{.flag = "symbol_hit"}},
     {"S2RoomSun10", FlagFrame{.flag = "puzzlesolved11"}},
     {"S2RoomSafe10", FlagFrame{.flag = "puzzlesolved9"}},
+    {"S2RoomChess10", FlagFrame{.flag = "puzzlesolved8"}},
+    {"S2RoomCandle10_1", FlagFrame{.flag = "fire_hit1"}},
+    {"S2RoomCandle10_2", FlagFrame{.flag = "fire_hit2"}},
+    {"S2RoomCandle10_3", FlagFrame{.flag = "fire_hit3"}},
+    {"S2RoomPlace10_1", FlagFrame{.flag = "symbol_hit1"}},
+    {"S2RoomPlace10_2", FlagFrame{.flag = "symbol_hit2"}},
+    {"S2RoomPlace10_3", FlagFrame{.flag = "symbol_hit3"}},
+    // What lies in them, drawn until it is taken.
+    {"S2LieKey10", FlagFrame{.flag = "key_taken5"}},
+    {"S2LieSun10", FlagFrame{.flag = "symbol_taken3"}},
+    {"S2LieMoon10", FlagFrame{.flag = "symbol_taken1"}},
+    {"S2LieBoard10", FlagFrame{.flag = "board_taken1"}},
 };
 
 const Scene2Table kLevel10Own = {

@@ -18,6 +18,9 @@ const ClipTable kLevel6Clips = {
     // Things of the room view that show themselves open once done (display only).
     {"S2RoomBox6", FlagFrame{.flag = "puzzlesolved1"}},
     {"S2RoomPlanet6", FlagFrame{.flag = "scissor_hit1"}},
+    // What lies in them, drawn until it is taken.
+    {"S2LieScissor6", FlagFrame{.flag = "scissor_taken1"}},
+    {"S2LieKey6", FlagFrame{.flag = "key_taken1"}},
 };
 
 const Scene2Table kLevel6Own = {

@@ -25,6 +25,13 @@ const ClipTable kLevel7Clips = {
     // Things of the room view that show themselves open once done (display only).
     {"S2RoomBox7", FlagFrame{.flag = "puzzlesolved2"}},
     {"S2RoomSafe7", FlagFrame{.flag = "puzzlesolved3"}},
+    {"S2RoomCupboard7", FlagFrame{.flag = "open2"}},
+    {"S2RoomLamp7", FlagFrame{.flag = "button_hit1"}},  // then lit or not by its switch
+    {"S2RoomLampLit7", FlagFrame{.flag = "open3"}},
+    // What lies in them, drawn until it is taken.
+    {"S2LieButton7", FlagFrame{.flag = "button_taken1"}},
+    {"S2LiePaper7", FlagFrame{.flag = "clue_taken2"}},
+    {"S2LieKey7", FlagFrame{.flag = "key_taken2"}},
 };
 
 const Scene2Table kLevel7Own = {

@@ -44,6 +44,17 @@ const ClipTable kLevel8Clips = {
     {"S2RoomWalkman8", FlagFrame{.flag = "open6"}},
     {"S2RoomSquare8", FlagFrame{.flag = "puzzlesolved12"}},
     {"S2RoomDiamond8", FlagFrame{.flag = "open4"}},
+    {"S2RoomDrawer8", FlagFrame{.flag = "key_hit3"}},
+    {"S2RoomHole8", FlagFrame{.flag = "mouse_hit1"}},
+    {"S2RoomHolder8", FlagFrame{.flag = "puzzlesolved5"}},  // then its cover, shut or open
+    {"S2RoomCover8", FlagFrame{.flag = "open9"}},
+    // What lies in them, drawn until it is taken.
+    {"S2LieKey8", FlagFrame{.flag = "key_taken3"}},
+    {"S2LieWalkman8", FlagFrame{.flag = "caset_taken1"}},
+    {"S2LieCard12", FlagFrame{.flag = "card_taken3"}},
+    {"S2LieCard7", FlagFrame{.flag = "card_taken2"}},
+    {"S2LieMouse8", FlagFrame{.flag = "mouse_taken1"}},
+    {"S2LieCard10", FlagFrame{.flag = "card_taken1"}},
 };
 
 const Scene2Table kLevel8Own = {

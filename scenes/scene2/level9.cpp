@@ -33,11 +33,19 @@ const ClipTable kLevel9Clips = {
      FlagFrame{.flag = "open7", .pickups = {{14, "bulb_taken1"}, {15, "blade_taken1", "pt2"}}}},
     // Things of the room view that show themselves open once done (display only).
     {"S2RoomLight9", FlagFrame{.flag = "bulb_hit1"}},
-    {"S2RoomToys9", FlagFrame{.flag = "open7"}},
-    {"S2RoomToys9b", FlagFrame{.flag = "open7"}},
+    {"S2RoomToys9", FlagFrame{.flag = "toy_hit1"}},  // then its tiles, or open
+    {"S2RoomToys9b", FlagFrame{.flag = "toy_hit1"}},
+    {"S2RoomToys9open", FlagFrame{.flag = "open7"}},
+    {"S2RoomToys9bopen", FlagFrame{.flag = "open7"}},
     {"S2RoomSeq9", FlagFrame{.flag = "puzzlesolved6"}},
     {"S2RoomBox9", FlagFrame{.flag = "key_hit4"}},
     {"S2RoomMech9", FlagFrame{.flag = "blade_hit1"}},
+    // What lies in them, drawn until it is taken.
+    {"S2LieBulb9", FlagFrame{.flag = "bulb_taken1"}},
+    {"S2LieBlade9", FlagFrame{.flag = "blade_taken1"}},
+    {"S2LiePiece27", FlagFrame{.flag = "piece_taken2"}},
+    {"S2LiePiece18", FlagFrame{.flag = "piece_taken1"}},
+    {"S2LieKey9", FlagFrame{.flag = "key_taken4"}},
 };
 
 const Scene2Table kLevel9Own = {

@@ -185,7 +185,7 @@ def door_frame(p, w, h, trim):
     b = rect(-16, -16, w + 32, h + 16, trim, p)
     b += rect(0, 0, w, h, "#fff6cf", p)
     b += path(f"M0 {h} L{w*0.35} {h*0.45} L{w*0.65} {h*0.45} L{w} {h} Z", "#ffe58a", p, stroke=None)
-    b += text(w / 2, h * 0.3, "EXIT", 28, fill="#c89a1a")
+    b += text(w / 2, h * 0.3, "EXIT", 28, fill="#7a5a0c")
     return b
 
 
@@ -268,7 +268,7 @@ def scene_clip(scene, views):
         for kind, d in v.items:
             if kind == "clip":
                 e = OrderedDict(name=d["name"], clip=d["cls"], x=round(vx + d["x"], 1), y=round(d["y"], 1))
-                for key in ("scaleX", "scaleY"):
+                for key in ("scaleX", "scaleY", "mouseChildren"):
                     if key in d:
                         e[key] = d[key]
                 e["span"] = sp
@@ -293,16 +293,58 @@ def scene_clip(scene, views):
                 problems.append(f"{r[0]}: under the inventory column")
     c.labels = labels
     _scene.inventory_column(c, "InvBar2")
+    # The caption holds this scene's longest name ("Blade with Magnet") on one line.
+    for ch in c.children:
+        if ch.get("name") == "name_bg":
+            ch["w"] = 268
+        elif ch.get("name") == "name_txt":
+            # Text sits at the top of its box, which the bar centres on the slot: a box of the
+            # text's own height centres the name in the caption.
+            ch.update(x=130, w=236, h=28, align="center")
     return problems
 
 
-def room_state(scene, v, folder, cls, closed, opened, x, y, pad=80):
-    """A thing of the room view that shows itself open once its flag is set (a FlagFrame clip
-    bound in the level's table): `closed` and `opened` are drawings at room scale. Its
-    pictures take no pointer input, so the hotspot over it still answers."""
+def state_clip(scene, folder, cls, closed, opened, pad=80, inside=()):
+    """A display clip of two frames (a FlagFrame bound in the level's table): frame 1 `closed`,
+    frame 2 `opened`, drawings at their view's scale; either may be "" (nothing drawn).
+    `inside` are clips (name, class, x, y) that stand on frame 2 only: what lies in the opened
+    thing, or its next state. Its pictures take no pointer input, so a hotspot over it still
+    answers."""
     c = scene.clip(cls, 2)
     size = 420
-    c.pic(f"{folder}/{cls}_1.svg", size, size, group(closed, pad, pad), x=-pad, y=-pad, span=(1, 1))
-    c.pic(f"{folder}/{cls}_2.svg", size, size, group(opened, pad, pad), x=-pad, y=-pad, span=(2, 2))
+    for f, body in ((1, closed), (2, opened)):
+        if body:
+            c.pic(f"{folder}/{cls}_{f}.svg", size, size, group(body, pad, pad), x=-pad, y=-pad, span=(f, f))
+    for _, sub, x, y in inside:  # named after their class, clear of the names scripts use
+        c.clip(sub[0].lower() + sub[1:], sub, x, y, span=(2, 2), mouseChildren=False, mouse=False)
+    if not closed and not opened:
+        c.raw({"picture": f"{scene.w.prefix}start.svg", "x": 0, "y": 0, "w": 1, "h": 1, "mouse": False,
+               "alpha": 0})
+    return c
+
+
+def lying(scene, folder, cls, item, size):
+    """An item drawn small where it lies in a room view until it is taken: frame 1 the item,
+    frame 2 nothing (a FlagFrame on its taken flag)."""
+    return state_clip(scene, folder, cls, item_pic(item, Pen(size / 100), 0, 0, size), "", pad=0)
+
+
+def room_state(scene, v, folder, cls, closed, opened, x, y, pad=80, inside=()):
+    """A thing of the room view that shows itself open once its flag is set."""
+    c = state_clip(scene, folder, cls, closed, opened, pad, inside)
     v.place(cls[0].lower() + cls[1:], cls, x, y)
     return c
+
+
+def room_button(scene, v, label):
+    """A button that shows the room `label` from a close-up (a hotspot named like the view it
+    opens): a small door over "ROOM", clear of the back and the shell's buttons."""
+    cls = "S2RoomBtn"
+    if cls not in scene.clips:
+        c = scene.clip(cls, 1)
+        b = rect(0, 0, 76, 76, CREAM, P1, rx=14, sw=3)
+        b += rect(24, 10, 28, 40, TEAL, P1, rx=3, sw=2) + circle(46, 31, 3, MUSTARD, P1, sw=1)
+        b += text(38, 68, "ROOM", 15)
+        c.pic("items/room_button.svg", 76, 76, b)
+        c.hit("btn", 0, 0, 76, 76)
+    v.place(label, cls, 12, 12, mouseChildren=False)

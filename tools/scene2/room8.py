@@ -87,14 +87,15 @@ def walkman_box(p, st):
     return b
 
 
-def poster(p):
-    return note(p, 460, 320, "diamond", ["1", "5", "9", "4"], "four dials")
+def poster(p, digits=True):
+    """Its numbers read only close up (zoom16)."""
+    return note(p, 460, 320, "diamond", ["1", "5", "9", "4"] if digits else ["?"] * 4, "four dials")
 
 
 PLACES = [(40, 60), (190, 60), (340, 60)]  # card places 1, 2, 3 in the holder
 
 
-def holder(p, st):
+def holder(p, st, digits=True):
     b = rect(0, 0, 520, 360, "#c99a63", p, rx=14)
     if st == "cards":
         for i, (x, y) in enumerate(PLACES):
@@ -106,7 +107,7 @@ def holder(p, st):
     else:
         b += rect(30, 30, 460, 300, CREAM, p, rx=10)
         b += emblem("door", 80, 90, 28, p, fill=CORAL)
-        for i, d in enumerate("17293"):
+        for i, d in enumerate("17293" if digits else "?????"):
             b += rect(60 + i * 82, 170, 70, 90, PAPER, p, rx=8, sw=2) + text(95 + i * 82, 240, d, 60)
         b += path("M30 30 L-40 10 L-40 350 L30 330 Z", CORAL, p)
     return b
@@ -185,16 +186,33 @@ def build(scene, views):
     bg += group(desk(Pen(0.45)), 200, 324, 0.45)
     bg += group(hole_pic(Pen(0.3), "empty"), 420, 330, 0.3)
     bg += rect(210, 210, 190, 12, "#a07442", P1, rx=3)
-    bg += group(poster(Pen(0.22)), 430, 70, 0.22)
-    bg += group(holder(Pen(0.17), "cards"), 450, 240, 0.17)
+    bg += group(poster(Pen(0.22), False), 430, 70, 0.22)
     v.bg(f"{F}/main3.svg", bg)
-    for cls, draw, x, y, k in (
-            ("S2RoomSafe8", lambda p, st: box_face(p, 420, 300, "circle", STEEL, st, 4), 500, 410, 0.26),
-            ("S2RoomWalkman8", lambda p, st: walkman_box(p, st), 216, 138, 0.3),
-            ("S2RoomSquare8", lambda p, st: box_face(p, 380, 280, "square", TEAL_L, st, 4), 320, 154, 0.2),
-            ("S2RoomDiamond8", lambda p, st: box_face(p, 420, 300, "diamond", LILAC, st, 4), 450, 160, 0.2)):
+    # What the room shows opened, and what lies there until it is taken.
+    for cls, item, size in (("S2LieKey8", 8, 30), ("S2LieWalkman8", 11, 33), ("S2LieCard12", 12, 28),
+                            ("S2LieCard7", 7, 28), ("S2LieMouse8", 9, 25), ("S2LieCard10", 10, 30)):
+        lying(scene, F, cls, item, size)
+    for cls, draw, x, y, k, lie in (
+            ("S2RoomSafe8", lambda p, st: box_face(p, 420, 300, "circle", STEEL, st, 4), 500, 410, 0.26,
+             ("key", "S2LieKey8", 40, 10)),
+            ("S2RoomWalkman8", lambda p, st: walkman_box(p, st), 216, 138, 0.3, ("walkman", "S2LieWalkman8", 28, 27)),
+            ("S2RoomSquare8", lambda p, st: box_face(p, 380, 280, "square", TEAL_L, st, 4), 320, 154, 0.2,
+             ("card", "S2LieCard12", 24, 14)),
+            ("S2RoomDiamond8", lambda p, st: box_face(p, 420, 300, "diamond", LILAC, st, 4), 450, 160, 0.2,
+             ("card", "S2LieCard7", 28, 16))):
         room_state(scene, v, F, cls, group(draw(Pen(k), "closed"), 0, 0, k), group(draw(Pen(k), "open"), 0, 0, k),
-                   x, y)
+                   x, y, inside=[lie])
+    # The desk drawer (the drawer of zoom13 at the desk's scale), the hole with its card.
+    kd = 0.225
+    room_state(scene, v, F, "S2RoomDrawer8", "", group(drawer(Pen(kd), "open"), 0, 0, kd), 218, 346,
+               inside=[("mouse", "S2LieMouse8", 34, 0)])
+    room_state(scene, v, F, "S2RoomHole8", "", "", 420, 330, inside=[("card", "S2LieCard10", 45, 36)])
+    # The card holder: its cards, then its cover, then the cover open (its code reads close up).
+    kh = 0.17
+    state_clip(scene, F, "S2RoomCover8", group(holder(Pen(kh), "cover"), 0, 0, kh),
+               group(holder(Pen(kh), "open", False), 0, 0, kh))
+    room_state(scene, v, F, "S2RoomHolder8", group(holder(Pen(kh), "cards"), 0, 0, kh), "", 450, 240,
+               inside=[("cover", "S2RoomCover8", 0, 0)])
     v.place("cabinet", "Symbol3copy18_382", 30, 80)
     v.hot("zoom11", 39, 89, 142, 140)
     v.place("door", "Symbol7copy8_430", 600, 110)
@@ -245,6 +263,7 @@ def build(scene, views):
     v = views.zoom("zoom18", "main3")
     v.bg(f"{F}/zoom18.svg", wall(P1, WALL, TRIM) + group(door_in_room(P1, color=LILAC), -40, 80))
     v.place("keypad", "Symbol113_503", (W - 332) / 2 + 60, 40)
+    room_button(scene, v, "main3")
 
     v = views.inner("iner3")
     cas = rect(0, 0, 520, 320, SLATE, P1, rx=18) + rect(40, 30, 440, 170, CREAM, P1, rx=10)
@@ -255,5 +274,5 @@ def build(scene, views):
     v = views.inner("iner4")
     cd = rect(0, 0, 320, 220, CREAM, P1, rx=16) + rect(0, 0, 320, 56, TEAL, P1, rx=16) + \
         rect(30, 90, 70, 50, MUSTARD, P1, rx=8) + text(210, 130, "card", 40) + \
-        text(160, 200, "fits the card holder", 22, fill=STEEL_D)
+        text(160, 200, "fits the card holder", 22, fill=SLATE_D)
     v.bg(f"{F}/iner4.svg", group(cd, (W - 320) / 2, 150))
