@@ -20,4 +20,8 @@ def slot_and_flight(scene):
 
 
 def scene_clip(scene, views):
+    # The state displays lie under everything else of their view, so that the hotspots and
+    # clips above them keep the taps.
+    for v in views.views.values():
+        v.items.sort(key=lambda it: 0 if it[0] == "clip" and it[1]["cls"].startswith("S3Room") else 1)
     return _scene.scene_clip(scene, views, "gameMc2_526", "InvBar3", FILE, kinds.V["x"])
