@@ -20,6 +20,10 @@ const ClipTable kLevel17Clips = {
                                    .clues = {"Clue7_saw"},
                                    .solvedFlag = "puzzlesolved7",
                                    .pickup = {4, "battery_taken2"}}},
+    // What the room view shows of the close-ups: opened, solved, taken.
+    {"S4Open13", FlagFrame{.flag = "open14"}},
+    {"S4Shut16", FlagFrame{.flag = "puzzlesolved5"}},
+    {"S4Prize16", FlagFrame{.flag = "battery_taken1"}},
 };
 
 const OwnTable kLevel17Own = {
