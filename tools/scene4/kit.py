@@ -322,3 +322,12 @@ def lock_face(w, h, color, emb, n, buttons=False, cols=None):
 def lock_open(w, h, color, emb):
     """The opened cabinet (the lock's own frame 2), as (body, w, h, x, y)."""
     return (group(cabinet(w, h, color, emb, "open"), 60, 0), w + 60, h, -60, 0)
+
+
+def battery_up(w, h):
+    """A Battery standing upright in a holder w x h (plus end up)."""
+    bw = w * 0.64
+    x = (w - bw) / 2
+    b = rect(x + bw * 0.3, h * 0.04, bw * 0.4, h * 0.08, STEEL, rx=3)
+    b += rect(x, h * 0.11, bw, h * 0.85, TEAL, rx=10) + rect(x, h * 0.76, bw, h * 0.2, DARK, rx=8)
+    return b + text(w / 2, h * 0.5, "+", min(w, h) * 0.4, CREAM)
