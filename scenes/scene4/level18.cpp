@@ -38,6 +38,9 @@ const ClipTable kLevel18Clips = {
     {"S4Prize20", FlagFrame{.flag = "book_taken1"}},
     {"S4Shut27", FlagFrame{.flag = "puzzlesolved10"}},
     {"S4Prize27", FlagFrame{.flag = "cutter_taken1"}},
+    {"S4Open22", FlagFrame{.flag = "open15"}},
+    {"S4Shut22", FlagFrame{.flag = "puzzlesolved9"}},
+    {"S4Prize22", FlagFrame{.flag = "wire_taken1"}},
 };
 
 const OwnTable kLevel18Own = {
