@@ -36,6 +36,12 @@ const ClipTable kLevel19Clips = {
     {"S4Open33", FlagFrame{.flag = "open11"}},
     {"S4Shut35", FlagFrame{.flag = "puzzlesolved12"}},
     {"S4Prize35", FlagFrame{.flag = "tool_taken1"}},
+    {"S4Open36", FlagFrame{.flag = "tool_hit1"}},
+    {"S4Prize36", FlagFrame{.flag = "key_taken2"}},
+    {"S4Open37", FlagFrame{.flag = "key_hit2"}},
+    {"S4Prize37", FlagFrame{.flag = "stick_taken1"}},
+    {"S4Tank38", FlagFrame{.flag = "net_hit1"}},
+    {"S4Prize38", FlagFrame{.flag = "key_taken3"}},
 };
 
 const OwnTable kLevel19Own = {
