@@ -96,7 +96,7 @@ def holder(p, st):
     b += rect(40, 160, 220, 140, METAL, p, rx=10)
     if st == "closed":
         b += rect(40, 160, 220, 140, METAL_L, p, rx=10)
-        b += text(150, 240, "POWER", 26, fill=METAL_D)
+        b += text(150, 240, "POWER", 26, fill=DARK)
         b += rect(120, 270, 60, 14, METAL_D, p, rx=6)
     else:
         b += rect(60, 180, 180, 44, "#3a4868", p, rx=6) + rect(60, 236, 180, 44, "#3a4868", p, rx=6)
@@ -118,11 +118,12 @@ def poster(p, st):
     b += text(100, 50, "RADIO", 34, fill=TEAL_D) + text(100, 84, "NIGHT", 34, fill=CORAL)
     if st == "closed":
         b += rect(20, 110, 160, 130, CORAL, p, rx=6)
-        b += text(100, 186, "LIFT", 26, fill=CREAM)
+        b += text(100, 186, "LIFT", 26, fill=DARK)
     else:
         cells = ["1", "4", "3", "2"] if st == "open" else hidden("1432")
         b += group(note(Pen(p.k * 0.4), 400, 300, "triangle", cells), 10, 110, 0.45)
-        b += path("M20 110 L180 110 L190 40 L10 40 Z", CORAL, p)
+        # the flap swings aside on its left hinge, clear of the title and the note
+        b += path("M20 110 L20 240 L-40 256 L-40 94 Z", CORAL, p)
     return b
 
 
@@ -137,7 +138,7 @@ def phone_view(p, st):
         b += group(item_pic(5, Pen(p.k * 1.8), 0, 0, 100), 40, 120, 1.8)
     elif st == "on":
         b += rect(30, 60, 200, 300, TEAL_L, p, rx=10)
-        b += text(130, 170, "12:00", 40) + text(130, 220, "READY", 24, fill=TEAL_D)
+        b += text(130, 170, "12:00", 40) + text(130, 220, "READY", 24, fill=DARK)
     b += circle(130, 400, 16, METAL, p, sw=2)
     return b
 
@@ -205,7 +206,7 @@ def build(scene, views):
     c = scene.clip("Symbol47_598", 2)
     kinds.frames_pics(c, F, poster, 1.6, 200, 260, [((1, 1), "closed"), ((2, 2), "open")])
     c.hit("mc", 32, 176, 256, 208, span=(1, 1))
-    c.hit("mc", 16, 64, 288, 112, span=(2, 2))
+    c.hit("mc", -64, 150, 96, 260, span=(2, 2))
 
     c = scene.clip("Symbol37copy_751", 1)
     kinds.frames_pics(c, F, lambda p, s: button_panel(p, s, "hexagon", TEAL, 3), k, BOX_W, BOX_H,

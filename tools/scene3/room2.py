@@ -37,7 +37,7 @@ def crate(p, st):
         b += rect(x + 8, 70, 104, 200, WOOD, p, rx=4, sw=2)
     if st == "closed":
         b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 60, 260, "#e8d27a", p, stroke=None)
-        b += text(180, 180, "TAPE", 22, fill=WOOD_D)
+        b += text(180, 180, "TAPE", 22, fill=DARK)
     elif st == "cut":
         b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 26, 60, "#e8d27a", p, stroke=None)
         b += rect(186, 30, 24, 60, "#e8d27a", p, stroke=None)
