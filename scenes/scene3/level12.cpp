@@ -37,7 +37,8 @@ const ClipTable kLevel12Clips = {
                               .pickup = {9, "nap_taken2"}}},
     {"Symbol91_646",
      ExitDoor{
-         .keyFlag = "open3", .doorFlag = "open12", .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},    // What the room shows of the progress.
+         .keyFlag = "open3", .doorFlag = "open12", .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},
+    // What the room shows of the progress.
     {"S3RoomBoard12", FlagFrame{.flag = "shape_hit1"}},
     {"S3RoomBoardOpen12", FlagFrame{.flag = "puzzlesolved6", .pickups = {{9, "nap_taken1"}}}},
     {"S3RoomGlass12", FlagFrame{.flag = "paper_hit1"}},

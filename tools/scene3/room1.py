@@ -221,7 +221,7 @@ def build(scene, views):
     kinds.pt1_item(c, 2, 370, 60, 120, (3, 3))
     # the drawer below the shelf, pulled out once the Key has opened it (Cell Phone inside)
     state_clip(scene, "S3RoomDrawer12", F, lambda p, s: cabinet_drawer(p, s, 60, 260, 400), 1.0, 520, 420,
-               None, "open", [(3, 200, 262, 60)])
+               None, "open", [(3, 200, 262, 60)], pad=False)
     c.clip("drawer", "S3RoomDrawer12", 0, 0)
     c.hit("zoom4", 60, 260, 400, 120)
 

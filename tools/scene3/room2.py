@@ -186,9 +186,9 @@ def build(scene, views):
     c.pic(f"{F}/exit_leaf.svg", dw, dh, leaf, span=(1, 4), keys=[{"frame": 1, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
     # the panel on the shut door shows each Knob set, then the dials
     for i in range(3):
-        state_clip(scene, f"S3RoomDoorKnob12_{i+1}", F, knob_panel, 0.25, 460, 360, None, "knob")
+        state_clip(scene, f"S3RoomDoorKnob12_{i+1}", F, knob_panel, 0.25, 460, 360, None, "knob", pad=False)
         c.clip(f"knob{i+1}", f"S3RoomDoorKnob12_{i+1}", 18 + i * 30, 40, span=(1, 1))
-    state_clip(scene, "S3RoomDoorDials12", F, knob_panel, 0.25, 460, 360, None, "dials")
+    state_clip(scene, "S3RoomDoorDials12", F, knob_panel, 0.25, 460, 360, None, "dials", pad=False)
     c.clip("dials", "S3RoomDoorDials12", 18, 40, span=(1, 1))
     c.hit("zoom21", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))

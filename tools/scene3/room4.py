@@ -155,9 +155,9 @@ def panel_face(p, i):
     return b
 
 
-def lamp_lit(p, st, i=0):
-    x = 20 + i * 100
-    return circle(x + 40, 30, 14, MUSTARD, p, sw=2) + path(f"M{x+32} 30 L{x+38} 37 L{x+49} 23", "none", p, sw=3)
+def lamp_lit(p, st):
+    """A panel's lamp, lit and ticked, in a 32 px box (centre 16, 16)."""
+    return circle(16, 16, 14, MUSTARD, p, sw=2) + path("M8 16 L14 23 L25 9", "none", p, sw=3)
 
 
 def wall_panels(p, st, solved=0):
@@ -231,9 +231,10 @@ def build(scene, views):
     c.pic(f"{F}/plate.svg", 340, 84, plate(p1, None), x=40, y=200, span=(3, 19),
           keys=[{"frame": 3, "y": 200, "alpha": 1}, {"frame": 19, "y": 290, "alpha": 0}])
     for i in range(4):
-        state_clip(scene, f"S3RoomLamp14_{i+1}", F, lambda p, s, i=i: lamp_lit(p, s, i), 1.0, 420, 300,
-                   None, "lit")
-        c.clip(f"lamp{i+1}", f"S3RoomLamp14_{i+1}", 0, 0)
+        # each lamp's display covers the lamp only
+        state_clip(scene, f"S3RoomLamp14_{i+1}", F, lamp_lit, 1.0, 32, 32,
+                   None, "lit", pad=False)
+        c.clip(f"lamp{i+1}", f"S3RoomLamp14_{i+1}", 20 + i * 100 + 24, 14)
     for i, z in enumerate(("zoom30", "zoom34", "zoom36", "zoom46")):
         c.hit(z, 20 + i * 100, 20, 80, 160, span=(1, 19))
     kinds.pt1_item(c, 15, 170, 200, 84, (20, 20))
