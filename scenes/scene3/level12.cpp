@@ -6,7 +6,7 @@
 //   zoom14  `shoba`: the Knife cuts the tape; inside "circle 4 8 6 3"
 //   zoom15  four-dial lock (circle), the Shape inside
 //   zoom16  `wood`: the Shape fills its hole, then four tiles to bring home; a Knob inside
-//   zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6"
+//   zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6" and "DOOR 6 4 9"
 //   zoom18  four-dial lock (triangle), a Knob inside
 //   zoom19  four-dial lock (square), a Knob inside
 //   zoom20  the poster: the four tiles in order, and "triangle 4 3 2 1"

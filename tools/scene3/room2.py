@@ -8,7 +8,8 @@ Views:
   zoom14  `shoba`: the Knife cuts the tape; inside "circle 4 8 6 3"
   zoom15  four-dial lock (circle), the Shape inside
   zoom16  `wood`: star hole for the Shape, then tiles 1-4 to put in order; a Knob inside
-  zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6"
+  zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6" and "DOOR 6 4 9" (the Book's
+          code again: the Book leaves the bar once the Paper is out)
   zoom18  four-dial lock (triangle), a Knob inside
   zoom19  four-dial lock (square), a Knob inside
   zoom20  the poster: tiles "1 2 / 3 4" and "triangle 4 3 2 1"
@@ -68,9 +69,9 @@ def tile_pic(i):
 
 def glass(p, st):
     b = rect(0, 0, 380, 300, WOOD_L, p, rx=8) + rect(20, 20, 340, 260, "#e3f1f0", p, rx=4)
-    for (x, y, s) in ((60, 80, "8"), (150, 150, "2"), (260, 90, "4"), (90, 230, "1"), (300, 220, "9"),
-                      (200, 60, "0")):
-        b += text(x, y, s, 30, fill="#c5dedd")
+    # frost streaks (no figures: a newcomer would take them for a code)
+    for (x, y, l) in ((60, 70, 90), (150, 140, 120), (240, 80, 80), (80, 220, 110), (250, 210, 70)):
+        b += line(x, y, x + l, y - l * 0.4, p, stroke="#c5dedd", sw=6)
     if st in ("clue", "far"):
         # The Paper from the Book: the square code, and the door code the Book told (the Book
         # itself leaves the bar once the Paper is out)
@@ -195,7 +196,7 @@ def build(scene, views):
 
     # views -----------------------------------------------------------------------------
     v = views.view("main2")
-    wall = room_wall(p1, W, H, WALL, TRIM) + lamp(p1, 420, 20, TEAL)
+    wall = room_wall(p1, W, H, WALL, TRIM)
     wall += rect(0, 300, 300, 120, "#e9e1d4", p1) + rect(0, 290, 300, 16, WOOD, p1)
     places = [("zoom20", poster, "far", 24, 40, 0.36, 420, 330),
               ("zoom16", board, "hole", 190, 40, 0.3, 420, 380),
