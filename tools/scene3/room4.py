@@ -160,7 +160,7 @@ def lamp_lit(p, st):
     return circle(16, 16, 14, MUSTARD, p, sw=2) + path("M8 16 L14 23 L25 9", "none", p, sw=3)
 
 
-def wall_panels(p, st, solved=0):
+def wall_panels(p, st):
     """The panel wall: four numbered panels, a lamp above each (it lights as its panel opens)."""
     b = rect(0, 0, 420, 300, "#b9a7cc", p, rx=8)
     for i in range(4):
@@ -223,10 +223,10 @@ def build(scene, views):
     dial_lock(scene, "Symbol161_712", F, "square", "#8f7aa6", [3, 2, 1], disp)
     seq_lock(scene, "Symbol26copy5_763", F, "square", "#8f7aa6", 3, "s3Pnl3_", frames=1)
 
-    # the wall: frame 1, frame 2 (three lamps lit), 3-19 the plate slides down, 20 open
+    # the wall: frame 1, frame 2 (panels 1-3 solved), 3-19 the plate slides down, 20 open
     c = scene.clip("Symbol17copy10_694", 20)
-    c.pic(f"{F}/wall_1.svg", 420, 300, wall_panels(p1, None, 0), span=(1, 1))
-    c.pic(f"{F}/wall_2.svg", 420, 300, wall_panels(p1, None, 1), span=(2, 20))
+    # (the lamps above the panels are displays of their own, lit one by one)
+    c.pic(f"{F}/wall.svg", 420, 300, wall_panels(p1, None), span=(1, 20))
     c.pic(f"{F}/niche.svg", 420, 300, niche(p1, None), span=(3, 20))
     c.pic(f"{F}/plate.svg", 340, 84, plate(p1, None), x=40, y=200, span=(3, 19),
           keys=[{"frame": 3, "y": 200, "alpha": 1}, {"frame": 19, "y": 290, "alpha": 0}])
