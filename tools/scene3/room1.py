@@ -62,9 +62,13 @@ def cabinet_room(p, st):
     return b
 
 
-def cabinet_drawer(p, st, x0=40, y0=184, w=280):
-    """The cabinet's drawer pulled out (once the Key has opened it)."""
-    return rect(x0 - 10, y0 - 8, w + 20, 66, "#4a3226", p, rx=6) + rect(x0 - 10, y0 + 34, w + 20, 30, WOOD_L, p, rx=6)
+def cabinet_drawer(p, st, x0=40, y0=184, w=280, h=50):
+    """The cabinet's drawer pulled out (once the Key has opened it), over the shut one at
+    x0, y0 (w by h): its dark inside, then its front lower down."""
+    b = rect(x0 - 2, y0 - 2, w + 4, h + 4, "#5b4030", p, stroke=None)
+    b += rect(x0, y0, w, h * 0.6, "#2e2019", p, rx=4)
+    b += rect(x0 - 10, y0 + h * 0.55, w + 20, h * 0.5, WOOD_L, p, rx=6)
+    return b + rect(x0 + w / 2 - 30, y0 + h * 0.72, 60, h * 0.14, WOOD_D, p, rx=5)
 
 
 def drawer(p, st):
@@ -96,7 +100,7 @@ def holder(p, st):
     b += rect(40, 160, 220, 140, METAL, p, rx=10)
     if st == "closed":
         b += rect(40, 160, 220, 140, METAL_L, p, rx=10)
-        b += text(150, 240, "POWER", 26, fill=DARK)
+        b += text(150, 240, "OPEN", 26, fill=DARK)  # the cover opens before a Battery fits
         b += rect(120, 270, 60, 14, METAL_D, p, rx=6)
     else:
         b += rect(60, 180, 180, 44, "#3a4868", p, rx=6) + rect(60, 236, 180, 44, "#3a4868", p, rx=6)
@@ -220,8 +224,8 @@ def build(scene, views):
           span=(3, 3))
     kinds.pt1_item(c, 2, 370, 60, 120, (3, 3))
     # the drawer below the shelf, pulled out once the Key has opened it (Cell Phone inside)
-    state_clip(scene, "S3RoomDrawer12", F, lambda p, s: cabinet_drawer(p, s, 60, 260, 400), 1.0, 520, 420,
-               None, "open", [(3, 200, 262, 60)], pad=False)
+    state_clip(scene, "S3RoomDrawer12", F, lambda p, s: cabinet_drawer(p, s, 60, 260, 400, 120), 1.0, 520,
+               420, None, "open", [(3, 230, 258, 64)], pad=False)
     c.clip("drawer", "S3RoomDrawer12", 0, 0)
     c.hit("zoom4", 60, 260, 400, 120)
 
@@ -307,7 +311,7 @@ def build(scene, views):
         "zoom8": ("S3RoomHolder11", "open", ())})
     # over the cabinet and the holder: what the Key, the Batteries and the toolbox change
     state_clip(scene, "S3RoomCabDrawer11", F, cabinet_drawer, 0.42, BOX_W, BOX_H, None, "open",
-               [(3, 150, 178, 70)])
+               [(3, 160, 176, 36)])
     v.place("st_drawer", "S3RoomCabDrawer11", 200, 70)
     state_clip(scene, "S3RoomBattery11", F, bat_slot, 0.32, 180, 44, None, "in")
     v.place("st_battery1", "S3RoomBattery11", 520 + 60 * 0.32, 236 + 180 * 0.32)
