@@ -204,7 +204,7 @@ def build(scene, views):
               ("zoom18", cupboard, "closed", 490, 60, 0.3, BOX_W, BOX_H),
               ("zoom15", oven, "closed", 20, 208, 0.3, BOX_W, BOX_H),
               ("zoom19", fridge, "closed", 150, 208, 0.3, BOX_W, BOX_H),
-              ("zoom13", table, None, 300, 250, 0.42, 560, 320),
+              ("zoom13", table, None, 300, 250, 0.42, 560, 150),
               ("zoom14", crate, "closed", 500, 330, 0.3, 360, 280)]
     places = furnish_states(scene, v, F, places, {
         "zoom16": ("S3RoomBoard12", "tiles", ()),
