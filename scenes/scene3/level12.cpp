@@ -6,7 +6,7 @@
 //   zoom14  `shoba`: the Knife cuts the tape; inside "circle 4 8 6 3"
 //   zoom15  four-dial lock (circle), the Shape inside
 //   zoom16  `wood`: the Shape fills its hole, then four tiles to bring home; a Knob inside
-//   zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6"
+//   zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6" and "DOOR 6 4 9"
 //   zoom18  four-dial lock (triangle), a Knob inside
 //   zoom19  four-dial lock (square), a Knob inside
 //   zoom20  the poster: the four tiles in order, and "triangle 4 3 2 1"
@@ -37,7 +37,8 @@ const ClipTable kLevel12Clips = {
                               .pickup = {9, "nap_taken2"}}},
     {"Symbol91_646",
      ExitDoor{
-         .keyFlag = "open3", .doorFlag = "open12", .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},    // What the room shows of the progress.
+         .keyFlag = "open3", .doorFlag = "open12", .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},
+    // What the room shows of the progress.
     {"S3RoomBoard12", FlagFrame{.flag = "shape_hit1"}},
     {"S3RoomBoardOpen12", FlagFrame{.flag = "puzzlesolved6", .pickups = {{9, "nap_taken1"}}}},
     {"S3RoomGlass12", FlagFrame{.flag = "paper_hit1"}},

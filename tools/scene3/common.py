@@ -275,14 +275,21 @@ def far_card(p, w, h, emb=None, fill=PAPER, rows=1):
     return b
 
 
-def state_clip(scene, cls, folder, draw, k, w, h, first, last, pickups=()):
+def state_clip(scene, cls, folder, draw, k, w, h, first, last, pickups=(), pad=True):
     """A two-frame display clip: frame 1 draws state `first` (None: nothing), frame 2 `last`
-    (None: nothing); pickups are (item, x, y, size) in the piece's own box, shown on frame 2."""
+    (None: nothing); pickups are (item, x, y, size) in the piece's own box, shown on frame 2.
+    Without `pad` the pictures are cut to the piece's box: a display nested in a clip that
+    stands above other controls must not reach past what it draws (a picture takes the taps
+    of its whole box)."""
     if cls in scene.clips:
         return scene.clips[cls]
     c = scene.clip(cls, 2)
     states = [(f, s) for f, s in (((1, 1), first), ((2, 2), last)) if s is not None]
-    kinds.frames_pics(c, folder, draw, k, w, h, states)
+    if pad:
+        kinds.frames_pics(c, folder, draw, k, w, h, states)
+    else:
+        for span, st in states:
+            c.pic(f"{folder}/{cls}_{span[0]}.svg", w * k, h * k, group(draw(Pen(k), st), 0, 0, k), span=span)
     for i, (item, x, y, size) in enumerate(pickups):
         kinds.pt1_item(c, item, x * k, y * k, size * k, (2, 2), name="pt1" if i == 0 else f"pt{i+1}")
     return c

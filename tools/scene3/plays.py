@@ -450,8 +450,13 @@ tap zoom37
 expect flag Clue14_saw true
 shot zoom37
 tap backbtn
-# With puzzles 11 to 13 solved the wall shows its second state.
+# With puzzles 11 to 13 solved the wall shows its second state, three lamps lit, the desk
+# open and emptied, the shelf without its Key.
 expect frame wall 2
+expect frame wall/lamp3 2
+expect frame wall/lamp4 1
+expect frame st_deskopen 2
+expect frame st_key 2
 shot main4b
 tap wall/zoom46
 shot zoom46
@@ -462,6 +467,7 @@ expect flag puzzlesolved14 true
 expect view main4
 expect flag open9 true
 expect frame wall 20
+expect frame wall/lamp4 2
 shot main4c
 tap wall/pt1
 expect item 15
@@ -541,6 +547,13 @@ expect noitem 17
 tap clock/pt1
 expect item 20
 tap backbtn
+# The room shows the desk bare, every box open and emptied, and the clock open.
+expect frame st_paper 2
+expect frame st_zoom40 2
+expect frame st_zoom41 2
+expect frame st_zoom43 2
+expect frame st_clockopen 2
+shot main5c
 tap door/zoom45
 shot zoom45
 drag pos1 door4/hit

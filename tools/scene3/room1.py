@@ -62,9 +62,13 @@ def cabinet_room(p, st):
     return b
 
 
-def cabinet_drawer(p, st, x0=40, y0=184, w=280):
-    """The cabinet's drawer pulled out (once the Key has opened it)."""
-    return rect(x0 - 10, y0 - 8, w + 20, 66, "#4a3226", p, rx=6) + rect(x0 - 10, y0 + 34, w + 20, 30, WOOD_L, p, rx=6)
+def cabinet_drawer(p, st, x0=40, y0=184, w=280, h=50):
+    """The cabinet's drawer pulled out (once the Key has opened it), over the shut one at
+    x0, y0 (w by h): its dark inside, then its front lower down."""
+    b = rect(x0 - 2, y0 - 2, w + 4, h + 4, "#5b4030", p, stroke=None)
+    b += rect(x0, y0, w, h * 0.6, "#2e2019", p, rx=4)
+    b += rect(x0 - 10, y0 + h * 0.55, w + 20, h * 0.5, WOOD_L, p, rx=6)
+    return b + rect(x0 + w / 2 - 30, y0 + h * 0.72, 60, h * 0.14, WOOD_D, p, rx=5)
 
 
 def drawer(p, st):
@@ -96,7 +100,7 @@ def holder(p, st):
     b += rect(40, 160, 220, 140, METAL, p, rx=10)
     if st == "closed":
         b += rect(40, 160, 220, 140, METAL_L, p, rx=10)
-        b += text(150, 240, "POWER", 26, fill=METAL_D)
+        b += text(150, 240, "OPEN", 26, fill=DARK)  # the cover opens before a Battery fits
         b += rect(120, 270, 60, 14, METAL_D, p, rx=6)
     else:
         b += rect(60, 180, 180, 44, "#3a4868", p, rx=6) + rect(60, 236, 180, 44, "#3a4868", p, rx=6)
@@ -118,11 +122,12 @@ def poster(p, st):
     b += text(100, 50, "RADIO", 34, fill=TEAL_D) + text(100, 84, "NIGHT", 34, fill=CORAL)
     if st == "closed":
         b += rect(20, 110, 160, 130, CORAL, p, rx=6)
-        b += text(100, 186, "LIFT", 26, fill=CREAM)
+        b += text(100, 186, "LIFT", 26, fill=DARK)
     else:
         cells = ["1", "4", "3", "2"] if st == "open" else hidden("1432")
         b += group(note(Pen(p.k * 0.4), 400, 300, "triangle", cells), 10, 110, 0.45)
-        b += path("M20 110 L180 110 L190 40 L10 40 Z", CORAL, p)
+        # the flap swings aside on its left hinge, clear of the title and the note
+        b += path("M20 110 L20 240 L-40 256 L-40 94 Z", CORAL, p)
     return b
 
 
@@ -137,7 +142,7 @@ def phone_view(p, st):
         b += group(item_pic(5, Pen(p.k * 1.8), 0, 0, 100), 40, 120, 1.8)
     elif st == "on":
         b += rect(30, 60, 200, 300, TEAL_L, p, rx=10)
-        b += text(130, 170, "12:00", 40) + text(130, 220, "READY", 24, fill=TEAL_D)
+        b += text(130, 170, "12:00", 40) + text(130, 220, "READY", 24, fill=DARK)
     b += circle(130, 400, 16, METAL, p, sw=2)
     return b
 
@@ -205,7 +210,7 @@ def build(scene, views):
     c = scene.clip("Symbol47_598", 2)
     kinds.frames_pics(c, F, poster, 1.6, 200, 260, [((1, 1), "closed"), ((2, 2), "open")])
     c.hit("mc", 32, 176, 256, 208, span=(1, 1))
-    c.hit("mc", 16, 64, 288, 112, span=(2, 2))
+    c.hit("mc", -64, 150, 96, 260, span=(2, 2))
 
     c = scene.clip("Symbol37copy_751", 1)
     kinds.frames_pics(c, F, lambda p, s: button_panel(p, s, "hexagon", TEAL, 3), k, BOX_W, BOX_H,
@@ -219,8 +224,8 @@ def build(scene, views):
           span=(3, 3))
     kinds.pt1_item(c, 2, 370, 60, 120, (3, 3))
     # the drawer below the shelf, pulled out once the Key has opened it (Cell Phone inside)
-    state_clip(scene, "S3RoomDrawer12", F, lambda p, s: cabinet_drawer(p, s, 60, 260, 400), 1.0, 520, 420,
-               None, "open", [(3, 200, 262, 60)])
+    state_clip(scene, "S3RoomDrawer12", F, lambda p, s: cabinet_drawer(p, s, 60, 260, 400, 120), 1.0, 520,
+               420, None, "open", [(3, 230, 258, 64)], pad=False)
     c.clip("drawer", "S3RoomDrawer12", 0, 0)
     c.hit("zoom4", 60, 260, 400, 120)
 
@@ -306,7 +311,7 @@ def build(scene, views):
         "zoom8": ("S3RoomHolder11", "open", ())})
     # over the cabinet and the holder: what the Key, the Batteries and the toolbox change
     state_clip(scene, "S3RoomCabDrawer11", F, cabinet_drawer, 0.42, BOX_W, BOX_H, None, "open",
-               [(3, 150, 178, 70)])
+               [(3, 160, 176, 36)])
     v.place("st_drawer", "S3RoomCabDrawer11", 200, 70)
     state_clip(scene, "S3RoomBattery11", F, bat_slot, 0.32, 180, 44, None, "in")
     v.place("st_battery1", "S3RoomBattery11", 520 + 60 * 0.32, 236 + 180 * 0.32)

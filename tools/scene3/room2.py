@@ -8,7 +8,8 @@ Views:
   zoom14  `shoba`: the Knife cuts the tape; inside "circle 4 8 6 3"
   zoom15  four-dial lock (circle), the Shape inside
   zoom16  `wood`: star hole for the Shape, then tiles 1-4 to put in order; a Knob inside
-  zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6"
+  zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6" and "DOOR 6 4 9" (the Book's
+          code again: the Book leaves the bar once the Paper is out)
   zoom18  four-dial lock (triangle), a Knob inside
   zoom19  four-dial lock (square), a Knob inside
   zoom20  the poster: tiles "1 2 / 3 4" and "triangle 4 3 2 1"
@@ -37,7 +38,7 @@ def crate(p, st):
         b += rect(x + 8, 70, 104, 200, WOOD, p, rx=4, sw=2)
     if st == "closed":
         b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 60, 260, "#e8d27a", p, stroke=None)
-        b += text(180, 180, "TAPE", 22, fill=WOOD_D)
+        b += text(180, 180, "TAPE", 22, fill=DARK)
     elif st == "cut":
         b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 26, 60, "#e8d27a", p, stroke=None)
         b += rect(186, 30, 24, 60, "#e8d27a", p, stroke=None)
@@ -68,9 +69,9 @@ def tile_pic(i):
 
 def glass(p, st):
     b = rect(0, 0, 380, 300, WOOD_L, p, rx=8) + rect(20, 20, 340, 260, "#e3f1f0", p, rx=4)
-    for (x, y, s) in ((60, 80, "8"), (150, 150, "2"), (260, 90, "4"), (90, 230, "1"), (300, 220, "9"),
-                      (200, 60, "0")):
-        b += text(x, y, s, 30, fill="#c5dedd")
+    # frost streaks (no figures: a newcomer would take them for a code)
+    for (x, y, l) in ((60, 70, 90), (150, 140, 120), (240, 80, 80), (80, 220, 110), (250, 210, 70)):
+        b += line(x, y, x + l, y - l * 0.4, p, stroke="#c5dedd", sw=6)
     if st in ("clue", "far"):
         # The Paper from the Book: the square code, and the door code the Book told (the Book
         # itself leaves the bar once the Paper is out)
@@ -186,16 +187,16 @@ def build(scene, views):
     c.pic(f"{F}/exit_leaf.svg", dw, dh, leaf, span=(1, 4), keys=[{"frame": 1, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
     # the panel on the shut door shows each Knob set, then the dials
     for i in range(3):
-        state_clip(scene, f"S3RoomDoorKnob12_{i+1}", F, knob_panel, 0.25, 460, 360, None, "knob")
+        state_clip(scene, f"S3RoomDoorKnob12_{i+1}", F, knob_panel, 0.25, 460, 360, None, "knob", pad=False)
         c.clip(f"knob{i+1}", f"S3RoomDoorKnob12_{i+1}", 18 + i * 30, 40, span=(1, 1))
-    state_clip(scene, "S3RoomDoorDials12", F, knob_panel, 0.25, 460, 360, None, "dials")
+    state_clip(scene, "S3RoomDoorDials12", F, knob_panel, 0.25, 460, 360, None, "dials", pad=False)
     c.clip("dials", "S3RoomDoorDials12", 18, 40, span=(1, 1))
     c.hit("zoom21", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))
 
     # views -----------------------------------------------------------------------------
     v = views.view("main2")
-    wall = room_wall(p1, W, H, WALL, TRIM) + lamp(p1, 420, 20, TEAL)
+    wall = room_wall(p1, W, H, WALL, TRIM)
     wall += rect(0, 300, 300, 120, "#e9e1d4", p1) + rect(0, 290, 300, 16, WOOD, p1)
     places = [("zoom20", poster, "far", 24, 40, 0.36, 420, 330),
               ("zoom16", board, "hole", 190, 40, 0.3, 420, 380),
@@ -203,7 +204,7 @@ def build(scene, views):
               ("zoom18", cupboard, "closed", 490, 60, 0.3, BOX_W, BOX_H),
               ("zoom15", oven, "closed", 20, 208, 0.3, BOX_W, BOX_H),
               ("zoom19", fridge, "closed", 150, 208, 0.3, BOX_W, BOX_H),
-              ("zoom13", table, None, 300, 250, 0.42, 560, 320),
+              ("zoom13", table, None, 300, 250, 0.42, 560, 150),
               ("zoom14", crate, "closed", 500, 330, 0.3, 360, 280)]
     places = furnish_states(scene, v, F, places, {
         "zoom16": ("S3RoomBoard12", "tiles", ()),

@@ -145,9 +145,9 @@ def build(scene, views):
     c.pic(f"{F}/exit_leaf.svg", dw, dh, leaf, span=(1, 4), keys=[{"frame": 1, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
     # the panel on the shut door shows each Triangle set, then the buttons
     for i in range(2):
-        state_clip(scene, f"S3RoomDoorTri13_{i+1}", F, tri_panel, 0.25, 460, 360, None, "tri")
+        state_clip(scene, f"S3RoomDoorTri13_{i+1}", F, tri_panel, 0.25, 460, 360, None, "tri", pad=False)
         c.clip(f"tri{i+1}", f"S3RoomDoorTri13_{i+1}", 18 + i * 40, 40, span=(1, 1))
-    state_clip(scene, "S3RoomDoorBtns13", F, tri_panel, 0.25, 460, 360, None, "buttons")
+    state_clip(scene, "S3RoomDoorBtns13", F, tri_panel, 0.25, 460, 360, None, "buttons", pad=False)
     c.clip("buttons", "S3RoomDoorBtns13", 18, 40, span=(1, 1))
     c.hit("zoom28", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))
