@@ -102,22 +102,26 @@ def build(scene, views):
 
     for letter, cls, digit in PANELS:
         panel(scene, letter, cls, digit)
-    s = Station("zoom42", (250, 96, 150), (20, 10, 808, 440), wall)
-    s.body = rect(30, 30, 788, 428, WOOD_L, rx=18)
-    for i, (letter, cls, digit) in enumerate(PANELS):
+    # the board keeps clear of the shell's buttons and the back button: panels at 0.9
+    PK = 0.9
+    s = Station("zoom42", (250, 96, 150), (16, 60, 692, 412), wall)
+    s.body = rect(24, 64, 676, 390, WOOD_L, rx=18)
+
+    def at(i):
         r, col = divmod(i, 3)
-        s.place(f"panel{letter}", cls, 62 + col * 250, 44 + r * 206)
+        return 40 + col * 222, 78 + r * 192
+    for i, (letter, cls, digit) in enumerate(PANELS):
+        s.place(f"panel{letter}", cls, *at(i), scaleX=PK, scaleY=PK)
     s.far = s.body
     for i, (letter, cls, digit) in enumerate(PANELS):
-        r, col = divmod(i, 3)
         shut, opened = panel_far(letter, digit)
-        s.far += group(shut, 62 + col * 250, 44 + r * 206)
+        s.far += group(shut, *at(i), PK)
         kids = []
         if not digit:
-            kit.prize_display(scene, f"S4Prize42{letter}", F, 15 if letter == "E" else 16, 110)
-            kids.append(("prize", f"S4Prize42{letter}", 60, 40))
-        kit.display(scene, f"S4Panel42{letter}", F, on=(opened, 220, 200, 0, 0), kids=kids)
-        s.show(f"panel42{letter}", f"S4Panel42{letter}", 62 + col * 250, 44 + r * 206)
+            kit.prize_display(scene, f"S4Prize42{letter}", F, 15 if letter == "E" else 16, 110 * PK)
+            kids.append(("prize", f"S4Prize42{letter}", 60 * PK, 40 * PK))
+        kit.display(scene, f"S4Panel42{letter}", F, on=(group(opened, 0, 0, PK), 220 * PK, 200 * PK, 0, 0), kids=kids)
+        s.show(f"panel42{letter}", f"S4Panel42{letter}", *at(i))
     st.append(s)
 
     # zoom43: the vent `chaco`, dusty, the Key behind the dust
@@ -220,7 +224,7 @@ def build(scene, views):
     c = scene.clip("Symbol97copy_1057", 4)
     frame = rect(0, 0, 460, 320, DARK, rx=16)
     c.pic(f"{F}/tv_off.svg", 460, 320, frame + rect(20, 20, 420, 250, "#101826", rx=8) +
-          text(230, 160, "no signal", 24, SLATE), span=(1, 1))
+          text(230, 160, "no signal", 24, SLATE_L), span=(1, 1))
     c.hit("hit", 0, 0, 460, 320, span=(1, 1), hand=False)
     on = frame + rect(20, 20, 420, 250, SCREEN, rx=8)
     c.pic(f"{F}/tv_on.svg", 460, 320, on + text(230, 120, "PRESS PLAY", 30, GLOW), span=(2, 2))
@@ -303,8 +307,8 @@ def build(scene, views):
 
     # the finished hunt: a lamp above the door that lights up
     c = scene.clip("Symbol23copy10_1063", 2)
-    c.pic(f"{F}/lamp_off.svg", 90, 50, rect(0, 0, 90, 50, SLATE_D, rx=12) + text(45, 34, "OUT", 22, SLATE_L), span=(1, 1))
-    c.pic(f"{F}/lamp_on.svg", 90, 50, rect(0, 0, 90, 50, GREEN, rx=12) + text(45, 34, "OUT", 22, CREAM), span=(2, 2))
+    c.pic(f"{F}/lamp_off.svg", 90, 50, rect(0, 0, 90, 50, SLATE_D, rx=12) + text(45, 34, "OUT", 22, STEEL_L), span=(1, 1))
+    c.pic(f"{F}/lamp_on.svg", 90, 50, rect(0, 0, 90, 50, GREEN, rx=12) + text(45, 34, "OUT", 22, DARK), span=(2, 2))
 
     # the exit door: handle `mc` once the hunt is done, doorway `mc1`
     dw, dh = 150, 290
