@@ -132,7 +132,7 @@ def build(scene, views):
           span=(4, 4), alpha=0.35)
     kit.pt_item(c, 20, 250, 100, 140, (4, 4))
     v = views.inner("iner3")
-    v.back("main3/iner3.svg", text(424, 90, "a long wire: far too long as it is", 26, INK))
+    v.back("main3/iner3.svg", text(424, 112, "a long wire: far too long as it is", 26, INK))
     v.place("wire", "Symbol64copy_1147", 224, 120)
 
     # the exit door

@@ -106,7 +106,7 @@ def build(scene, views):
     # the board keeps clear of the shell's buttons and the back button: panels at 0.9
     PK = 0.9
     s = Station("zoom42", (250, 96, 150), (16, 60, 692, 412), wall)
-    s.body = rect(24, 64, 676, 390, WOOD_L, rx=18)
+    s.body = rect(24, 72, 676, 382, WOOD_L, rx=18)
 
     def at(i):
         r, col = divmod(i, 3)
