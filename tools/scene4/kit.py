@@ -281,11 +281,21 @@ def shelf(x, y, w):
 
 
 def sofa(x, y, w, color, dark):
-    """A low sofa standing on the floor of a room view (decoration)."""
-    b = rect(x, y, w, 56, dark, rx=18) + rect(x + 16, y + 30, w - 32, 40, color, rx=10)
-    b += rect(x - 8, y + 24, 30, 56, dark, rx=10) + rect(x + w - 22, y + 24, 30, 56, dark, rx=10)
-    b += rect(x + 10, y + 80, 10, 14, WOOD_D, stroke=None) + rect(x + w - 20, y + 80, 10, 14, WOOD_D, stroke=None)
+    """A low sofa standing on the floor of a room view (decoration): back cushions, seat, arms."""
+    b = rect(x, y, w, 60, dark, rx=20)
+    half = (w - 44) / 2
+    for k in range(2):
+        b += rect(x + 16 + k * (half + 12), y + 10, half, 44, color, rx=14, sw=2)
+    b += rect(x + 6, y + 50, w - 12, 34, color, rx=10) + line(x + w / 2, y + 54, x + w / 2, y + 80, stroke=dark, sw=2)
+    b += rect(x - 10, y + 30, 32, 60, dark, rx=12) + rect(x + w - 22, y + 30, 32, 60, dark, rx=12)
+    b += rect(x + 4, y + 90, 10, 12, WOOD_D, stroke=None) + rect(x + w - 14, y + 90, 10, 12, WOOD_D, stroke=None)
     return b
+
+
+def speaker(x, y, w, h):
+    """A loudspeaker box (decoration)."""
+    return (rect(x, y, w, h, SLATE_D, rx=8) + circle(x + w / 2, y + h * 0.3, w * 0.22, DARK, sw=2)
+            + circle(x + w / 2, y + h * 0.68, w * 0.34, DARK, sw=2) + circle(x + w / 2, y + h * 0.68, w * 0.12, STEEL_D, sw=2))
 
 
 def display(scene, cls, folder, on, off=None, kids=()):

@@ -283,5 +283,6 @@ def build(scene, views):
         s.build(scene, views, "main1")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(300, 30) + kit.plant(16, 452, 0.9)
     bg += rect(350, 400, 300, 14, "#00000018", stroke=None, rx=7)
+    bg += kit.speaker(404, 318, 56, 84)
     bg += kit.rug(220, 448, 380, 70, TEAL_L, TEAL_D)
     room_view(scene, views, "main1", bg, st, extra_clips=[("door", "Symbol17copy15_900", 668, 110)])

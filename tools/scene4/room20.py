@@ -326,6 +326,6 @@ def build(scene, views):
     for s in st:
         s.build(scene, views, "main5")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(330, 24, PLUM) + kit.plant(690, 452, 0.8)
-    bg += kit.rug(150, 448, 420, 74, "#c9b3e0", PLUM, 6) + kit.sofa(180, 430, 300, "#b49ad6", PLUM)
+    bg += kit.rug(150, 448, 420, 74, "#c9b3e0", PLUM, 6) + kit.sofa(180, 428, 300, "#b49ad6", PLUM)
     room_view(scene, views, "main5", bg, st, extra_clips=[("door", "Symbol34copy5_1078", 668, 110),
                                                           ("lamp", "Symbol23copy10_1063", 698, 76)])
