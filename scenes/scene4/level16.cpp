@@ -10,6 +10,9 @@
 //   zoom6   `clock`; set right it shows "8 4 ? ?"   zoom7  the poster "? ? 10 6"
 //   zoom8   the four-dial safe, the CD inside       zoom9  `cd1`
 //   zoom10  the sliding-tile screen (it rolls the code)   zoom11  the keypad
+//   the room draws each close-up from afar (no code legible) and shows its state through
+//   FlagFrame pictures: S4ShutN a lock of zoomN opened, S4PrizeN its prize not yet taken,
+//   S4OpenN (and the like) a cover, box, drawer or machine opened
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {

@@ -4,6 +4,9 @@
 //           dial lock of puzzle 7 (zoom17), the battery machine `self` (zoom18), `door1`
 //   zoom12  "1 1 2 ? ? ?"   zoom13 the cover: "? ? ? 2 1 2"   zoom15  "4 3 11 5 1"
 //   zoom17  five pages; the last reads "8 4 6 2"
+//   the room draws each close-up from afar (no code legible) and shows its state through
+//   FlagFrame pictures: S4ShutN a lock of zoomN opened, S4PrizeN its prize not yet taken,
+//   S4OpenN (and the like) a cover, box, drawer or machine opened
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {

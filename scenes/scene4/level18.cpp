@@ -6,6 +6,9 @@
 //   zoom19  "5 5 5"   zoom21 "3 6 ? ?"   zoom22 the cover "? ? 4 2"
 //   zoom23..26  one gauge each: 3, 4, 5, 9 with its place 1..4
 //   iner3   `wire`: the Cutter cuts off a short Wire
+//   the room draws each close-up from afar (no code legible) and shows its state through
+//   FlagFrame pictures: S4ShutN a lock of zoomN opened, S4PrizeN its prize not yet taken,
+//   S4OpenN (and the like) a cover, box, drawer or machine opened
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {

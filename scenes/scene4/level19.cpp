@@ -5,6 +5,9 @@
 //           `door2`
 //   zoom29 "10 ? ?"  zoom30 "? 8 4"  zoom32 "3 2 ? ?"  zoom33 "? ? 5 ?"  zoom34 "? ? ? 6"
 //   iner4   the Net and the Stick, joined with a click
+//   the room draws each close-up from afar (no code legible) and shows its state through
+//   FlagFrame pictures: S4ShutN a lock of zoomN opened, S4PrizeN its prize not yet taken,
+//   S4OpenN (and the like) a cover, box, drawer or machine opened
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {

@@ -77,6 +77,13 @@ def framed(body, w, h, color=WOOD_D):
     return rect(-14, -14, w + 28, h + 28, color, rx=6) + body
 
 
+def label_pill(cx, y, s, size):
+    """A short instruction, light on a dark pill, readable on any cabinet colour."""
+    w = len(str(s)) * size * 0.62 + size
+    return rect(cx - w / 2, y - size * 1.05, w, size * 1.45, DARK, rx=size * 0.7, stroke=None) + \
+        text(cx, y, s, size, CREAM)
+
+
 def num_display(scene, cls, count, w=64, h=84, fmt=str, face=CREAM, ink=INK, size=None):
     """A display of `count` frames, frame k shows fmt(k)."""
     c = scene.clip(cls, count)
@@ -139,7 +146,7 @@ def dial_lock(scene, cls, folder, digits, count, emb, color, prize, w=None, h=30
     for i in range(n):
         c.clip(f"N{i+1}", dname, x0 + i * (dw + gap), h / 2 - dh / 2 + 10, span=(1, 1), mouseChildren=False, hand=True)
     # little arrows: tap a display to count it up
-    c.pic(f"locks/tap_hint_{int(w)}.svg", w, 30, text(w / 2 + 20, 22, "tap a number to turn it", 16, CREAM),
+    c.pic(f"locks/tap_hint_{int(w)}.svg", w, 30, label_pill(w / 2 + 20, 22, "tap a number to turn it", 16),
           y=h / 2 + dh / 2 + 18, span=(1, 1))
     if prize:
         pt_item(c, prize, w / 2 - 60, h / 2 - 60, 120, (3, 3))
@@ -177,7 +184,7 @@ def cover_door(w, h, color, label=None, emb=None):
     if emb:
         door += circle(w / 2, h / 2, 26, CREAM, sw=2) + emblem(emb, w / 2, h / 2, 16)
     if label:
-        door += text(w / 2, h - 22, label, 18, CREAM)
+        door += label_pill(w / 2, h - 22, label, 18)
     return door
 
 
@@ -274,11 +281,21 @@ def shelf(x, y, w):
 
 
 def sofa(x, y, w, color, dark):
-    """A low sofa standing on the floor of a room view (decoration)."""
-    b = rect(x, y, w, 56, dark, rx=18) + rect(x + 16, y + 30, w - 32, 40, color, rx=10)
-    b += rect(x - 8, y + 24, 30, 56, dark, rx=10) + rect(x + w - 22, y + 24, 30, 56, dark, rx=10)
-    b += rect(x + 10, y + 80, 10, 14, WOOD_D, stroke=None) + rect(x + w - 20, y + 80, 10, 14, WOOD_D, stroke=None)
+    """A low sofa standing on the floor of a room view (decoration): back cushions, seat, arms."""
+    b = rect(x, y, w, 60, dark, rx=20)
+    half = (w - 44) / 2
+    for k in range(2):
+        b += rect(x + 16 + k * (half + 12), y + 10, half, 44, color, rx=14, sw=2)
+    b += rect(x + 6, y + 50, w - 12, 34, color, rx=10) + line(x + w / 2, y + 54, x + w / 2, y + 80, stroke=dark, sw=2)
+    b += rect(x - 10, y + 30, 32, 60, dark, rx=12) + rect(x + w - 22, y + 30, 32, 60, dark, rx=12)
+    b += rect(x + 4, y + 90, 10, 12, WOOD_D, stroke=None) + rect(x + w - 14, y + 90, 10, 12, WOOD_D, stroke=None)
     return b
+
+
+def speaker(x, y, w, h):
+    """A loudspeaker box (decoration)."""
+    return (rect(x, y, w, h, SLATE_D, rx=8) + circle(x + w / 2, y + h * 0.3, w * 0.22, DARK, sw=2)
+            + circle(x + w / 2, y + h * 0.68, w * 0.34, DARK, sw=2) + circle(x + w / 2, y + h * 0.68, w * 0.12, STEEL_D, sw=2))
 
 
 def display(scene, cls, folder, on, off=None, kids=()):

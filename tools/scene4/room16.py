@@ -45,6 +45,20 @@ def piece(cell, size):
             f'{picture(300)}</svg>' + rect(1.5, 1.5, size - 3, size - 3, "none", rx=6))
 
 
+LEGEND = [("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"), ("60", "7"), ("70", "8"), ("80", "9"),
+          ("90", "0"), ("100", "1")]
+
+
+def legend_card(w, h):
+    """How a counter's value gives its key on the keypad, in two rows of five."""
+    b = rect(0, 0, w, h, CREAM, rx=8, sw=2) + text(w / 2, 20, "counter  →  key", 16)
+    for i, (a, k) in enumerate(LEGEND):
+        x = 22 + (i % 5) * 76
+        y = 46 + (i // 5) * 42
+        b += text(x, y, a, 17) + text(x + 24, y, "→", 17, SLATE) + text(x + 46, y, k, 19, RUST)
+    return b
+
+
 def clock_face(r=150, numbers=True):
     b = circle(r, r, r - 4, CREAM, sw=6) + circle(r, r, r - 22, "none", stroke=STEEL_L, sw=3)
     for k in range(1, 13):
@@ -191,31 +205,31 @@ def build(scene, views):
     st.append(s)
 
     # zoom10: the screen of the sliding-tile puzzle
-    def tiles(cls, counter):
+    def tiles(cls, counter, far=False):
+        """The screen; `far`: the room's copy, without its words (too small to read there)."""
+        sfx = "_far" if far else ""
         t = scene.clip(cls, 10)
-        t.pic(f"{F}/screen_off.svg", 420, 340, rect(0, 0, 420, 340, SCREEN, rx=10) +
-              text(210, 160, "NO DISC", 34, SLATE_L) + text(210, 200, "put a CD in the stereo", 18, SLATE_L),
-              span=(1, 1))
-        t.pic(f"{F}/screen_on.svg", 420, 340, rect(0, 0, 420, 340, SCREEN, rx=10) +
-              text(372, 44, "make", 16, GLOW) + text(372, 64, "this:", 16, GLOW) +
-              group(picture(300), 336, 78, 0.24) + rect(336, 78, 72, 72, "none", sw=2) +
-              text(372, 190, "tap a tile", 14, GLOW) + text(372, 208, "next to", 14, GLOW) +
-              text(372, 226, "the gap", 14, GLOW), span=(2, 9))
+        off = rect(0, 0, 420, 340, SCREEN, rx=10)
+        if not far:
+            off += text(210, 160, "NO DISC", 34, SLATE_L) + text(210, 200, "put a CD in the stereo", 18, SLATE_L)
+        t.pic(f"{F}/screen_off{sfx}.svg", 420, 340, off, span=(1, 1))
+        on = rect(0, 0, 420, 340, SCREEN, rx=10) + group(picture(300), 336, 78, 0.24) + rect(336, 78, 72, 72, "none", sw=2)
+        if not far:
+            on += text(372, 44, "make", 16, GLOW) + text(372, 64, "this:", 16, GLOW)
+            on += text(372, 190, "tap a tile", 14, GLOW) + text(372, 208, "next to", 14, GLOW)
+            on += text(372, 226, "the gap", 14, GLOW)
+        t.pic(f"{F}/screen_on{sfx}.svg", 420, 340, on, span=(2, 9))
         for k in range(1, 10):
             r, col = divmod(k - 1, 3)
             t.clip(f"N{k}", "s4Tile", 12 + col * 106, 12 + r * 106, span=(2, 2), mouseChildren=False, hand=True)
         t.pic(f"{F}/tiles_done.svg", 316, 316, group(picture(300), 0, 0, 316 / 300), x=12, y=12, span=(3, 9),
               keys=[{"frame": 3, "alpha": 0.2}, {"frame": 9, "alpha": 1}])
         solved = rect(0, 0, 420, 340, SCREEN, rx=10) + group(picture(300), 12, 12, 0.3)
-        solved += text(250, 50, "YOUR CODE", 24, GLOW)
-        legend = [("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"), ("60", "7"), ("70", "8"),
-                  ("80", "9"), ("90", "0"), ("100", "1")]
-        solved += rect(14, 226, 392, 102, CREAM, rx=8, sw=2) + text(210, 246, "counter  →  key", 16)
-        for i, (a, b) in enumerate(legend):
-            x = 36 + (i % 5) * 76
-            y = 272 + (i // 5) * 42
-            solved += text(x, y, a, 17) + text(x + 24, y, "→", 17, SLATE) + text(x + 46, y, b, 19, CORAL_D)
-        t.pic(f"{F}/screen_code.svg", 420, 340, solved, span=(10, 10))
+        if far:
+            solved += rect(14, 226, 392, 102, CREAM, rx=8, sw=2)
+        else:
+            solved += text(250, 50, "YOUR CODE", 24, GLOW) + group(legend_card(392, 102), 14, 226)
+        t.pic(f"{F}/screen_code{sfx}.svg", 420, 340, solved, span=(10, 10))
         for k in range(4):
             t.clip(f"S{k+1}", counter, 46 + k * 84, 110, span=(10, 10), mouseChildren=False)
         return t
@@ -230,7 +244,7 @@ def build(scene, views):
     far.pic(f"{F}/counter_far.svg", 76, 86, rect(1.5, 1.5, 73, 83, DARK, rx=8) + rect(14, 34, 48, 20, "#5f9e98", rx=10,
                                                                                     stroke=None))
     tiles("Symbol1copy49_1084", "s4Counter")
-    tiles("Symbol1copy45_844", "s4CounterFar")
+    tiles("Symbol1copy45_844", "s4CounterFar", far=True)
     s = Station("zoom10", (470, 180, 130, 114), (164, 20, 480, 420), wall)
     s.body = rect(174, 40, 460, 380, DARK, rx=18) + rect(364, 420, 80, 20, STEEL_D)
     s.place("tiles", "Symbol1copy49_1084", 194, 60)
@@ -249,11 +263,10 @@ def build(scene, views):
                        face=CORAL if lab == "C" else (TEAL_L if lab == "E" else STEEL_L))
     v = views.zoom("zoom11", "main1")
     legend = rect(600, 120, 200, 250, CREAM, rx=10) + text(700, 150, "counter → key", 18)
-    for i, (a, b) in enumerate([("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"),
-                                ("60", "7"), ("70", "8"), ("80", "9"), ("90", "0"), ("100", "1")]):
+    for i, (a, b) in enumerate(LEGEND):
         x = 640 + (i // 5) * 90
         y = 186 + (i % 5) * 38
-        legend += text(x, y, a, 18) + text(x + 28, y, "→", 18, SLATE) + text(x + 50, y, b, 20, CORAL_D)
+        legend += text(x, y, a, 18) + text(x + 28, y, "→", 18, SLATE) + text(x + 50, y, b, 20, RUST)
     v.back(f"main1/zoom11.svg", kit.backdrop("#8a6a55", "#7a5c48") + rect(200, 6, 400, 444, "#6f4f3a", rx=10)
            + legend)
     v.place("keypad", "Symbol113copy2_1085", 250, 16)
@@ -270,5 +283,6 @@ def build(scene, views):
         s.build(scene, views, "main1")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(300, 30) + kit.plant(16, 452, 0.9)
     bg += rect(350, 400, 300, 14, "#00000018", stroke=None, rx=7)
+    bg += kit.speaker(404, 318, 56, 84)
     bg += kit.rug(220, 448, 380, 70, TEAL_L, TEAL_D)
     room_view(scene, views, "main1", bg, st, extra_clips=[("door", "Symbol17copy15_900", 668, 110)])

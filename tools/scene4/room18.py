@@ -37,18 +37,23 @@ def gauge(n, place, far=False):
 
 
 def switch(cls, room_copy=False):
+    """The switch box; the room's copy has no words (too small to read from there)."""
     c = scene_ref[0].clip(cls, 3)
+    sfx = "_far" if room_copy else ""
+
+    def words(x, y, s, size, color=INK):
+        return "" if room_copy else text(x, y, s, size, color)
     box = rect(0, 0, 200, 300, STEEL_D, rx=16) + rect(20, 20, 160, 260, STEEL, rx=10)
     broken = box + path("M60 40 Q40 90 70 120", "none", stroke=CORAL, sw=6) + path("M140 260 Q160 210 130 180",
                                                                                      "none", stroke=CORAL, sw=6)
-    broken += rect(80, 120, 40, 60, DARK, rx=6) + text(100, 230, "no wire!", 20, CORAL_D)
-    c.pic(f"{F}/switch_1.svg", 200, 300, broken, span=(1, 1))
+    broken += rect(80, 120, 40, 60, DARK, rx=6) + words(100, 230, "no wire!", 20)
+    c.pic(f"{F}/switch_1{sfx}.svg", 200, 300, broken, span=(1, 1))
     wired = box + path("M60 40 Q40 110 100 150 Q160 190 140 260", "none", stroke=CORAL, sw=6)
-    off = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 168, 36, 36, STEEL_L, rx=6) + text(100, 250, "OFF", 24)
-    on = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 126, 36, 36, MUSTARD, rx=6) + text(100, 250, "ON", 24, GREEN)
+    off = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 168, 36, 36, STEEL_L, rx=6) + words(100, 250, "OFF", 24)
+    on = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 126, 36, 36, MUSTARD, rx=6) + words(100, 250, "ON", 24, "#2f6b34")
     on += circle(100, 60, 14, GREEN)
-    c.pic(f"{F}/switch_2.svg", 200, 300, off, span=(2, 2))
-    c.pic(f"{F}/switch_3.svg", 200, 300, on, span=(3, 3))
+    c.pic(f"{F}/switch_2{sfx}.svg", 200, 300, off, span=(2, 2))
+    c.pic(f"{F}/switch_3{sfx}.svg", 200, 300, on, span=(3, 3))
     if room_copy:
         c.hit("hit", 0, 0, 200, 300, hand=False, span=(1, 1))
         c.hit("mc", 0, 0, 200, 300, span=(2, 2))
@@ -122,12 +127,12 @@ def build(scene, views):
     c.pic(f"{F}/wire_1.svg", 400, 300, coil, span=(1, 2))
     c.hit("hit", 40, 0, 320, 300, span=(1, 1), hand=False)
     c.pic(f"{F}/wire_cut.svg", 200, 200, item_pic(8, 200), x=180, y=60, span=(2, 3))
-    c.pic(f"{F}/wire_3.svg", 400, 300, coil + text(200, 290, "snip!", 30, CORAL_D), span=(3, 3))
+    c.pic(f"{F}/wire_3.svg", 400, 300, coil + text(200, 290, "snip!", 30, INK), span=(3, 3))
     c.pic(f"{F}/wire_4.svg", 400, 300, group(item_pic(7, 300), 0, 0) + rect(0, 0, 1, 1, "none", stroke=None),
           span=(4, 4), alpha=0.35)
     kit.pt_item(c, 20, 250, 100, 140, (4, 4))
     v = views.inner("iner3")
-    v.back("main3/iner3.svg", text(424, 90, "a long wire: far too long as it is", 26, INK))
+    v.back("main3/iner3.svg", text(424, 112, "a long wire: far too long as it is", 26, INK))
     v.place("wire", "Symbol64copy_1147", 224, 120)
 
     # the exit door
