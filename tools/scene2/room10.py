@@ -245,8 +245,9 @@ def build(scene, views):
     v = views.zoom("zoom27", "main5")
     v.bg(f"{F}/zoom27.svg", wall(P1, WALL, TRIM, 440) + group(vase(Pen(1.3)), (W - 208) / 2, 50, 1.3))
     v = views.zoom("zoom28", "main5")
-    v.bg(f"{F}/zoom28.svg", wall(P1, WALL, TRIM, 440) + group(chess_table(Pen(1.6)), 72, 100, 1.6))
-    v.place("chesslock", "Symbol71_463", (W - 380) / 2, 170)
+    # The table stands low enough that its board is clear of the top-right buttons.
+    v.bg(f"{F}/zoom28.svg", wall(P1, WALL, TRIM, 440) + group(chess_table(Pen(1.6)), 72, 130, 1.6))
+    v.place("chesslock", "Symbol71_463", (W - 380) / 2, 200)
     v = views.zoom("zoom29", "main5")
     v.bg(f"{F}/zoom29.svg", wall(P1, WALL, TRIM) + group(clock(Pen(1.45)), (W - 435) / 2, 20, 1.45))
     v = views.zoom("zoom30", "main5")
