@@ -348,3 +348,48 @@ def room_button(scene, v, label):
         c.pic("items/room_button.svg", 76, 76, b)
         c.hit("btn", 0, 0, 76, 76)
     v.place(label, cls, 12, 12, mouseChildren=False)
+
+
+def _box(scene, ch):
+    """Box of a library child in its parent, over all its frames (a clip: the union of its
+    children)."""
+    if "w" in ch:
+        return (ch.get("x", 0), ch.get("y", 0), ch["w"], ch["h"])
+    c = scene.clips.get(ch.get("clip"))
+    if not c:
+        return None
+    boxes = [b for b in (_box(scene, k) for k in c.children) if b]
+    if not boxes:
+        return None
+    x0 = min(b[0] for b in boxes)
+    y0 = min(b[1] for b in boxes)
+    x1 = max(b[0] + b[2] for b in boxes)
+    y1 = max(b[1] + b[3] for b in boxes)
+    sx, sy = ch.get("scaleX", 1), ch.get("scaleY", 1)
+    return (ch.get("x", 0) + x0 * sx, ch.get("y", 0) + y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy)
+
+
+def covered_hits(scene):
+    """Hit areas with a picture or clip placed above them on the same frame: a picture that takes
+    no input still hands the pointer to its parent, so the hit area under it never hears it."""
+    out = []
+    for cls, c in scene.clips.items():
+        for f in range(1, c.frames + 1):
+            kids = [k for k in c.children if k.get("span", [1, c.frames])[0] <= f <= k.get("span", [1, c.frames])[1]]
+            kids = sorted(kids, key=lambda ch: 1 if ch.get("name") == "pt1" else 0)  # as the JSON orders them
+            for i, k in enumerate(kids):
+                if not k.get("hit"):
+                    continue
+                a = (k["x"], k["y"], k["w"], k["h"])
+                for above in kids[i + 1:]:
+                    if above.get("hit") or above.get("name") in ("pt1", "pt2", "name_bg", "name_txt"):
+                        continue
+                    sub = scene.clips.get(above.get("clip"))
+                    if sub and any(k.get("name") == "pt1" and k.get("mouse") is not False for k in sub.children):
+                        continue  # a pickup spot of its own, meant to take the tap
+                    if str(above.get("name", "")).startswith(("zoom", "main")):
+                        continue
+                    b = _box(scene, above)
+                    if b and _scene.overlap(a, b) and b[2] * b[3] > 4:
+                        out.append(f"{cls} frame {f}: {k['name']} under {above.get('name') or above.get('picture') or above.get('clip')}")
+    return sorted(set(out))

@@ -167,10 +167,11 @@ def build(scene, views):
     c.pic(f"{F}/plate.svg", 480, 300, plate(P1, "closed"), span=(1, 2),
           keys=[{"frame": 1, "alpha": 1}, {"frame": 2, "alpha": 0.6}])
     c.pic(f"{F}/plate_open.svg", 540, 320, group(plate(P1, "open"), 60, 20), x=-60, y=-20, span=(3, 3))
-    c.hit("hit", 0, 0, 480, 300, span=(1, 1), hand=False)
     for i, item in enumerate((20, 23, 21)):
         c.pic(f"{F}/placed_{item}.svg", 110, 110, item_pic(item, P1, 0, 0, 110), name=f"s{i+1}",
               x=90 + i * 150 - 55, y=95, span=(1, 2), alpha=0)
+    # Above the places, so that a Symbol released on the place drawn for it reaches the plate.
+    c.hit("hit", 0, 0, 480, 300, span=(1, 1), hand=False)
     pt1(c, 24, 180, 90, 120, (3, 3))
 
     c = scene.clip("Symbol47copy_480", 2)

@@ -176,10 +176,10 @@ def build(scene, views):
 
     c = scene.clip("Symbol66_505", 3)
     c.pic(f"{F}/panel.svg", 400, 260, panel(P1))
-    c.hit("hit", 0, 0, 400, 260, hand=False)
     from items import item_pic
     c.pic(f"{F}/piece18.svg", 150, 150, item_pic(18, P1, 0, 0, 150), name="p1", x=30, y=40, visible=False)
     c.pic(f"{F}/piece27.svg", 150, 150, item_pic(27, P1, 0, 0, 150), name="p2", x=220, y=40, visible=False)
+    c.hit("hit", 0, 0, 400, 260, hand=False)  # above the placed piece, which would take the release
 
     dw, dh = 150, 300
     c = exit_door(scene, F, "Symbol5copy4_437", TEAL, SLATE_D, None, hit=False)

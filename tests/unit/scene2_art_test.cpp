@@ -1,0 +1,38 @@
+// Scene 2's library as the pointer meets it: a release over a place drawn on a drop target
+// must reach the target's hit area, not the picture of what will stand there.
+#include <gtest/gtest.h>
+
+#include "platform/library.hpp"
+#include "platform/stage.hpp"
+
+namespace tr {
+namespace {
+
+TEST(Scene2Art, PlacesDrawnOnATargetPassTheReleaseToItsHitArea) {
+  Library lib;
+  for (const auto& p : lib.loadDirectory(TR_TEST_DATA_DIR "/../../assets")) ADD_FAILURE() << p;
+  struct Case {
+    const char* cls;
+    std::vector<const char*> places;
+  };
+  // The symbol plate of level 10 and the door panel of level 9, with the parts already shown.
+  for (const Case& c :
+       {Case{"Symbol77_474", {"s1", "s2", "s3"}}, Case{"Symbol66_505", {"p1", "p2"}}}) {
+    auto stage = std::make_shared<Stage>();
+    auto clip = lib.create(c.cls);
+    stage->addChild(clip);
+    for (const char* name : c.places) {
+      auto place = clip->child(name);
+      ASSERT_TRUE(place) << c.cls << " " << name;
+      place->visible = true;
+      place->alpha = 1;
+      auto* pic = dynamic_cast<Picture*>(place.get());
+      ASSERT_TRUE(pic) << name;
+      auto target = stage->hitTest({place->x + pic->width / 2, place->y + pic->height / 2});
+      EXPECT_EQ(target->name, "hit") << c.cls << ": over " << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tr
