@@ -11,6 +11,7 @@ V = {"x": 112, "y": 0, "w": 848, "h": 540}  # view area on stage
 W, H = V["w"], V["h"]
 SHELL_CORNER, BACK = _scene.SHELL_CORNER, _scene.BACK
 P1 = Pen(1)
+QMARK = "#6b6456"  # the "?" of a digit told elsewhere: plainly a question mark, not a digit
 
 
 # ---------------------------------------------------------------- backgrounds
@@ -46,7 +47,7 @@ def note(p, w, h, emb, cells, title=None):
         cx = x0 + cw * i + cw / 2
         q = c == "?"
         b += rect(cx - cw / 2 + 5, h - 98, cw - 10, 72, PAPER_D if q else CREAM, p, rx=8, sw=2)
-        b += text(cx, h - 40, c, 48, fill="#a9a292" if q else INK)
+        b += text(cx, h - 40, c, 48, fill=QMARK if q else INK)
     return b
 
 
@@ -338,7 +339,8 @@ def room_state(scene, v, folder, cls, closed, opened, x, y, pad=80, inside=()):
 
 def room_button(scene, v, label):
     """A button that shows the room `label` from a close-up (a hotspot named like the view it
-    opens): a small door over "ROOM", clear of the back and the shell's buttons."""
+    opens): a small door over "ROOM" in the bottom-right corner, clear of the back and the
+    shell's buttons."""
     cls = "S2RoomBtn"
     if cls not in scene.clips:
         c = scene.clip(cls, 1)
@@ -347,7 +349,7 @@ def room_button(scene, v, label):
         b += text(38, 68, "ROOM", 15)
         c.pic("items/room_button.svg", 76, 76, b)
         c.hit("btn", 0, 0, 76, 76)
-    v.place(label, cls, 12, 12, mouseChildren=False)
+    v.place(label, cls, W - 88, H - 88, mouseChildren=False)
 
 
 def _box(scene, ch):

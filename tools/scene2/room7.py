@@ -63,7 +63,7 @@ def poster(p, digits=True):
     for i, (emb, n) in enumerate((("triangle", "6"), ("circle", "3"), ("square", "8"))):
         x = 80 + i * 130
         b += emblem(emb, x, 110, 34, p, fill=TEAL)
-        b += text(x, 210, n if digits else "?", 70, fill=INK if digits else STEEL)
+        b += text(x, 210, n if digits else "?", 70, fill=INK if digits else QMARK)
     return b
 
 

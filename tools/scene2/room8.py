@@ -14,7 +14,7 @@
   zoom15  the Walkman's box (toggle `open6`) and the square lock (2 3 4 1), Card 3 inside.
   zoom16  the poster "diamond 1 5 9 4".
   zoom17  the card holder: cards 1 2 3 into places 1 2 3; then a cover over "door 1 7 2 9 3".
-  zoom18  the door keypad.   iner3  the Walkman's cassette "square 2 3 4 1".   iner4  a card.
+  zoom18  the door keypad, and the button main3 back to the room.   iner3  the Walkman's cassette "square 2 3 4 1".   iner4  a card.
 """
 
 from svg import *  # noqa
@@ -241,7 +241,8 @@ def build(scene, views):
     v.place("cardlock", "Symbol1copy7_367", (W - 420) / 2, 70)
 
     v = views.zoom("zoom13", "main3")
-    v.bg(f"{F}/zoom13.svg", wall(P1, WALL, TRIM, 470) + rect(100, 40, 648, 420, "#c99a63", P1, rx=10))
+    # The desk front, clear of the top-right and back buttons.
+    v.bg(f"{F}/zoom13.svg", wall(P1, WALL, TRIM, 470) + rect(150, 90, 548, 340, "#c99a63", P1, rx=10))
     v.place("draw1", "Symbol2copy2_375", (W - 400) / 2, 150)
 
     v = views.zoom("zoom14", "main3")
@@ -254,15 +255,15 @@ def build(scene, views):
     v.place("cardlock3", "Symbol43copy_395", 430, 100)
 
     v = views.zoom("zoom16", "main3")
-    v.bg(f"{F}/zoom16.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.3)), (W - 598) / 2, 40, 1.3))
+    v.bg(f"{F}/zoom16.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.1)), (W - 506) / 2, 76, 1.1))
 
     v = views.zoom("zoom17", "main3")
     v.bg(f"{F}/zoom17.svg", wall(P1, WALL, TRIM))
-    v.place("holder", "Symbol19copy5_512", (W - 520) / 2, 60)
+    v.place("holder", "Symbol19copy5_512", (W - 520) / 2, 80)
 
     v = views.zoom("zoom18", "main3")
     v.bg(f"{F}/zoom18.svg", wall(P1, WALL, TRIM) + group(door_in_room(P1, color=LILAC), -40, 80))
-    v.place("keypad", "Symbol113_503", (W - 332) / 2 + 60, 40)
+    v.place("keypad", "Symbol113_503", (W - 332) / 2 + 36, 40)
     room_button(scene, v, "main3")
 
     v = views.inner("iner3")

@@ -246,8 +246,8 @@ def build(scene, views):
     v.place("light", "Symbol46copy2_444", (W - 340) / 2, 0)
 
     v = views.zoom("zoom22", "main4")
-    v.bg(f"{F}/zoom22.svg", wall(P1, WALL, TRIM) + window(P1, 164, 30, 520, 400)
-         + rect(140, 430, 568, 20, "#a07442", P1, rx=6))
+    v.bg(f"{F}/zoom22.svg", wall(P1, WALL, TRIM) + window(P1, 164, 76, 520, 340)
+         + rect(140, 416, 568, 20, "#a07442", P1, rx=6))
 
     v = views.zoom("zoom23", "main4")
     v.bg(f"{F}/zoom23.svg", wall(P1, WALL, TRIM))
