@@ -49,6 +49,7 @@ const ClipTable kLevel8Clips = {
     {"S2RoomHole8", FlagFrame{.flag = "mouse_hit1"}},
     {"S2RoomHolder8", FlagFrame{.flag = "puzzlesolved5"}},  // then its cover, shut or open
     {"S2RoomCover8", FlagFrame{.flag = "open9"}},
+    {"S2Zoom11Lower8", FlagFrame{.flag = "open5"}},  // the lower door at the foot of zoom11
     // What lies in them, drawn until it is taken.
     {"S2LieKey8", FlagFrame{.flag = "key_taken3"}},
     {"S2LieWalkman8", FlagFrame{.flag = "caset_taken1"}},

@@ -305,14 +305,13 @@ def scene_clip(scene, views):
     return problems
 
 
-def state_clip(scene, folder, cls, closed, opened, pad=80, inside=()):
+def state_clip(scene, folder, cls, closed, opened, pad=80, inside=(), size=420):
     """A display clip of two frames (a FlagFrame bound in the level's table): frame 1 `closed`,
     frame 2 `opened`, drawings at their view's scale; either may be "" (nothing drawn).
     `inside` are clips (name, class, x, y) that stand on frame 2 only: what lies in the opened
     thing, or its next state. Its pictures take no pointer input, so a hotspot over it still
     answers."""
     c = scene.clip(cls, 2)
-    size = 420
     for f, body in ((1, closed), (2, opened)):
         if body:
             c.pic(f"{folder}/{cls}_{f}.svg", size, size, group(body, pad, pad), x=-pad, y=-pad, span=(f, f))
@@ -330,9 +329,9 @@ def lying(scene, folder, cls, item, size):
     return state_clip(scene, folder, cls, item_pic(item, Pen(size / 100), 0, 0, size), "", pad=0)
 
 
-def room_state(scene, v, folder, cls, closed, opened, x, y, pad=80, inside=()):
+def room_state(scene, v, folder, cls, closed, opened, x, y, pad=80, inside=(), size=420):
     """A thing of the room view that shows itself open once its flag is set."""
-    c = state_clip(scene, folder, cls, closed, opened, pad, inside)
+    c = state_clip(scene, folder, cls, closed, opened, pad, inside, size)
     v.place(cls[0].lower() + cls[1:], cls, x, y)
     return c
 
