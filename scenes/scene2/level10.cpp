@@ -64,6 +64,8 @@ const ClipTable kLevel10Clips = {
     {"S2LieSun10", FlagFrame{.flag = "symbol_taken3"}},
     {"S2LieMoon10", FlagFrame{.flag = "symbol_taken1"}},
     {"S2LieBoard10", FlagFrame{.flag = "board_taken1"}},
+    {"S2RoomKeypad10", FlagFrame{.flag = "puzzlesolved10"}},  // in the open cupboard
+    {"S2LieStar10", FlagFrame{.flag = "symbol_taken2"}},
 };
 
 const Scene2Table kLevel10Own = {

@@ -178,6 +178,13 @@ def build(scene, views):
     k = 0.6
     c.pic(f"{F}/cupboard_closed.svg", 300 * k, 440 * k, group(cupboard(Pen(k), "closed"), 0, 0, k), span=(1, 1))
     c.pic(f"{F}/cupboard_open.svg", 420 * k, 440 * k, group(cupboard(Pen(k), "open"), 60 * k, 0, k), x=-60 * k, span=(2, 2))
+    # Inside the open cupboard the keypad shows itself open once solved, the Symbol in it until
+    # it is taken.
+    kk = k * 0.5
+    lying(scene, F, "S2LieStar10", 21, 120 * kk)
+    state_clip(scene, F, "S2RoomKeypad10", "", group(keypad_face(Pen(kk), 332, 390, "star", "open"), 0, 0, kk),
+               inside=[("symbol", "S2LieStar10", 106 * kk, 185 * kk)])
+    c.clip("s2RoomKeypad10", "S2RoomKeypad10", 67 * k, 60 * k, span=(2, 2), mouseChildren=False, mouse=False)
     c.hit("mc", 10, 10, 160, 180, span=(1, 1))
     c.hit("zoom32", 10, 10, 160, 180, span=(2, 2))
     c.hit("zoom39", 54, 196, 72, 54)
