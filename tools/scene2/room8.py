@@ -29,11 +29,16 @@ NOTE = ("circle", ["3", "7", "8", "2"])
 
 def cabinet(p, st, far=False):
     """Box 320 x 660: glass top with the note behind it, lower door. Seen from afar (the room
-    view) the note's digits are too small to read: its close-up shows them."""
+    view) while shut, the note's digits are hidden: its close-up shows them."""
     b = rect(0, 0, 320, 660, TEAL_D, p, rx=10)
     b += rect(18, 18, 284, 280, "#bfe3f2", p, rx=6)
-    b += group(note(Pen(p.k * 0.5), 440, 300, NOTE[0], ["?"] * 4 if far else NOTE[1]), 50, 80, 0.5)
-    b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
+    # Open, the cabinet counts as seen (it sets the clue), so both notes read alike.
+    hidden = far and st != "open"
+    b += group(note(Pen(p.k * 0.5), 440, 300, NOTE[0], ["?"] * 4 if hidden else NOTE[1]), 50, 80, 0.5)
+    if st == "open":  # both doors open together (one flag): the glass door swung aside
+        b += path("M18 18 L-40 8 L-40 308 L18 298 Z", "#bfe3f2", p)
+    else:
+        b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
     if st in ("open", "inside"):
         b += rect(18, 320, 284, 320, DARK, p, rx=6)
         b += group(note(Pen(p.k * 0.5), 440, 300, *NOTE), 50, 400, 0.5)
