@@ -142,22 +142,20 @@ void KindClip::onFrame(int frame, std::function<void()> fn) {
   scripts_[frame].push_back(std::move(fn));
 }
 
+// One binding rule for every kind: entering a frame first drops every handler the frame left
+// had bound, then the frame binds its own. A child that spans several frames so gets the
+// handler of the frame shown, never a stale one of an earlier frame.
 void KindClip::installScripts() {
   int last = totalFrames();
+  auto at = [last](int f) { return f <= 0 ? last : std::min(f, last); };
   std::map<int, std::vector<std::function<void()>>> byFrame;
-  for (auto& [f, fns] : scripts_) {
-    int frame = f <= 0 ? last : std::min(f, last);
-    for (auto& fn : fns) byFrame[frame].push_back(fn);
-  }
-  std::set<int> frames;
-  for (auto& [f, fns] : byFrame) frames.insert(f);
-  for (auto& c : cues_) frames.insert(c.frame <= 0 ? last : std::min(c.frame, last));
-  for (int f : frames) {
-    std::vector<Cue> cues;
-    for (auto& c : cues_)
-      if ((c.frame <= 0 ? last : std::min(c.frame, last)) == f) cues.push_back(c);
-    auto fns = byFrame[f];
-    addFrameScript(f, [this, cues, fns] {
+  for (auto& [f, fns] : scripts_)
+    for (auto& fn : fns) byFrame[at(f)].push_back(fn);
+  std::map<int, Cues> cuesAt;
+  for (auto& c : cues_) cuesAt[at(c.frame)].push_back(c);
+  for (int f = 1; f <= last; ++f) {
+    addFrameScript(f, [this, cues = cuesAt[f], fns = byFrame[f]] {
+      unlistenAll();
       for (auto& c : cues) {
         if (c.input == Input::Lock) lockInput();
         if (c.input == Input::Unlock) unlockInput();
@@ -194,8 +192,7 @@ void KindClip::setupPickup(const Pickup& p) {
   });
 }
 
-// Registers a click on a child once per instance (a child that stays within its span keeps
-// its listener when the frame script runs again).
+// Registers a click on a child (once: a frame that binds the same child twice keeps the first).
 bool KindClip::listenClick(const std::string& child, std::function<void()> fn) {
   auto obj = find(child);
   if (!obj) {

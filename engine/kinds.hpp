@@ -260,11 +260,11 @@ class KindClip : public Clip {
   bool listen(const ObjectPtr& obj, PointerType type, std::function<void()> fn);
   void unlisten(const std::string& child);
   void unlistenAll();
-  // Registers the scene's `upfun` for releases on the child (once per instance).
+  // Registers the scene's `upfun` for releases on the child (once per frame entered).
   bool listenUse(const std::string& child);
   // ... on every direct child whose name begins with "hit".
   void listenUseAll();
-  // A click listener on a child, once per instance, with a hand cursor.
+  // A click listener on a child, once per frame entered, with a hand cursor.
   bool listenClick(const std::string& child, std::function<void()> fn);
   // The buttons `letter`1, `letter`2, ... held still on frame 1, a click on each calling
   // `press` with its number.
@@ -296,7 +296,8 @@ class KindClip : public Clip {
   void setupPickup(const Pickup& p);
 
  protected:
-  // Installs the collected frame scripts; call at the end of a derived init().
+  // Installs the collected frame scripts; call at the end of a derived init(). Every frame
+  // entered first drops the handlers bound before, so each frame binds its own.
   void installScripts();
 
  private:

@@ -26,6 +26,15 @@ const ClipTable kLevel16Clips = {
     {"Symbol17copy15_900", ExitDoor{.keyFlag = "puzzlesolved4",
                                     .doorFlag = "open22",
                                     .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},
+    // What the room view shows of the close-ups: opened, solved, fitted, taken.
+    {"S4Shut4", FlagFrame{.flag = "puzzlesolved1"}},
+    {"S4Prize4", FlagFrame{.flag = "needle_taken1"}},
+    {"S4Open5a", FlagFrame{.flag = "open1"}},
+    {"S4Open5b", FlagFrame{.flag = "open2"}},
+    {"S4Clock6", FlagFrame{.flag = "needle_hit1"}},
+    {"S4ClockOpen6", FlagFrame{.flag = "puzzlesolved2"}},
+    {"S4Shut8", FlagFrame{.flag = "puzzlesolved3"}},
+    {"S4Prize8", FlagFrame{.flag = "cd_taken1"}},
 };
 
 const OwnTable kLevel16Own = {

@@ -20,6 +20,18 @@ const ClipTable kLevel17Clips = {
                                    .clues = {"Clue7_saw"},
                                    .solvedFlag = "puzzlesolved7",
                                    .pickup = {4, "battery_taken2"}}},
+    // What the room view shows of the close-ups: opened, solved, taken.
+    {"S4Open13", FlagFrame{.flag = "open14"}},
+    {"S4Shut16", FlagFrame{.flag = "puzzlesolved5"}},
+    {"S4Prize16", FlagFrame{.flag = "battery_taken1"}},
+    {"S4Open14", FlagFrame{.flag = "open5"}},
+    {"S4Prize14", FlagFrame{.flag = "clue_taken1"}},
+    {"S4Shut17", FlagFrame{.flag = "puzzlesolved7"}},
+    {"S4Prize17", FlagFrame{.flag = "battery_taken2"}},
+    {"S4Batt18a", FlagFrame{.flag = "battery_hit1"}},
+    {"S4Batt18b", FlagFrame{.flag = "battery_hit2"}},
+    {"S4Shut18", FlagFrame{.flag = "puzzlesolved6"}},
+    {"S4Prize18", FlagFrame{.flag = "key_taken1"}},
 };
 
 const OwnTable kLevel17Own = {

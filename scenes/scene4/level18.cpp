@@ -32,6 +32,15 @@ const ClipTable kLevel18Clips = {
     {"Symbol35_980", ExitDoor{.keyFlag = "open25",
                               .doorFlag = "open19",
                               .cues = {{2, Input::Lock}, {29, Input::Unlock}}}},
+    // What the room view shows of the close-ups: opened, solved, taken.
+    {"S4Open19", FlagFrame{.flag = "open6"}},
+    {"S4Shut20", FlagFrame{.flag = "puzzlesolved8"}},
+    {"S4Prize20", FlagFrame{.flag = "book_taken1"}},
+    {"S4Shut27", FlagFrame{.flag = "puzzlesolved10"}},
+    {"S4Prize27", FlagFrame{.flag = "cutter_taken1"}},
+    {"S4Open22", FlagFrame{.flag = "open15"}},
+    {"S4Shut22", FlagFrame{.flag = "puzzlesolved9"}},
+    {"S4Prize22", FlagFrame{.flag = "wire_taken1"}},
 };
 
 const OwnTable kLevel18Own = {

@@ -46,6 +46,11 @@ const ClipTable kLevel20Clips = {
                                    .clues = {"Clue15_saw", "Clue15_saw1"},
                                    .solvedFlag = "puzzlesolved15",
                                    .pickup = {19, "remote_taken1"}}},
+    // What the room view shows of the close-ups: opened, solved, taken.
+    {"S4Shut41", FlagFrame{.flag = "puzzlesolved13"}},
+    {"S4Prize41", FlagFrame{.flag = "clue_taken2"}},
+    {"S4Shut45", FlagFrame{.flag = "puzzlesolved15"}},
+    {"S4Prize45", FlagFrame{.flag = "remote_taken1"}},
 };
 
 const OwnTable kLevel20Own = {

@@ -224,7 +224,7 @@ def build(scene, views):
     c = scene.clip("Symbol22copy11_1154", 2)
     c.pic(f"{F}/asm_pipe.svg", 220, 220, item_pic(15, 220), x=20, y=20, span=(1, 1), name="s1")
     c.pic(f"{F}/asm_body.svg", 220, 220, item_pic(16, 220), x=300, y=40, span=(1, 1), name="s2")
-    c.pic(f"{F}/asm_hint.svg", 520, 40, text(260, 30, "tap to fit them together", 24, CREAM), y=270, span=(1, 1))
+    c.pic(f"{F}/asm_hint.svg", 520, 40, text(260, 30, "tap to fit them together", 24, INK), y=270, span=(1, 1))
     c.hit("mc", 0, 0, 560, 300, span=(1, 1))
     kit.pt_item(c, 22, 150, 0, 260, (2, 2))
     v = views.inner("iner6")
