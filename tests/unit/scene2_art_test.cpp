@@ -1,13 +1,16 @@
-// Scene 2's library as the pointer meets it: a release over a place drawn on a drop target
-// must reach the target's hit area, not the picture of what will stand there.
+// Scene 2's library as the player meets it: what the pointer finds over a drop target's drawn
+// places, and the room pictures that show each thing's state.
 #include <gtest/gtest.h>
 
 #include "platform/library.hpp"
 #include "platform/stage.hpp"
+#include "scenes/scene2/scene2.hpp"
 
 namespace tr {
 namespace {
 
+// A release over a place drawn on a drop target must reach the target's hit area, not the
+// picture of what will stand there.
 TEST(Scene2Art, PlacesDrawnOnATargetPassTheReleaseToItsHitArea) {
   Library lib;
   for (const auto& p : lib.loadDirectory(TR_TEST_DATA_DIR "/../../assets")) ADD_FAILURE() << p;
@@ -32,6 +35,23 @@ TEST(Scene2Art, PlacesDrawnOnATargetPassTheReleaseToItsHitArea) {
       EXPECT_EQ(target->name, "hit") << c.cls << ": over " << name;
     }
   }
+}
+
+// The room's display pictures (what stands open, lit or still lying there) each follow a flag;
+// one left unbound would play its frames round and round instead.
+TEST(Scene2Art, EveryStatePictureIsBoundToItsFlag) {
+  Library lib;
+  for (const auto& p : lib.loadDirectory(TR_TEST_DATA_DIR "/../../assets")) ADD_FAILURE() << p;
+  bindScene2(lib);
+  int seen = 0;
+  for (const auto& [name, def] : lib.clips()) {
+    bool state =
+        name.rfind("S2Room", 0) == 0 || name.rfind("S2Lie", 0) == 0 || name.rfind("S2Zoom", 0) == 0;
+    if (!state || def.frames < 2) continue;  // the one-frame room button has no state
+    ++seen;
+    EXPECT_TRUE(lib.isBound(name)) << name;
+  }
+  EXPECT_GT(seen, 40);
 }
 
 }  // namespace
