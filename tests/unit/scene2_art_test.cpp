@@ -2,6 +2,8 @@
 // places, and the room pictures that show each thing's state.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/library.hpp"
 #include "platform/stage.hpp"
 #include "scenes/scene2/scene2.hpp"
@@ -33,6 +35,47 @@ TEST(Scene2Art, PlacesDrawnOnATargetPassTheReleaseToItsHitArea) {
       ASSERT_TRUE(pic) << name;
       auto target = stage->hitTest({place->x + pic->width / 2, place->y + pic->height / 2});
       EXPECT_EQ(target->name, "hit") << c.cls << ": over " << name;
+    }
+  }
+}
+
+// Every hit area of every view (its clips on their first frame) answers the pointer over all
+// of it: no picture placed above it, drawn or transparent, hands the pointer to a clip that
+// does nothing with it. Hit areas and pickups may overlap each other; the back button may
+// cover a corner.
+TEST(Scene2Art, NothingTakesThePointerOffAHitArea) {
+  Library lib;
+  for (const auto& p : lib.loadDirectory(TR_TEST_DATA_DIR "/../../assets")) ADD_FAILURE() << p;
+  const ClipDef* def = lib.find("gameMc1_285");
+  ASSERT_TRUE(def);
+  for (const auto& [label, frame] : def->labels) {
+    auto stage = std::make_shared<Stage>();
+    auto scene = lib.create("gameMc1_285");
+    stage->addChild(scene);
+    scene->gotoAndStop(label);
+    std::vector<std::shared_ptr<HitArea>> hits;
+    std::function<void(const ObjectPtr&)> walk = [&](const ObjectPtr& o) {
+      if (!o->visible) return;
+      if (auto h = std::dynamic_pointer_cast<HitArea>(o)) hits.push_back(h);
+      if (auto* c = o->asContainer())
+        for (const auto& k : c->children()) walk(k);
+    };
+    walk(scene);
+    for (const auto& h : hits) {
+      for (int k = 0; k < 25; ++k) {
+        double fx = 0.1 + 0.2 * (k % 5), fy = 0.1 + 0.2 * (k / 5);
+        Point p = h->localToGlobal({h->width * fx, h->height * fy});
+        auto t = stage->hitTest(p);
+        if (t == h || std::dynamic_pointer_cast<HitArea>(t)) continue;
+        if (dynamic_cast<Picture*>(t.get()) && !t->name.empty()) continue;  // a pickup, a button
+        bool shut = false;  // a container above the hit area that keeps its children from input
+        for (Container* a = h->parent(); a && !shut; a = a->parent()) {
+          if (!a->mouseChildren) shut = t.get() == a;
+        }
+        if (shut) continue;
+        ADD_FAILURE() << label << ": " << h->name << " in " << h->parent()->name << " at " << p.x
+                      << "," << p.y << " goes to " << t->name;
+      }
     }
   }
 }

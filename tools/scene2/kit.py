@@ -376,27 +376,38 @@ def _box(scene, ch):
     return (ch.get("x", 0) + x0 * sx, ch.get("y", 0) + y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy)
 
 
+def _nested_hits(scene, ch):
+    """The hit areas of a child (itself, or those of its clip at any depth), in its parent."""
+    if ch.get("hit"):
+        return [(ch["name"], ch["x"], ch["y"], ch["w"], ch["h"])]
+    c = scene.clips.get(ch.get("clip"))
+    if not c:
+        return []
+    sx, sy = ch.get("scaleX", 1), ch.get("scaleY", 1)
+    return [(ch.get("name", "") + "/" + n, ch.get("x", 0) + x * sx, ch.get("y", 0) + y * sy, w * sx, h * sy)
+            for k in c.children for n, x, y, w, h in _nested_hits(scene, k)]
+
+
 def covered_hits(scene):
     """Hit areas with a picture or clip placed above them on the same frame: a picture that takes
-    no input still hands the pointer to its parent, so the hit area under it never hears it."""
+    no input still hands the pointer to its parent (over its whole box, drawn or not), so the hit
+    area under it never hears it."""
     out = []
+    skip = ("pt1", "pt2", "name_bg", "name_txt", "inventory_mc", "upbtn", "downbtn")
     for cls, c in scene.clips.items():
         for f in range(1, c.frames + 1):
             kids = [k for k in c.children if k.get("span", [1, c.frames])[0] <= f <= k.get("span", [1, c.frames])[1]]
             kids = sorted(kids, key=lambda ch: 1 if ch.get("name") == "pt1" else 0)  # as the JSON orders them
             for i, k in enumerate(kids):
-                if not k.get("hit"):
-                    continue
-                a = (k["x"], k["y"], k["w"], k["h"])
-                for above in kids[i + 1:]:
-                    if above.get("hit") or above.get("name") in ("pt1", "pt2", "name_bg", "name_txt"):
-                        continue
-                    sub = scene.clips.get(above.get("clip"))
-                    if sub and any(k.get("name") == "pt1" and k.get("mouse") is not False for k in sub.children):
-                        continue  # a pickup spot of its own, meant to take the tap
-                    if str(above.get("name", "")).startswith(("zoom", "main")):
-                        continue
-                    b = _box(scene, above)
-                    if b and _scene.overlap(a, b) and b[2] * b[3] > 4:
-                        out.append(f"{cls} frame {f}: {k['name']} under {above.get('name') or above.get('picture') or above.get('clip')}")
+                for name, *a in _nested_hits(scene, k):
+                    for above in kids[i + 1:]:
+                        if above.get("hit") or above.get("name") in skip:
+                            continue
+                        sub = scene.clips.get(above.get("clip"))
+                        if sub and any(ch.get("name") == "pt1" and ch.get("mouse") is not False for ch in sub.children):
+                            continue  # a pickup spot of its own, meant to take the tap
+                        b = _box(scene, above)
+                        if b and _scene.overlap(a, b) and b[2] * b[3] > 4:
+                            what = above.get("name") or above.get("picture") or above.get("clip")
+                            out.append(f"{cls} frame {f}: {name} under {what}")
     return sorted(set(out))

@@ -239,10 +239,11 @@ def build(scene, views):
 
     v = views.zoom("zoom11", "main3")
     v.bg(f"{F}/zoom11.svg", wall(P1, WALL, TRIM) + group(cabinet(Pen(1.4), "closed"), (W - 448) / 2, 20, 1.4))
-    v.place("glass", "Symbol36copy2_377", (W - 448) / 2 + 18 * 1.4, 20 + 18 * 1.4, scaleX=1.4, scaleY=1.4)
-    # The top of the lower door at the foot of the view, open once it is.
+    # The top of the lower door at the foot of the view, open once it is (under the glass door,
+    # which takes the taps).
     lower = rect(18, 320, 284, 320, DARK, Pen(1.4), rx=6) + path("M18 320 L-50 300 L-50 660 L18 640 Z", TEAL, Pen(1.4))
     room_state(scene, v, F, "S2Zoom11Lower8", "", group(lower, 0, 0, 1.4), (W - 448) / 2, 20, pad=90, size=1000)
+    v.place("glass", "Symbol36copy2_377", (W - 448) / 2 + 18 * 1.4, 20 + 18 * 1.4, scaleX=1.4, scaleY=1.4)
 
     v = views.zoom("zoom12", "main3")
     v.bg(f"{F}/zoom12.svg", wall(P1, WALL, TRIM))
