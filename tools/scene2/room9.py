@@ -1,7 +1,7 @@
 """Level 9, room "main4": the toy room (warm sand walls).
 
   main4  the toy box (zoom19), the ceiling light (zoom21), the shelf with the Toy and the
-         Magnet (zoom22), the two-button lock (zoom23), the little box (zoom24), the wall
+         Magnet, the window (zoom22), the two-button lock (zoom23), the little box (zoom24), the wall
          mechanism (zoom37), the second toy box (zoom38), the exit door with its panel (zoom25).
   zoom19 `toys`: the Toy goes in its place; four picture tiles; the lid shows the order
          moon star sun triangle; solved, it leads to zoom20.
