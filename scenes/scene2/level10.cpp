@@ -5,7 +5,8 @@
 //          keypad behind it: `zoom32`) with its side hatch (zoom39), the sun box (zoom33), the
 //          candles (zoom34), the shelf with the Match Box (zoom35), the plate (zoom36), the rug
 //          (zoom40) and the exit door `door3`
-//   zoom32  the keypad; zoom39 the same keypad seen through the hatch (its keys do not answer)
+//   zoom32  the keypad, with the button `main5` back to the room; zoom39 the same keypad seen
+//           behind the hatch's bars (its keys do not answer)
 //   zoom34  `candle`: lit, the flames read "sun 4 7 8"
 //   zoom36  `plate` with the places `s1`, `s2`, `s3`; the Key behind it
 //   iner6   the Chess Board: "hexagon ? ? 3 3"     iner7  the Match Box
@@ -63,6 +64,8 @@ const ClipTable kLevel10Clips = {
     {"S2LieSun10", FlagFrame{.flag = "symbol_taken3"}},
     {"S2LieMoon10", FlagFrame{.flag = "symbol_taken1"}},
     {"S2LieBoard10", FlagFrame{.flag = "board_taken1"}},
+    {"S2RoomKeypad10", FlagFrame{.flag = "puzzlesolved10"}},  // in the open cupboard
+    {"S2LieStar10", FlagFrame{.flag = "symbol_taken2"}},
 };
 
 const Scene2Table kLevel10Own = {

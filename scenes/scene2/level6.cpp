@@ -4,7 +4,7 @@
 //          stand (zoom3), the exit door `door1`
 //   zoom1  the cabinet door (toggle `open1`); once open the view leads back to main1
 //   zoom2  the star lock box: four dials, the Scissor inside
-//   zoom3  `planet`: the Scissor cuts its ring band, the Key inside
+//   zoom3  `planet`: the Scissor cuts the cord that keeps its halves shut, the Key inside
 //   iner1  the folded Clue Paper; unfolded it reads "star 3 1 1 2"
 #include "scenes/scene2/scene2.hpp"
 

@@ -1,14 +1,15 @@
 // Level 9, room "main4": the toy room. Where things stand (tools/scene2/room9.py):
 //   main4  the toy box (zoom19), the ceiling light (zoom21), the shelf with the Toy and the
-//          Magnet (zoom22), the two-button lock (zoom23), the small box (zoom24), the wall
-//          mechanism (zoom37), the second toy box (zoom38), the exit door with its panel
+//          Magnet, the window (zoom22), the two-button lock (zoom23), the small box (zoom24), the
+//          wall mechanism (zoom37), the second toy box (zoom38), the exit door with its panel
 //          (`zoom25`)
 //   zoom19  `toys`: the Toy opens its picture tiles; solved, the view leads on to zoom20
 //   zoom20  the compartment: the Bulb and the Blade
 //   zoom21  `light`: lit, it shows "circle circle circle triangle triangle circle triangle"
 //   zoom23  the lock with the circle (N1) and the triangle (N2) buttons; Wood Piece 27 inside
 //   zoom24  `box`, Wood Piece 18 inside    zoom37  `self`, Key 17 inside
-//   zoom25  `wood`, the door panel with two places   iner5  the Blade (`blade`)
+//   zoom25  `wood`, the door panel with two places
+//   iner5   the Blade (`blade`); with the Magnet on it, the whole picture is the pickup
 #include "scenes/scene2/scene2.hpp"
 
 namespace tr {

@@ -9,8 +9,8 @@
   zoom28 the chess table's drawer: knight lock, three dials; the Chess Board inside.
   zoom29 the clock: "hexagon 4 4 ? ?".  iner6 the Chess Board: "hexagon ? ? 3 3".
   zoom30 the hexagon safe: four dials; Symbol (moon) inside.
-  zoom31 the calendar: "star 3 7 5 3".  zoom32 the star keypad; Symbol (star) inside.
-  zoom39 the same keypad through the hatch (its keys do not answer).
+  zoom31 the calendar: "star 3 7 5 3".  zoom32 the star keypad; Symbol (star) inside; main5.
+  zoom39 the same keypad behind the hatch's bars (its keys do not answer).
   zoom33 the sun box: three dials; Symbol (sun) inside.
   zoom34 `candle`: the Fire Stick lights each; all lit, the wall reads "sun 4 7 8".
   zoom35 the Match Box.   zoom36 `plate`: moon, sun and star places; the Key behind.
@@ -30,7 +30,7 @@ def picture(p, digits=True):
     b = rect(0, 0, 420, 300, "#a07442", p, rx=8) + rect(20, 20, 380, 260, PAPER, p)
     b += emblem("knight", 80, 90, 40, p, fill=SLATE_D)
     for i, d in enumerate("462"):
-        b += rect(150 + i * 80, 130, 66, 90, CREAM, p, rx=8, sw=2) + text(183 + i * 80, 198, d if digits else "?", 60, fill=INK if digits else STEEL)
+        b += rect(150 + i * 80, 130, 66, 90, CREAM, p, rx=8, sw=2) + text(183 + i * 80, 198, d if digits else "?", 60, fill=INK if digits else QMARK)
     return b
 
 
@@ -63,7 +63,7 @@ def calendar(p, digits=True):
     b += rect(0, 0, 380, 80, CORAL, p, rx=8) + rect(0, 60, 380, 20, CORAL, p, stroke=None)
     b += emblem("star", 50, 40, 22, p, fill=MUSTARD) + text(210, 54, "KEYPAD", 34, fill=DARK)
     for i, d in enumerate("3753"):
-        b += rect(30 + i * 84, 150, 72, 110, CREAM, p, rx=8, sw=2) + text(66 + i * 84, 232, d if digits else "?", 70, fill=INK if digits else STEEL)
+        b += rect(30 + i * 84, 150, 72, 110, CREAM, p, rx=8, sw=2) + text(66 + i * 84, 232, d if digits else "?", 70, fill=INK if digits else QMARK)
     for r in range(2):
         for cc in range(7):
             b += rect(24 + cc * 48, 300 + r * 50, 40, 40, "none", p, stroke=PAPER_D, sw=2)
@@ -167,16 +167,24 @@ def build(scene, views):
     c.pic(f"{F}/plate.svg", 480, 300, plate(P1, "closed"), span=(1, 2),
           keys=[{"frame": 1, "alpha": 1}, {"frame": 2, "alpha": 0.6}])
     c.pic(f"{F}/plate_open.svg", 540, 320, group(plate(P1, "open"), 60, 20), x=-60, y=-20, span=(3, 3))
-    c.hit("hit", 0, 0, 480, 300, span=(1, 1), hand=False)
     for i, item in enumerate((20, 23, 21)):
         c.pic(f"{F}/placed_{item}.svg", 110, 110, item_pic(item, P1, 0, 0, 110), name=f"s{i+1}",
               x=90 + i * 150 - 55, y=95, span=(1, 2), alpha=0)
+    # Above the places, so that a Symbol released on the place drawn for it reaches the plate.
+    c.hit("hit", 0, 0, 480, 300, span=(1, 1), hand=False)
     pt1(c, 24, 180, 90, 120, (3, 3))
 
     c = scene.clip("Symbol47copy_480", 2)
     k = 0.6
     c.pic(f"{F}/cupboard_closed.svg", 300 * k, 440 * k, group(cupboard(Pen(k), "closed"), 0, 0, k), span=(1, 1))
     c.pic(f"{F}/cupboard_open.svg", 420 * k, 440 * k, group(cupboard(Pen(k), "open"), 60 * k, 0, k), x=-60 * k, span=(2, 2))
+    # Inside the open cupboard the keypad shows itself open once solved, the Symbol in it until
+    # it is taken.
+    kk = k * 0.5
+    lying(scene, F, "S2LieStar10", 21, 120 * kk)
+    state_clip(scene, F, "S2RoomKeypad10", "", group(keypad_face(Pen(kk), 332, 390, "star", "open"), 0, 0, kk),
+               inside=[("symbol", "S2LieStar10", 106 * kk, 185 * kk)])
+    c.clip("s2RoomKeypad10", "S2RoomKeypad10", 67 * k, 60 * k, span=(2, 2), mouseChildren=False, mouse=False)
     c.hit("mc", 10, 10, 160, 180, span=(1, 1))
     c.hit("zoom32", 10, 10, 160, 180, span=(2, 2))
     c.hit("zoom39", 54, 196, 72, 54)
@@ -241,12 +249,13 @@ def build(scene, views):
     v.hot("zoom40", 220, 455, 220, 55)
 
     v = views.zoom("zoom26", "main5")
-    v.bg(f"{F}/zoom26.svg", wall(P1, WALL, TRIM) + group(picture(Pen(1.5)), (W - 630) / 2, 40, 1.5))
+    v.bg(f"{F}/zoom26.svg", wall(P1, WALL, TRIM) + group(picture(Pen(1.25)), (W - 525) / 2, 72, 1.25))
     v = views.zoom("zoom27", "main5")
     v.bg(f"{F}/zoom27.svg", wall(P1, WALL, TRIM, 440) + group(vase(Pen(1.3)), (W - 208) / 2, 50, 1.3))
     v = views.zoom("zoom28", "main5")
-    v.bg(f"{F}/zoom28.svg", wall(P1, WALL, TRIM, 440) + group(chess_table(Pen(1.6)), 72, 100, 1.6))
-    v.place("chesslock", "Symbol71_463", (W - 380) / 2, 170)
+    # The table stands low enough that its board is clear of the top-right buttons.
+    v.bg(f"{F}/zoom28.svg", wall(P1, WALL, TRIM, 440) + group(chess_table(Pen(1.6)), 72, 130, 1.6))
+    v.place("chesslock", "Symbol71_463", (W - 380) / 2, 200)
     v = views.zoom("zoom29", "main5")
     v.bg(f"{F}/zoom29.svg", wall(P1, WALL, TRIM) + group(clock(Pen(1.45)), (W - 435) / 2, 20, 1.45))
     v = views.zoom("zoom30", "main5")

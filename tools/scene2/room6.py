@@ -85,9 +85,9 @@ def build(scene, views):
           span=(5, 5))
     c.hit("zoom1", 0, 0, 300 * k, 380 * k)
 
-    # the cabinet's contents: nothing to see while closed; open, the Clue Paper on the shelf
+    # the cabinet's contents: nothing while closed (nothing over the cabinet's hotspot either);
+    # open, the Clue Paper on the shelf
     c = scene.clip("Symbol8copy_337", 15)
-    c.pic(f"{F}/contents.svg", 120, 20, rect(0, 0, 120, 20, "none", P1, stroke=None), span=(1, 14))
     pt1(c, 1, 0, 0, 64, (15, 15))
 
     # cabinet door close-up

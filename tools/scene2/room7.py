@@ -63,7 +63,7 @@ def poster(p, digits=True):
     for i, (emb, n) in enumerate((("triangle", "6"), ("circle", "3"), ("square", "8"))):
         x = 80 + i * 130
         b += emblem(emb, x, 110, 34, p, fill=TEAL)
-        b += text(x, 210, n if digits else "?", 70, fill=INK if digits else STEEL)
+        b += text(x, 210, n if digits else "?", 70, fill=INK if digits else QMARK)
     return b
 
 
@@ -116,13 +116,14 @@ def build(scene, views):
                group(lamp(Pen(k), "lit", clue=False), 0, 0, k))
     room_state(scene, v, F, "S2RoomLamp7", group(lamp(Pen(k), "bare"), 0, 0, k), "", 220, 200,
                inside=[("lamplit", "S2RoomLampLit7", 0, 0)])
-    v.place("door2", "Symbol5copy2_341", 660, 100)
     room_state(scene, v, F, "S2RoomBox7", group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "closed", 3), 0, 0, 0.22),
                group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "open"), 0, 0, 0.22), 352, 246,
                inside=[("paper", "S2LiePaper7", 22, 12)])
     room_state(scene, v, F, "S2RoomSafe7", group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "closed", 4), 0, 0, 0.3),
                group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "open"), 0, 0, 0.3), 500, 400,
                inside=[("key", "S2LieKey7", 41, 14)])
+    # Above the pictures of the boxes, whose boxes would take the pointer off its left edge.
+    v.place("door2", "Symbol5copy2_341", 660, 100)
     v.hot("zoom4", 30, 220, 280 * 0.5, 360 * 0.5)
     v.hot("zoom5", 220, 200, 100, 130)
     v.hot("zoom6", 470, 70, 126, 90)

@@ -14,7 +14,7 @@
   zoom15  the Walkman's box (toggle `open6`) and the square lock (2 3 4 1), Card 3 inside.
   zoom16  the poster "diamond 1 5 9 4".
   zoom17  the card holder: cards 1 2 3 into places 1 2 3; then a cover over "door 1 7 2 9 3".
-  zoom18  the door keypad.   iner3  the Walkman's cassette "square 2 3 4 1".   iner4  a card.
+  zoom18  the door keypad, and the button main3 back to the room.   iner3  the Walkman's cassette "square 2 3 4 1".   iner4  a card.
 """
 
 from svg import *  # noqa
@@ -29,11 +29,16 @@ NOTE = ("circle", ["3", "7", "8", "2"])
 
 def cabinet(p, st, far=False):
     """Box 320 x 660: glass top with the note behind it, lower door. Seen from afar (the room
-    view) the note's digits are too small to read: its close-up shows them."""
+    view) while shut, the note's digits are hidden: its close-up shows them."""
     b = rect(0, 0, 320, 660, TEAL_D, p, rx=10)
     b += rect(18, 18, 284, 280, "#bfe3f2", p, rx=6)
-    b += group(note(Pen(p.k * 0.5), 440, 300, NOTE[0], ["?"] * 4 if far else NOTE[1]), 50, 80, 0.5)
-    b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
+    # Open, the cabinet counts as seen (it sets the clue), so both notes read alike.
+    hidden = far and st != "open"
+    b += group(note(Pen(p.k * 0.5), 440, 300, NOTE[0], ["?"] * 4 if hidden else NOTE[1]), 50, 80, 0.5)
+    if st == "open":  # both doors open together (one flag): the glass door swung aside
+        b += path("M18 18 L-40 8 L-40 308 L18 298 Z", "#bfe3f2", p)
+    else:
+        b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
     if st in ("open", "inside"):
         b += rect(18, 320, 284, 320, DARK, p, rx=6)
         b += group(note(Pen(p.k * 0.5), 440, 300, *NOTE), 50, 400, 0.5)
@@ -234,6 +239,10 @@ def build(scene, views):
 
     v = views.zoom("zoom11", "main3")
     v.bg(f"{F}/zoom11.svg", wall(P1, WALL, TRIM) + group(cabinet(Pen(1.4), "closed"), (W - 448) / 2, 20, 1.4))
+    # The top of the lower door at the foot of the view, open once it is (under the glass door,
+    # which takes the taps).
+    lower = rect(18, 320, 284, 320, DARK, Pen(1.4), rx=6) + path("M18 320 L-50 300 L-50 660 L18 640 Z", TEAL, Pen(1.4))
+    room_state(scene, v, F, "S2Zoom11Lower8", "", group(lower, 0, 0, 1.4), (W - 448) / 2, 20, pad=90, size=1000)
     v.place("glass", "Symbol36copy2_377", (W - 448) / 2 + 18 * 1.4, 20 + 18 * 1.4, scaleX=1.4, scaleY=1.4)
 
     v = views.zoom("zoom12", "main3")
@@ -241,7 +250,8 @@ def build(scene, views):
     v.place("cardlock", "Symbol1copy7_367", (W - 420) / 2, 70)
 
     v = views.zoom("zoom13", "main3")
-    v.bg(f"{F}/zoom13.svg", wall(P1, WALL, TRIM, 470) + rect(100, 40, 648, 420, "#c99a63", P1, rx=10))
+    # The desk front, clear of the top-right and back buttons.
+    v.bg(f"{F}/zoom13.svg", wall(P1, WALL, TRIM, 470) + rect(150, 90, 548, 340, "#c99a63", P1, rx=10))
     v.place("draw1", "Symbol2copy2_375", (W - 400) / 2, 150)
 
     v = views.zoom("zoom14", "main3")
@@ -254,15 +264,15 @@ def build(scene, views):
     v.place("cardlock3", "Symbol43copy_395", 430, 100)
 
     v = views.zoom("zoom16", "main3")
-    v.bg(f"{F}/zoom16.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.3)), (W - 598) / 2, 40, 1.3))
+    v.bg(f"{F}/zoom16.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.1)), (W - 506) / 2, 76, 1.1))
 
     v = views.zoom("zoom17", "main3")
     v.bg(f"{F}/zoom17.svg", wall(P1, WALL, TRIM))
-    v.place("holder", "Symbol19copy5_512", (W - 520) / 2, 60)
+    v.place("holder", "Symbol19copy5_512", (W - 520) / 2, 80)
 
     v = views.zoom("zoom18", "main3")
     v.bg(f"{F}/zoom18.svg", wall(P1, WALL, TRIM) + group(door_in_room(P1, color=LILAC), -40, 80))
-    v.place("keypad", "Symbol113_503", (W - 332) / 2 + 60, 40)
+    v.place("keypad", "Symbol113_503", (W - 332) / 2 + 36, 40)
     room_button(scene, v, "main3")
 
     v = views.inner("iner3")

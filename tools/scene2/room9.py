@@ -1,7 +1,7 @@
 """Level 9, room "main4": the toy room (warm sand walls).
 
   main4  the toy box (zoom19), the ceiling light (zoom21), the shelf with the Toy and the
-         Magnet (zoom22), the two-button lock (zoom23), the little box (zoom24), the wall
+         Magnet, the window (zoom22), the two-button lock (zoom23), the little box (zoom24), the wall
          mechanism (zoom37), the second toy box (zoom38), the exit door with its panel (zoom25).
   zoom19 `toys`: the Toy goes in its place; four picture tiles; the lid shows the order
          moon star sun triangle; solved, it leads to zoom20.
@@ -9,7 +9,8 @@
   zoom21 `light`: the Bulb lights it: "circle circle circle triangle triangle circle triangle".
   zoom23 the lock with the circle button (N1) and the triangle button (N2); Wood Piece inside.
   zoom24 `box` (triangle keyhole), Wood Piece inside.   zoom37 `self`, Key (triangle) inside.
-  zoom38 the second toy box (lid: triangle sun star moon).  zoom25 `wood`, the door panel.
+  zoom38 the second toy box (lid: triangle sun star moon): covered, it shows its tiles once
+         the Toy is in the first.   zoom25 `wood`, the door panel.
   iner5  the Blade: `blade` takes the Magnet.
 """
 
@@ -39,6 +40,8 @@ def toybox(p, st, order):
     if st == "empty":
         b += path("M230 300 Q230 170 280 170 Q330 170 330 300 Z", DARK, p)
         b += circle(250, 170, 20, DARK, p) + circle(310, 170, 20, DARK, p)
+    if st == "covered":  # the second box has no toy place: its cover opens with the first box's tiles
+        b += rect(30, 130, 500, 220, "#7aa6bd", p, rx=10, sw=2) + rect(250, 224, 60, 30, TEAL_D, p, rx=8)
     if st == "tiles":  # as the room sees them: each tile on its own picture
         for i in range(4):
             b += group(tile(Pen(p.k), i + 1), 30 + i * 130, 180)
@@ -126,9 +129,9 @@ def build(scene, views):
         c.pic(f"{F}/tile_{i}.svg", 110, 110, tile(P1, i), span=(i, i))
     c.hit("face", 0, 0, 110, 110)
 
-    for cls, order in (("Symbol48copy2_504", [2, 3, 1, 4]), ("Symbol48copy_445", [4, 1, 3, 2])):
+    for cls, order, first in (("Symbol48copy2_504", [2, 3, 1, 4], "empty"), ("Symbol48copy_445", [4, 1, 3, 2], "covered")):
         c = scene.clip(cls, 3)
-        c.pic(f"{F}/{cls}_empty.svg", 560, 380, toybox(P1, "empty", order), span=(1, 1))
+        c.pic(f"{F}/{cls}_{first}.svg", 560, 380, toybox(P1, first, order), span=(1, 1))
         c.pic(f"{F}/{cls}_tiles.svg", 560, 380, toybox(P1, "tiles", order), span=(2, 2))
         c.pic(f"{F}/{cls}_solved.svg", 560, 380, toybox(P1, "solved", order), span=(3, 3))
         c.hit("hit", 180, 140, 200, 200, span=(1, 1), hand=False)
@@ -176,10 +179,10 @@ def build(scene, views):
 
     c = scene.clip("Symbol66_505", 3)
     c.pic(f"{F}/panel.svg", 400, 260, panel(P1))
-    c.hit("hit", 0, 0, 400, 260, hand=False)
     from items import item_pic
     c.pic(f"{F}/piece18.svg", 150, 150, item_pic(18, P1, 0, 0, 150), name="p1", x=30, y=40, visible=False)
     c.pic(f"{F}/piece27.svg", 150, 150, item_pic(27, P1, 0, 0, 150), name="p2", x=220, y=40, visible=False)
+    c.hit("hit", 0, 0, 400, 260, hand=False)  # above the placed piece, which would take the release
 
     dw, dh = 150, 300
     c = exit_door(scene, F, "Symbol5copy4_437", TEAL, SLATE_D, None, hit=False)
@@ -211,13 +214,14 @@ def build(scene, views):
                    inside=inside)
     # The toy boxes: the toy place, then the tiles once the Toy is in, then open (the first
     # with the Bulb and the Blade in it until they are taken).
-    for cls, order, x, y, k, inside in (
-            ("S2RoomToys9", [2, 3, 1, 4], 40, 400, 0.25, [("bulb", "S2LieBulb9", 22, 38), ("blade", "S2LieBlade9", 75, 38)]),
-            ("S2RoomToys9b", [4, 1, 3, 2], 200, 420, 0.2, [])):
+    for cls, order, x, y, k, inside, first in (
+            ("S2RoomToys9", [2, 3, 1, 4], 40, 400, 0.25, [("bulb", "S2LieBulb9", 22, 38), ("blade", "S2LieBlade9", 75, 38)],
+             "empty"),
+            ("S2RoomToys9b", [4, 1, 3, 2], 200, 420, 0.2, [], "covered")):
         draw = lambda p, st, order=order: toybox(p, st, order)  # noqa: E731
         state_clip(scene, F, cls + "open", group(draw(Pen(k), "tiles"), 0, 0, k), group(draw(Pen(k), "solved"), 0, 0, k),
                    inside=inside)
-        room_state(scene, v, F, cls, group(draw(Pen(k), "empty"), 0, 0, k), "", x, y,
+        room_state(scene, v, F, cls, group(draw(Pen(k), first), 0, 0, k), "", x, y,
                    inside=[("box", cls + "open", 0, 0)])
     v.place("door", "Symbol5copy4_437", 650, 100)
     v.hot("zoom19", 40, 400, 140, 95)
@@ -246,8 +250,8 @@ def build(scene, views):
     v.place("light", "Symbol46copy2_444", (W - 340) / 2, 0)
 
     v = views.zoom("zoom22", "main4")
-    v.bg(f"{F}/zoom22.svg", wall(P1, WALL, TRIM) + window(P1, 164, 30, 520, 400)
-         + rect(140, 430, 568, 20, "#a07442", P1, rx=6))
+    v.bg(f"{F}/zoom22.svg", wall(P1, WALL, TRIM) + window(P1, 164, 76, 520, 340)
+         + rect(140, 416, 568, 20, "#a07442", P1, rx=6))
 
     v = views.zoom("zoom23", "main4")
     v.bg(f"{F}/zoom23.svg", wall(P1, WALL, TRIM))
