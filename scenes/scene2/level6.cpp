@@ -4,7 +4,7 @@
 //          stand (zoom3), the exit door `door1`
 //   zoom1  the cabinet door (toggle `open1`); once open the view leads back to main1
 //   zoom2  the star lock box: four dials, the Scissor inside
-//   zoom3  `planet`: the Scissor cuts its ring band, the Key inside
+//   zoom3  `planet`: the Scissor cuts the cord that keeps its halves shut, the Key inside
 //   iner1  the folded Clue Paper; unfolded it reads "star 3 1 1 2"
 #include "scenes/scene2/scene2.hpp"
 
@@ -18,6 +18,9 @@ const ClipTable kLevel6Clips = {
     // Things of the room view that show themselves open once done (display only).
     {"S2RoomBox6", FlagFrame{.flag = "puzzlesolved1"}},
     {"S2RoomPlanet6", FlagFrame{.flag = "scissor_hit1"}},
+    // What lies in them, drawn until it is taken.
+    {"S2LieScissor6", FlagFrame{.flag = "scissor_taken1"}},
+    {"S2LieKey6", FlagFrame{.flag = "key_taken1"}},
 };
 
 const Scene2Table kLevel6Own = {
