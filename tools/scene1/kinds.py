@@ -52,3 +52,16 @@ def room_state(scene, v, folder, cls, draw, k, w, h, x, y, closed, opened, pad=6
         c.pic(f"{folder}/{cls}_{f}.svg", w * k + 2 * m, h * k + 2 * m, body, x=-m, y=-m, span=(f, f))
     v.place(cls[0].lower() + cls[1:], cls, x, y)
     return c
+
+
+def room_item(scene, cls, item, size, place):
+    """An item drawn small where it lies in a room view, until it is taken: frame 1 shows it,
+    frame 2 nothing (a FlagFrame clip on the item's taken flag, scenes/scene1/room_states.cpp).
+    Display only: the room's hotspot above it opens the close-up where it is taken. `place`
+    puts the clip (a view's or a clip's own `place`/`clip` with its name and class bound)."""
+    c = scene.clip(cls, 2)
+    # thinner outlines than in the bar: at this size the bar's would fill the picture
+    c.pic(f"items/room_{item}_{int(size)}.svg", size, size, item_pic(item, Pen(1.8), 0, 0, size),
+          span=(1, 1))
+    place(cls[0].lower() + cls[1:], cls)
+    return c

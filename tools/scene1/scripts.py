@@ -24,6 +24,7 @@ LEVEL = {}
 LEVEL[1] = [
     "# The room shows its chest, safe and cabinet shut.",
     "? expect frame s1RoomChest1 1", "? expect frame s1RoomSafe1 1", "? expect frame s1RoomCabinet1 1",
+    "? expect frame s1RoomDesk1 1", "? expect frame s1RoomPainting1 1", "? expect frame s1RoomLens1 1",
     "# The desk: open the drawer, take the Handle and the Magnifier.",
     "reach drawer", "? expect view zoom1",
     "tap drawer/mc", "? expect flag open1 true", "? expect sound cap",
@@ -55,6 +56,8 @@ LEVEL[1] = [
     "reach door1", "drag pos1 door1/hit", "? expect flag key_hit1 true", "? expect view main1",
     "# What was opened shows open from the room.",
     "? expect frame s1RoomChest1 2", "? expect frame s1RoomSafe1 2", "? expect frame s1RoomCabinet1 2",
+    "? expect frame s1RoomDesk1 2", "? expect frame s1RoomPainting1 2", "? expect frame s1RoomLens1 2",
+    "? expect frame s1RoomDesk1/s1RoomHandle1 2", "? expect frame s1RoomCabinet1/s1RoomKey1 2",
     "? expect flag open8 true", "? expect sound dooropen",
     "tap door/mc",
 ]
