@@ -64,6 +64,7 @@ LEVEL[1] = [
 
 LEVEL[2] = [
     "# The bookshelf: the Lighter, and the cupboard with the first two dials.",
+    "? expect frame s1RoomLighter2 1", "? expect frame s1RoomShelf2 1",
     "reach lighter", "tap lighter/pt1", "? expect item 7",
     "tap cupboard/mc", "? expect flag open2 true", "? expect flag Clue3_saw true",
     "# The candle: lit with the Lighter, then taken; the drawer below holds dials 3 and 4.",
@@ -87,6 +88,9 @@ LEVEL[2] = [
     "drag pos1 door2/hit1", "? expect flag cutter_hit2 true", "? expect view main2",
     "# The candle is gone from the table; the chest and the strongbox show open.",
     "? expect frame s1RoomCandle2 2", "? expect frame s1RoomNiche2 2", "? expect frame s1RoomChest2 2", "? expect frame s1RoomStrongbox2 2",
+    "# The shelf's cupboard, the table's drawer and the wall box show open; the Lighter is gone.",
+    "? expect frame s1RoomShelf2 2", "? expect frame s1RoomTable2 2", "? expect frame s1RoomWallbox2 2",
+    "? expect frame s1RoomLighter2 2",
     "? expect flag open9 true", "? expect frame door 10",
     "tap door/mc",
 ]
