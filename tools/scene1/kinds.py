@@ -40,17 +40,23 @@ def digit_display(scene, cls, w, h, count=9):
     return c
 
 
-def room_state(scene, v, folder, cls, draw, k, w, h, x, y, closed, opened, pad=60):
+def room_state(scene, v, folder, cls, draw, k, w, h, x, y, closed, opened, pad=60, into=None):
     """A thing of a room view that shows what was done to it: frame 1 `closed`, frame 2
     `opened` (a FlagFrame clip, bound in scenes/scene1/room_states.cpp to the flag that
     tells). Its pictures take no pointer input and the room's hotspots lie above it, so a
-    tap still opens the close-up. Placed before the hotspots: call it ahead of `v.hot`."""
+    tap still opens the close-up. Placed before the hotspots: call it ahead of `v.hot`.
+    `into` (a clip) places it on that clip's frame 2 instead, at x, y: a later state of a thing
+    that shows the state before it on its own frame 2."""
     c = scene.clip(cls, 2)
     m = pad * k
     for f, st in ((1, closed), (2, opened)):
         body = group(draw(Pen(k), st), m, m, k)
         c.pic(f"{folder}/{cls}_{f}.svg", w * k + 2 * m, h * k + 2 * m, body, x=-m, y=-m, span=(f, f))
-    v.place(cls[0].lower() + cls[1:], cls, x, y)
+    name = cls[0].lower() + cls[1:]
+    if into is not None:
+        into.clip(name, cls, x, y, span=(2, 2))
+    else:
+        v.place(name, cls, x, y)
     return c
 
 

@@ -117,6 +117,9 @@ LEVEL[3] = [
     "tap plate/pt1", "? expect item 13",
     "reach door3", "drag pos1 door3/hit", "? expect view main3",
     "? expect frame s1RoomKey3 2", "? expect frame s1RoomRadio3 2", "? expect frame s1RoomPlate3 2", "? expect flag open10 true",
+    "# The fuse box shows its lever up, the television its lit screen, the tray no tools.",
+    "? expect frame s1RoomFusebox3/s1RoomLever3 1", "? expect frame s1RoomTv3/s1RoomTvOn3/s1RoomTvPower3 1",
+    "? expect frame s1RoomCutter3 2", "? expect frame s1RoomDriver3 2",
     "tap door/mc",
 ]
 
