@@ -44,6 +44,8 @@ void bindScene1RoomStates(Library& library) {
       {"S1RoomBox4", FlagFrame{.flag = "puzzlesolved6"}},
       {"S1RoomCabinet4", FlagFrame{.flag = "key_hit4"}},
       {"S1RoomSafe4", FlagFrame{.flag = "puzzlesolved7"}},
+      {"S1RoomKey14", FlagFrame{.flag = "key_taken4"}},
+      {"S1RoomKey15", FlagFrame{.flag = "key_taken5"}},
       {"S1RoomBox5", FlagFrame{.flag = "puzzlesolved8"}},
   };
   bindClips(library, Data, kRoomStates);

@@ -28,18 +28,6 @@ DOOR2 = "#7a4a2a"  # the exit door's leaf, in the room and in its lock's close-u
 SEQ = [("circle", "1"), ("triangle", "2"), ("square", "3"), ("star", "4")]
 
 
-def far_note(p, w, h, emb, n):
-    """A note as seen from across the room: its emblem and its cells, the writing too small to
-    make out (the close-up is where it is read)."""
-    b = rect(0, 0, w, h, PAPER, p, rx=6) + emblem(emb, 34, 34, 18, p)
-    cw = min(70, (w - 40) / n)
-    x0 = (w - cw * n) / 2
-    for i in range(n):
-        b += rect(x0 + cw * i + 5, h - 96, cw - 10, 70, "#f3e8d0", p, rx=6, sw=2)
-        b += line(x0 + cw * i + 18, h - 60, x0 + cw * i + cw - 18, h - 60, p, stroke="#c9b995", sw=3)
-    return b
-
-
 def bookshelf(p, st):
     b = rect(0, 0, 400, 560, WOOD_D, p, rx=6)
     for i, y in enumerate((20, 150, 280)):

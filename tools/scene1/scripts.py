@@ -140,6 +140,7 @@ LEVEL[4] = [
     "? expect flag puzzlesolved7 true", "tap keypad/pt1", "? expect item 15",
     "reach door4", "drag pos1 door4/hit", "? expect view main4",
     "? expect frame s1RoomBox4 2", "? expect frame s1RoomCabinet4 2", "? expect frame s1RoomSafe4 2", "? expect flag open11 true",
+    "? expect frame s1RoomBox4/s1RoomKey14 2", "? expect frame s1RoomSafe4/s1RoomKey15 2",
     "tap door/mc",
 ]
 
