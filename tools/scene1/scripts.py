@@ -145,7 +145,8 @@ LEVEL[4] = [
 ]
 
 LEVEL[5] = [
-    "# The Ash Tray and the Brush.",
+    "# The Ash Tray and the Brush, drawn where they lie from the room too.",
+    "? expect frame s1RoomTray5 1", "? expect frame s1RoomBrush5 1",
     "reach ashtray", "tap ashtray/pt1", "? expect item 17",
     "reach brush", "tap brush/pt1", "? expect item 16",
     "# The Ash Tray opens full size; the Brush uncovers the engraving.",
@@ -160,6 +161,7 @@ LEVEL[5] = [
     "reach zoom32", "tap zoom32", "? expect view zoom32", "tap panel/N3", "tap panel/N6", "tap panel/N1", "tap panel/N5",
     "? expect flag puzzlesolved9 true", "tap key18/pt1", "? expect item 18",
     "reach door5", "drag pos1 door5/hit", "? expect view main5", "? expect frame s1RoomBox5 2", "? expect flag open12 true",
+    "? expect frame s1RoomTray5 2", "? expect frame s1RoomBrush5 2",
     "tap door/mc",
 ]
 
