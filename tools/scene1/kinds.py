@@ -30,13 +30,15 @@ def pt1_item(c, item, x, y, size, span):
 DIGITS = "123456789"
 
 
-def digit_display(scene, cls, w, h, count=9):
-    """A dial display: frame k shows digit k; it never wraps (the lock stops it at the last)."""
+def digit_display(scene, cls, w, h, count=9, tappable=True):
+    """A dial display: frame k shows digit k; it never wraps (the lock stops it at the last).
+    Not `tappable` where buttons beside it turn it: then it shows no hand and takes no tap."""
     c = scene.clip(cls, count)
     for i in range(count):
         c.pic(f"locks/digit_{int(w)}x{int(h)}_{i+1}.svg", w, h, digit_tile(Pen(1), w, h, DIGITS[i]),
               span=(i + 1, i + 1))
-    c.hit("face", 0, 0, max(w, 48), max(h, 48), hand=True)
+    if tappable:
+        c.hit("face", 0, 0, max(w, 48), max(h, 48), hand=True)
     return c
 
 

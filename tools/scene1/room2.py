@@ -259,7 +259,7 @@ def build(scene, views):
 
     c = scene.clip("Symbol10_119", 3)  # the six-dial strongbox
     k = 1.0
-    kinds.digit_display(scene, "s1Digit2", 60, 84)
+    kinds.digit_display(scene, "s1Digit2", 60, 84, tappable=False)  # the + buttons turn them
     kinds.frames_pics(c, "room2", strongbox, k, 520, 340, [((1, 1), "closed"), ((2, 3), "open")])
     for i in range(6):
         x = 48 + i * 74
