@@ -79,7 +79,7 @@ def blackboard(p, st):
         for i, cch in enumerate(["?", "?", "2", "3"]):
             x = 130 + i * 100
             b += rect(x, 140, 80, 110, "none", p, rx=8, stroke=chalk, sw=3)
-            b += text(x + 40, 228, cch, 70, fill=chalk if cch != "?" else "#8fa898")
+            b += text(x + 40, 228, cch, 70, fill=chalk if cch != "?" else "#a9c0b0")
             b += text(x + 40, 130, str(i + 1), 18, fill="#a9c0b0")
         # the note stands at the top, clear of the back button below the board
         b += text(330, 84, "the last two digits", 24, fill=chalk, weight="normal")

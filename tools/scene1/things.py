@@ -52,7 +52,7 @@ def note(p, w, h, emb, cells, title=None, tilt=0):
         body += rect(cx - cw / 2 + 5, h - 96, cw - 10, 70, "#fffdf6" if c != "·" else "#efe4cc", p,
                      rx=6, sw=2)
         body += text(cx, h - 40, c if c != "·" else "?", 46,
-                     fill=INK if c != "·" else "#b8a88a")
+                     fill=INK if c != "·" else "#6b5a3a")  # lighter than a digit, still 4.5:1
         body += text(cx, h - 104, str(i + 1), 14, fill="#6b5a3a")
     if tilt:
         return f'<g transform="rotate({tilt} {w/2} {h/2})">{body}</g>'
