@@ -24,7 +24,9 @@ import kinds
 from kinds import V
 
 WALL, TRIM = "#e3c49a", "#c9a070"
-DOOR2 = "#7a4a2a"  # the exit door's leaf, in the room and in its lock's close-up
+DOOR2 = "#7a4a2a"
+SHELF_K = 0.78  # the bookshelf's scale in its close-up
+LIGHTER_AT = (240, 312)  # the Lighter on the bookshelf (its own coordinates)  # the exit door's leaf, in the room and in its lock's close-up
 SEQ = [("circle", "1"), ("triangle", "2"), ("square", "3"), ("star", "4")]
 
 
@@ -220,7 +222,7 @@ def build(scene, views):
         return wall(p1, W, H, WALL, TRIM, floor)
 
     # clips --------------------------------------------------------------
-    kinds.pickup_spot(scene, "Symbol2_138", 7, 100)
+    kinds.pickup_spot(scene, "Symbol2_138", 7, 100 * SHELF_K)
 
     c = scene.clip("Symbol72copy_140", 3)  # the candle
     k = 1.2 * CANDLE_ON_TABLE
@@ -242,7 +244,7 @@ def build(scene, views):
         c.hit(f"N{i+1}", x, 130 * k, 76 * k, 96 * k, span=(1, 1))
     kinds.pt1_item(c, 9, 200 * k - 65, 20, 130, (2, 2))
 
-    for cls, fn, w, h, k in (("Symbol6copy4_109", cover_a, 280, 110, 1.0),
+    for cls, fn, w, h, k in (("Symbol6copy4_109", cover_a, 280, 110, SHELF_K),
                              ("Symbol7copy6_103", cover_b, 240, 180, 1.2),
                              ("Symbol9_111", cover_c, 240, 130, 1.0)):
         c = scene.clip(cls, 2)
@@ -252,7 +254,7 @@ def build(scene, views):
             c.hit("mc", 0, 0, w * k, 180 * k, span=(2, 2))  # the note and the drawer's front
         elif cls == "Symbol6copy4_109":
             c.hit("mc", 0, 0, w * k, h * k, span=(1, 1))
-            c.hit("mc", -60 * k, -14 * k, 60 * k, 138 * k, span=(2, 2))
+            c.hit("mc", -60 * k - 4, -14 * k, 60 * k + 8, 138 * k, span=(2, 2))
         else:
             c.hit("mc", 0, 0, w * k, h * k, span=(1, 1))
             c.hit("mc", -50 * k, -12 * k, 50 * k, 154 * k, span=(2, 2))
@@ -316,7 +318,7 @@ def build(scene, views):
                             lambda n, icls, c=c, k=k, lx=lx, ly=ly: c.clip(n, icls, lx * k, ly * k, span=(2, 2)))
         if name == "zoom8":
             kinds.room_item(scene, "S1RoomLighter2", 7, 100 * k,
-                            lambda n, icls: v.place(n, icls, x + 240 * k, y + 312 * k))
+                            lambda n, icls: v.place(n, icls, x + LIGHTER_AT[0] * k, y + LIGHTER_AT[1] * k))
         if name == "zoom10":
             # the candle stands on the table until it is taken
             kc = k * CANDLE_ON_TABLE
@@ -334,10 +336,12 @@ def build(scene, views):
     v.place("door", "Symbol3copy17_114", 490, 120)
 
     v = views.zoom("zoom8", "main2")
-    v.bg("room2/zoom8.svg", room_wall(None) + group(bookshelf(Pen(1.0), "none"), 220, -120, 1.0))
+    # the whole bookshelf, between the top of the view and the back button
+    sx, sy = (W - 400 * SHELF_K) / 2, 14
+    v.bg("room2/zoom8.svg", room_wall(None) + group(bookshelf(Pen(SHELF_K), "none"), sx, sy, SHELF_K))
     # the cupboard first, so that the lighter lies above its picture and takes every tap on it
-    v.place("cupboard", "Symbol6copy4_109", 220 + 60, -120 + 420)
-    v.place("lighter", "Symbol2_138", 220 + 240, -120 + 182 + 130)
+    v.place("cupboard", "Symbol6copy4_109", sx + 60 * SHELF_K, sy + 420 * SHELF_K)
+    v.place("lighter", "Symbol2_138", sx + LIGHTER_AT[0] * SHELF_K, sy + LIGHTER_AT[1] * SHELF_K)
 
     v = views.zoom("zoom9", "main2")
     v.bg("room2/zoom9.svg", room_wall(420))
