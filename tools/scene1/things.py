@@ -53,7 +53,8 @@ def note(p, w, h, emb, cells, title=None, tilt=0):
                      rx=6, sw=2)
         body += text(cx, h - 40, c if c != "·" else "?", 46,
                      fill=INK if c != "·" else "#6b5a3a")  # lighter than a digit, still 4.5:1
-        body += text(cx, h - 104, str(i + 1), 14, fill="#6b5a3a")
+        # the cell's place, at least 12 stage px high however small the note is drawn
+        body += text(cx, h - 104, str(i + 1), max(14, 12 / p.k), fill="#6b5a3a")
     if tilt:
         return f'<g transform="rotate({tilt} {w/2} {h/2})">{body}</g>'
     return body
