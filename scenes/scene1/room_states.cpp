@@ -19,6 +19,7 @@ void bindScene1RoomStates(Library& library) {
       {"S1RoomCluePaper1", FlagFrame{.flag = "clue_taken1"}},
       {"S1RoomKey1", FlagFrame{.flag = "key_taken1"}},
       {"S1RoomCandle2", FlagFrame{.flag = "candle_taken1"}},
+      {"S1RoomCandleLit2", FlagFrame{.flag = "lighter_hit1"}},
       {"S1RoomNiche2", FlagFrame{.flag = "candle_hit1"}},
       {"S1RoomChest2", FlagFrame{.flag = "puzzlesolved4"}},
       {"S1RoomStrongbox2", FlagFrame{.flag = "puzzlesolved3"}},

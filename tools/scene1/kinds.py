@@ -42,13 +42,13 @@ def digit_display(scene, cls, w, h, count=9, tappable=True):
     return c
 
 
-def room_state(scene, v, folder, cls, draw, k, w, h, x, y, closed, opened, pad=60, into=None):
+def room_state(scene, v, folder, cls, draw, k, w, h, x, y, closed, opened, pad=60, into=None, on=2):
     """A thing of a room view that shows what was done to it: frame 1 `closed`, frame 2
     `opened` (a FlagFrame clip, bound in scenes/scene1/room_states.cpp to the flag that
     tells). Its pictures take no pointer input and the room's hotspots lie above it, so a
     tap still opens the close-up. Placed before the hotspots: call it ahead of `v.hot`.
-    `into` (a clip) places it on that clip's frame 2 instead, at x, y: a later state of a thing
-    that shows the state before it on its own frame 2."""
+    `into` (a clip) places it on that clip's frame `on` instead, at x, y: a later state of a
+    thing that shows the state before it on its own frame 2 (or an earlier one, on frame 1)."""
     c = scene.clip(cls, 2)
     m = pad * k
     for f, st in ((1, closed), (2, opened)):
@@ -56,7 +56,7 @@ def room_state(scene, v, folder, cls, draw, k, w, h, x, y, closed, opened, pad=6
         c.pic(f"{folder}/{cls}_{f}.svg", w * k + 2 * m, h * k + 2 * m, body, x=-m, y=-m, span=(f, f))
     name = cls[0].lower() + cls[1:]
     if into is not None:
-        into.clip(name, cls, x, y, span=(2, 2))
+        into.clip(name, cls, x, y, span=(on, on))
     else:
         v.place(name, cls, x, y)
     return c

@@ -322,8 +322,11 @@ def build(scene, views):
         if name == "zoom10":
             # the candle stands on the table until it is taken
             kc = k * CANDLE_ON_TABLE
-            kinds.room_state(scene, v, "room2", "S1RoomCandle2", candle_holder, kc, 120, 190,
-                             x + CANDLE_AT[0] * k, y + CANDLE_AT[1] * k, "unlit", "holder")
+            cc = kinds.room_state(scene, v, "room2", "S1RoomCandle2", candle_holder, kc, 120, 190,
+                                  x + CANDLE_AT[0] * k, y + CANDLE_AT[1] * k, "unlit", "holder")
+            # lit by the Lighter, it burns there until it is taken
+            kinds.room_state(scene, v, "room2", "S1RoomCandleLit2", candle_holder, kc, 120, 190, 0, 0,
+                             "unlit", "lit", into=cc, on=1)
     kinds.room_state(scene, v, "room2", "S1RoomWallbox2", cover_c, 0.3, 240, 130, 700, 220,
                      "closed", "far")
     bg += rect(670, 392, 178, 28, WOOD_D, p1)
