@@ -80,8 +80,9 @@ void collectControls(const Library& lib, const ClipDef& def, int frame, const Af
         if (tappable) out.push_back({path, t.mapRect({0, 0, cd.w, cd.h})});
         break;
       case ChildKind::Picture:
-        // A picture is a control when it is a hotspot by its name.
-        if (tappable && viewLabels.count(cd.name))
+        // A named picture that takes the pointer is a control (a hotspot by its name, an
+        // item to take, a button); decoration is drawn with the pointer off.
+        if (tappable && !cd.name.empty())
           out.push_back({path, t.mapRect({0, 0, cd.w, cd.h})});
         break;
       case ChildKind::Text:

@@ -20,6 +20,8 @@ const char* kLibrary = R"({"clips": {
     {"name": "box", "clip": "Box", "x": 400, "y": 400, "scaleX": 2, "span": [3, 3]},
     {"name": "dial", "clip": "Dial", "x": 700, "y": 20, "mouseChildren": false, "span": [3, 3]},
     {"name": "deco", "hit": true, "mouse": false, "x": 0, "y": 0, "w": 960, "h": 540, "span": [3, 3]},
+    {"name": "wall", "picture": "wall.svg", "mouse": false, "w": 960, "h": 540, "span": [3, 3]},
+    {"name": "pt1", "picture": "key.svg", "x": 540, "y": 500, "w": 40, "h": 40, "span": [3, 3]},
     {"name": "backbtn", "picture": "back.svg", "x": 488, "y": 456, "w": 96, "h": 76, "span": [3, 3]},
     {"name": "upbtn", "hit": true, "x": 4, "y": 4, "w": 104, "h": 56}]},
   "Box": {"frames": 2, "children": [
@@ -46,13 +48,16 @@ TEST(OverlapCheck, NamesEveryControlUnderACoverAndNothingElse) {
       // Frame 2 of a nested, scaled clip: 400 + 2 * 50 = 500, 400 + 60 = 460.
       "scene 1 (Scene), view zoom1: box (Box) > lid at 500,460 40x20 lies under the back "
       "button at 488,456 96x76",
+      // An item to take, a picture that takes the pointer.
+      "scene 1 (Scene), view zoom1: pt1 at 540,500 40x40 lies under the back button at 488,456 "
+      "96x76",
       // A button clip, as a whole.
       "scene 1 (Scene), view zoom1: dial (Dial) at 700,20 100x40 lies under the shell's "
       "setbtn at 768,4 60x60",
   };
   for (const char* e : expected)
     EXPECT_NE(std::find(messages.begin(), messages.end(), e), messages.end()) << e;
-  // The frame-1 hit of the box and the untappable area stay clear.
+  // The frame-1 hit of the box and what takes no pointer stay clear.
   EXPECT_EQ(messages.size(), std::size(expected)) << ::testing::PrintToString(messages);
 }
 

@@ -294,20 +294,6 @@ def scene_clip(scene, views):
                 problems.append(f"{r[0]}: under the inventory column")
     c.labels = labels
     _scene.inventory_column(c, "InvBar2")
-    # The caption, as the engine's but longer, holds this scene's longest name ("Blade with
-    # Magnet") on one line.
-    cw = 292
-    cap = (f'<path d="M0 22 L10 14 L10 30 Z" fill="#fbeed7"/>'
-           f'<rect x="8" y="2" width="{cw - 10}" height="40" rx="20" fill="#fbeed7"/>'
-           f'<rect x="11" y="5" width="{cw - 16}" height="34" rx="17" fill="#2b1d26"/>')
-    src = scene.w.put("items/caption.svg", cw, 44, cap)
-    for ch in c.children:
-        if ch.get("name") == "name_bg":
-            ch.update(picture=src, w=cw)
-        elif ch.get("name") == "name_txt":
-            # Text sits at the top of its box, which the bar centres on the slot: a box of the
-            # text's own height centres the name in the caption.
-            ch.update(x=128, w=cw - 24, h=28, align="center")
     return problems
 
 
