@@ -31,6 +31,7 @@ EM_JS(char*, tr_js_param, (const char* name), {
   return p;
 });
 EM_JS(void, tr_js_first_frame, (), { TR.firstFrame(); });
+EM_JS(void, tr_js_frame_time, (double ms), { TR.frameTime(ms); });
 EM_JS(void, tr_js_script_done, (int ok, const char* message),
       { TR.scriptDone(!!ok, UTF8ToString(message)); });
 // clang-format on
@@ -79,12 +80,14 @@ void printLibraryProblems(const std::vector<std::string>& problems) {
 void frame() {
   WebGame& g = *g_game;
   Platform& pf = *g.platform;
+  double start = emscripten_get_now();
   pf.tick();
   bool hand = pf.stage->handCursorShown();
   if (hand != g.hand) tr_js_cursor(hand);
   g.hand = hand;
   // The page repaints only when the frame differs from the one shown.
   g.canvas.draw(*pf.stage, tr_js_canvas_width(), tr_js_canvas_height());
+  tr_js_frame_time(emscripten_get_now() - start);
   if (++g.frames == 1) tr_js_first_frame();
   // The music takes a moment to make: do it once the player can already see the game.
   if (g.frames == 3) g.sound->prepare();

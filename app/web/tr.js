@@ -101,7 +101,7 @@
       return;
     }
     const text = JSON.stringify(f.ops) + f.w + "x" + f.h;
-    if (text === gfx.shown && !gfx.dirty) return;
+    if (text === gfx.shown && !gfx.dirty && !TR.forceRepaint) return;
     gfx.dirty = false;
     gfx.shown = text;
     gfx.last = f;
@@ -451,7 +451,9 @@
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
     unlockAudio();
     if (coarse && !document.fullscreenElement && document.documentElement.requestFullscreen)
-      document.documentElement.requestFullscreen({ navigationUI: "hide" }).catch(() => {});
+      document.documentElement.requestFullscreen({ navigationUI: "hide" })
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
+        .catch(() => {});
     send(0, e);
   });
   canvas.addEventListener("pointermove", (e) => {
@@ -487,6 +489,12 @@
   if (window.ResizeObserver) new ResizeObserver(fitCanvas).observe(canvas);
 
   // --- Start-up --------------------------------------------------------------------------------
+  // Time of the last frames (tick, draw and paint), for the bench.
+  TR.frameMs = [];
+  TR.frameTime = (ms) => {
+    TR.frameMs.push(ms);
+    if (TR.frameMs.length > 1200) TR.frameMs.splice(0, 600);
+  };
   TR.firstFrame = () => { /* the first frame with everything loaded is marked in gfx.end */ };
   TR.scriptDone = (ok, message) => {
     TR.script = { ok, message };

@@ -185,6 +185,58 @@ await test("damaged save is set aside", async () => {
   await context.close();
 });
 
+// ---- Links: window.open behind the native filter; the walkthrough is the site's own page ---
+await test("links open in a new tab", async () => {
+  const { page, context } = await openPage("", { touch: true });
+  await page.evaluateOnNewDocument(() => {
+    window.opened = [];
+    window.open = (u, target, features) => { window.opened.push([u, target, features]); return null; };
+  });
+  await page.reload();
+  await gameReady(page);
+  await untilScreen(page, "start");
+  await touchTap(page, "optionbtn");
+  await untilScreen(page, "optionpage");
+  await touchTap(page, "ratbtn");
+  await touchTap(page, "bck_btn4");
+  await untilScreen(page, "start");
+  await touchTap(page, "playbtn");
+  await untilScreen(page, "levelpage");
+  await touchTap(page, "N1");
+  await untilScreen(page, "game1");
+  await new Promise((r) => setTimeout(r, 500));
+  await touchTap(page, "walkbtn");
+  await untilScreen(page, "helppage");
+  await touchTap(page, "video_button");
+  const opened = await page.evaluate(() => window.opened);
+  check(opened.length === 2, `opened ${JSON.stringify(opened)}`);
+  check(opened[0][0] === "https://store.example.com/details?id=com.example.twentyrooms" &&
+        opened[0][2] === "noopener", `rating link ${JSON.stringify(opened[0])}`);
+  check(/^assets\/walkthrough\/level0?1\.html$/.test(opened[1][0]), `walkthrough ${opened[1][0]}`);
+  const status = await page.evaluate(async (u) => (await fetch(u)).status, opened[1][0]);
+  check(status === 200, `the walkthrough page answers ${status}`);
+  await context.close();
+});
+
+// ---- Offline: after the first visit the game starts with no network ----------------------
+await test("offline after the first visit", async () => {
+  const { page, context } = await openPage();
+  await gameReady(page);
+  // The service worker has cached every file once it is active.
+  await page.waitForFunction(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!(r && r.active && r.active.state === "activated");
+  }, { timeout: 60000, polling: 200 });
+  await page.setOfflineMode(true);
+  await page.reload();
+  await gameReady(page);
+  await page.waitForFunction(() => TR.settled(), { timeout: 15000 });
+  const broken = await page.evaluate(() => [...TR.gfx.pictures.values()].filter((p) => p.state === 2).length);
+  check(broken === 0, `${broken} pictures could not be loaded offline`);
+  await untilScreen(page, "start");
+  await context.close();
+});
+
 // ---- The look: browser against the window build's renderer ---------------------------------
 await test("screenshots match the window build", async () => {
   const native = [arg("--native"), join(ROOT, "build-test/twentyrooms"), join(ROOT, "build/twentyrooms")]
