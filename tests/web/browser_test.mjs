@@ -137,6 +137,13 @@ await test("touch tap handled once", async () => {
   sent = await page.evaluate(() => TR.sent);
   check(sent[0] === 2 && sent[2] === 2, `two taps sent ${sent[0]} presses, ${sent[2]} releases`);
   check(inGame.stores.level.levSec === 1, `levSec is ${inGame.stores.level.levSec}`);
+  // The first tap started WebAudio, and the level's music plays through it.
+  await new Promise((r) => setTimeout(r, 300));
+  const audio = await page.evaluate(() => ({
+    state: TR.audio.ctx && TR.audio.ctx.state,
+    music: [...TR.audio.channels.values()].some((c) => c.music && !c.stopped && c.src),
+  }));
+  check(audio.state === "running" && audio.music, `audio ${JSON.stringify(audio)}`);
   check(errors.length === 0, errors.join("; "));
   await context.close();
 });
