@@ -224,34 +224,49 @@
     }
   }
 
-  // A glow made from a layer's shape: blurred, coloured, strengthened, like the window
-  // build's box blur (its variance is passes * r * (r + 1) / 3).
-  function glowFrom(layer, o, fw, fh) {
-    const [, color, alpha, blurX, blurY, strength, quality, inner] = o;
-    const rx = Math.max(1, Math.round(blurX / 2)), ry = Math.max(1, Math.round(blurY / 2));
-    const sigma = Math.sqrt((quality * ((rx * (rx + 1) + ry * (ry + 1)) / 2)) / 3);
-    const glow = surface(fw, fh), g = glow.getContext("2d");
-    g.filter = "blur(" + sigma.toFixed(2) + "px)";
-    const times = Math.max(1, Math.min(8, Math.round(strength)));
-    if (!inner) {
-      for (let i = 0; i < times; ++i) g.drawImage(layer, 0, 0);
-      g.filter = "none";
-      g.globalCompositeOperation = "source-in";
-    } else {
-      g.filter = "none";
-      g.fillStyle = "#000";
-      g.fillRect(0, 0, fw, fh);
-      g.globalCompositeOperation = "destination-out";
-      g.filter = "blur(" + sigma.toFixed(2) + "px)";
-      g.drawImage(layer, 0, 0);
-      g.filter = "none";
-      g.globalCompositeOperation = "destination-in";
-      g.drawImage(layer, 0, 0);
-      g.globalCompositeOperation = "source-in";
+  // Separable box blur of an alpha map, `passes` times, as the window build does it.
+  function boxBlur(a, w, h, rx, ry, passes) {
+    const tmp = new Float32Array(a.length);
+    const blur1d = (src, dst, off, n, stride, r) => {
+      let sum = 0;
+      const inv = 1 / (2 * r + 1);
+      for (let i = -r; i <= r; ++i) if (i >= 0 && i < n) sum += src[off + i * stride];
+      for (let i = 0; i < n; ++i) {
+        dst[off + i * stride] = sum * inv;
+        const add = i + r + 1, sub = i - r;
+        if (add < n) sum += src[off + add * stride];
+        if (sub >= 0) sum -= src[off + sub * stride];
+      }
+    };
+    for (let p = 0; p < passes; ++p) {
+      for (let y = 0; y < h; ++y) blur1d(a, tmp, y * w, w, 1, rx);
+      for (let x = 0; x < w; ++x) blur1d(tmp, a, x, h, w, ry);
     }
-    g.fillStyle = hex(color);
-    g.fillRect(0, 0, fw, fh);
-    return { glow, alpha };
+  }
+
+  // The glow of a layer's shape inside the box x0..x1, y0..y1, the window build's way: the
+  // shape's alpha blurred, times the strength, in the glow's colour.
+  function glowFrom(layer, o) {
+    const [, x0, y0, x1, y1, rx, ry, passes, color, alpha, strength, inner] = o;
+    const w = x1 - x0, h = y1 - y0;
+    const px = layer.getContext("2d").getImageData(x0, y0, w, h);
+    const d = px.data, n = w * h;
+    const shape = new Float32Array(n);
+    for (let i = 0; i < n; ++i) shape[i] = d[4 * i + 3] / 255;
+    const blurred = Float32Array.from(shape);
+    boxBlur(blurred, w, h, rx, ry, passes);
+    const r = (color >> 16) & 255, g = (color >> 8) & 255, b = color & 255;
+    const clamp = (v) => Math.min(1, Math.max(0, v));
+    for (let i = 0; i < n; ++i) {
+      const v = inner ? shape[i] * clamp((1 - blurred[i]) * strength) : clamp(blurred[i] * strength);
+      d[4 * i] = r;
+      d[4 * i + 1] = g;
+      d[4 * i + 2] = b;
+      d[4 * i + 3] = Math.round(v * alpha * 255);
+    }
+    const glow = surface(w, h);
+    glow.getContext("2d").putImageData(px, 0, 0);
+    return glow;
   }
 
   // Paints a frame; returns whether everything in it could be drawn.
@@ -295,17 +310,14 @@
         case 5: {
           const layer = g.canvas;
           g = stack.pop();
-          const { glow, alpha } = glowFrom(layer, o, f.w, f.h);
+          const glow = glowFrom(layer, o);
           g.setTransform(1, 0, 0, 1, 0, 0);
-          if (o[7]) {
-            g.globalAlpha = 1;
+          g.globalAlpha = 1;
+          if (o[11]) {
             g.drawImage(layer, 0, 0);
-            g.globalAlpha = Math.min(1, alpha);
-            g.drawImage(glow, 0, 0);
+            g.drawImage(glow, o[1], o[2]);
           } else {
-            g.globalAlpha = Math.min(1, alpha);
-            g.drawImage(glow, 0, 0);
-            g.globalAlpha = 1;
+            g.drawImage(glow, o[1], o[2]);
             g.drawImage(layer, 0, 0);
           }
           break;

@@ -35,12 +35,11 @@ EM_JS(void, tr_js_clip, (int x0, int y0, int x1, int y1), { TR.gfx.op([ 2, x0, y
 EM_JS(void, tr_js_unclip, (), { TR.gfx.op([3]); });
 EM_JS(void, tr_js_glow_begin, (), { TR.gfx.op([4]); });
 EM_JS(void, tr_js_glow_end,
-      (int color, double alpha, double blurX, double blurY, double strength, int quality,
-       int inner),
-      {
-        TR.gfx.op([ 5, color, alpha, blurX, blurY, strength, quality, inner ]);
-        // clang-format on
-      });
+      (int x0, int y0, int x1, int y1, int rx, int ry, int passes, int color, double alpha,
+       double strength, int inner), {
+  TR.gfx.op([5, x0, y0, x1, y1, rx, ry, passes, color, alpha, strength, inner]);
+});
+// clang-format on
 
 namespace tr {
 
@@ -97,6 +96,8 @@ void WebCanvas::draw(Stage& stage, int w, int h) {
 
 void WebCanvas::capture(Stage& stage, const std::string& captureName, int w, int h) {
   box_ = WebLetterbox::fit(w, h);
+  outW_ = w;
+  outH_ = h;
   int sx = int(box_.x), sy = int(box_.y);
   int sw = int(std::lround(box_.x + Stage::kWidth * box_.scale)) - sx;
   int sh = int(std::lround(box_.y + Stage::kHeight * box_.scale)) - sy;
@@ -118,13 +119,28 @@ void WebCanvas::drawObject(DisplayObject& obj, const Affine& parent, double alph
   if (a <= 0.002) return;
   Affine m = parent * obj.localTransform();
   if (obj.glow && obj.glow->alpha > 0 && obj.glow->strength > 0) {
-    // The object is drawn into a layer of its own; the glow is made from that layer's shape.
+    // The object is drawn into a layer of its own; the glow is made from that layer's shape
+    // inside the box the window build uses (the bounds and the blur's reach).
     const Glow& g = *obj.glow;
-    tr_js_glow_begin();
-    drawBody(obj, m, a);
-    tr_js_glow_end(int(g.color & 0xffffff), g.alpha, g.blurX * box_.scale, g.blurY * box_.scale,
-                   g.strength, std::clamp(g.quality, 1, 3), g.inner);
-    return;
+    Rect local = obj.bounds();
+    if (!local.empty()) {
+      Rect out = transformRect(m, local);
+      int rx = std::max(1, int(std::lround(g.blurX * box_.scale / 2)));
+      int ry = std::max(1, int(std::lround(g.blurY * box_.scale / 2)));
+      int passes = std::clamp(g.quality, 1, 3);
+      int mx = g.inner ? 0 : rx * passes + 1, my = g.inner ? 0 : ry * passes + 1;
+      int x0 = std::max(0, int(std::floor(out.x)) - mx);
+      int y0 = std::max(0, int(std::floor(out.y)) - my);
+      int x1 = std::min(outW_, int(std::ceil(out.x + out.w)) + mx);
+      int y1 = std::min(outH_, int(std::ceil(out.y + out.h)) + my);
+      if (x1 > x0 && y1 > y0) {
+        tr_js_glow_begin();
+        drawBody(obj, m, a);
+        tr_js_glow_end(x0, y0, x1, y1, rx, ry, passes, int(g.color & 0xffffff), g.alpha * a,
+                       g.strength, g.inner);
+        return;
+      }
+    }
   }
   drawBody(obj, m, a);
 }

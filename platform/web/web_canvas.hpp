@@ -35,6 +35,7 @@ class WebCanvas {
   int pictureId(const std::string& source);
 
   WebLetterbox box_;
+  int outW_ = 0, outH_ = 0;
 };
 
 }  // namespace tr
