@@ -438,9 +438,11 @@
       audio.ctx = new Ctx();
     }
     if (audio.ctx.state === "running") return;
-    audio.ctx.resume().then(() => {
-      for (const ch of audio.channels.values()) if (!ch.stopped && !ch.src) startSource(ch);
-    }, () => {});
+    audio.ctx.resume().then(startWaiting, () => {});
+  }
+  // Music asked for while audio was off comes in at its place once audio runs.
+  function startWaiting() {
+    for (const ch of audio.channels.values()) if (!ch.stopped && !ch.src) startSource(ch);
   }
 
   // --- Pointer: one pointer, each tap once, no browser gestures over the stage -------------
@@ -492,7 +494,7 @@
   const lifecycle = (shown) => {
     if (!TR.gameStarted) return;
     Module._tr_lifecycle(shown ? 1 : 0);
-    if (audio.ctx) (shown ? audio.ctx.resume() : audio.ctx.suspend()).catch(() => {});
+    if (audio.ctx) (shown ? audio.ctx.resume().then(startWaiting) : audio.ctx.suspend()).catch(() => {});
   };
   document.addEventListener("visibilitychange", () => lifecycle(!document.hidden));
   window.addEventListener("pagehide", () => lifecycle(false));

@@ -148,6 +148,37 @@ await test("touch tap handled once", async () => {
   await context.close();
 });
 
+// ---- Hidden page: background (music stops), shown again: the music goes on -----------------
+await test("hidden page is background", async () => {
+  const { page, context } = await openPage("", { touch: true });
+  await gameReady(page);
+  await untilScreen(page, "start");
+  await touchTap(page, "playbtn");
+  await untilScreen(page, "levelpage");
+  await touchTap(page, "N1");
+  await untilScreen(page, "game1");
+  await new Promise((r) => setTimeout(r, 700));
+  const music = () => page.evaluate(() =>
+    [...TR.audio.channels.values()].filter((c) => c.music && !c.stopped && c.src).length);
+  check((await music()) === 1, "no music before hiding the page");
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  check((await music()) === 0, "the music plays on in the background");
+  const stoppedAt = await page.evaluate(() => Math.max(...[...TR.audio.channels.values()]
+    .filter((c) => c.music).map((c) => c.stoppedAt)));
+  await setHidden(false);
+  await new Promise((r) => setTimeout(r, 300));
+  check((await music()) === 1, "the music did not come back");
+  const resumed = await page.evaluate(() => [...TR.audio.channels.values()]
+    .filter((c) => c.music && !c.stopped)[0].startMs);
+  check(Math.abs(resumed - stoppedAt) < 100, `music resumed at ${resumed} ms, stopped at ${stoppedAt} ms`);
+  await context.close();
+});
+
 // ---- Reload: what was saved is what the game finds -----------------------------------------
 await test("reload keeps progress", async () => {
   const { page, context } = await openPage("", { touch: true });
