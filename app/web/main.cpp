@@ -139,8 +139,8 @@ EMSCRIPTEN_KEEPALIVE void tr_lifecycle(int shown) {
 }
 
 // What the browser tests ask of the running game, as JSON: the screen, the view, both
-// stores as the game holds them and, for a PATH (runner syntax), the canvas pixel where a tap
-// reaches it ("at": null when none does).
+// stores as the game holds them and, for a PATH (runner syntax), how many visible objects it
+// names and the canvas pixel where a tap reaches it ("at": null when none does).
 EMSCRIPTEN_KEEPALIVE const char* tr_probe(const char* path) {
   using namespace tr;
   static std::string out;
@@ -156,8 +156,10 @@ EMSCRIPTEN_KEEPALIVE const char* tr_probe(const char* path) {
     j["stores"][name] = s;
   }
   j["at"] = nullptr;
+  j["found"] = 0;
   if (path && *path) {
     PathLookup found = findPath(*pf.stage, path);
+    j["found"] = found.found.size();
     if (found.found.size() == 1) {
       if (auto p = tapPoint(*pf.stage, found.found[0])) {
         const WebLetterbox& b = g_game->canvas.letterbox();

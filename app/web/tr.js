@@ -53,7 +53,7 @@
     pictures: new Map(), // id -> {src, img, state: 0 loading, 1 ready, 2 broken}
     rasters: new Map(), // key -> canvas, in order of last use
     rasterBytes: 0,
-    budget: 256 << 20,
+    budget: 128 << 20, // phones give canvases little memory
     fontsReady: false,
     dirty: true,
     frame: null,

@@ -26,9 +26,16 @@ EM_JS(int, tr_js_storage_set, (const char* key, const char* value), {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
     return 1;
   } catch (e) {
-    console.error("twentyrooms: could not save: " + e);
+    TR.storageError = String(e);
     return 0;
   }
+});
+EM_JS(char*, tr_js_storage_error, (), {
+  const v = TR.storageError || "refused";
+  const n = lengthBytesUTF8(v) + 1;
+  const p = _malloc(n);
+  stringToUTF8(v, p, n);
+  return p;
 });
 EM_JS(double, tr_js_now_epoch, (), { return Date.now(); });
 EM_JS(void, tr_js_notice, (const char* text), { TR.notice(UTF8ToString(text)); });
@@ -119,6 +126,13 @@ bool WebStoreBackend::write() {
     if (failing_) std::cerr << "twentyrooms: saving works again\n";
     failing_ = false;
     return true;
+  }
+  // Said once per spell of failures; the store system keeps the changes and tries again.
+  if (!failing_) {
+    char* why = tr_js_storage_error();
+    std::cerr << "twentyrooms: could not save in this browser (" << why
+              << "); the game keeps trying\n";
+    std::free(why);
   }
   failing_ = true;
   return false;

@@ -105,8 +105,10 @@ async function touchTap(page, path) {
 }
 
 // ---- Level 1 of each scene, and a failing script ---------------------------------------
+// Level 20's playthrough replays the whole game from a fresh save to the end page.
 const levels = ["scripts/scene1/level1.txt", "scripts/scene2/level6.txt",
-                "scripts/scene3/level11.txt", "scripts/scene4/level16.txt"];
+                "scripts/scene3/level11.txt", "scripts/scene4/level16.txt",
+                "scripts/scene4/level20.txt"];
 for (const script of levels) {
   await test(`script ${script}`, async () => {
     const { r, context } = await runScript(script);
@@ -254,6 +256,19 @@ await test("links open in a new tab", async () => {
   const status = await page.evaluate(async (u) => (await fetch(u)).status, opened[1][0]);
   check(status === 200, `the walkthrough page answers ${status}`);
   await context.close();
+});
+
+// ---- Adverts: "not supported" by default, the simulated service when the address asks ----
+await test("adverts off by default, simulated with ?ads=sim", async () => {
+  for (const [query, want] of [["", 0], ["?ads=sim", 1]]) {
+    const { page, context } = await openPage(query);
+    await gameReady(page);
+    await untilScreen(page, "start");
+    await new Promise((r) => setTimeout(r, 1500));
+    const s = await probe(page, "adbanner");
+    check(s.found === want, `${query || "no query"}: ${s.found} banners on stage`);
+    await context.close();
+  }
 });
 
 // ---- Offline: after the first visit the game starts with no network ----------------------
