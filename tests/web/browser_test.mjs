@@ -206,6 +206,31 @@ await test("reload keeps progress", async () => {
   await context.close();
 });
 
+await test("a refused save is said once and lands later", async () => {
+  const { page, context, errors } = await openPage("", { touch: true });
+  await gameReady(page);
+  await untilScreen(page, "start");
+  // Storage full: every write throws, as a browser does at its quota.
+  await page.evaluate(() => {
+    window.realSetItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };
+  });
+  await touchTap(page, "playbtn");
+  await untilScreen(page, "levelpage");
+  await touchTap(page, "N1");
+  await untilScreen(page, "game1");
+  await new Promise((r) => setTimeout(r, 500));
+  const said = errors.filter((e) => e.includes("could not save in this browser"));
+  check(said.length === 1, `the failure was said ${said.length} times`);
+  await page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
+  await new Promise((r) => setTimeout(r, 300));
+  await touchTap(page, "zoom1");
+  const saved = await page.evaluate(() => JSON.parse(localStorage.getItem("twentyrooms.save")));
+  check(saved && saved.stores.level && saved.stores.level.levSec === 1,
+        `after storage came back the save holds ${JSON.stringify(saved && saved.stores.level)}`);
+  await context.close();
+});
+
 await test("damaged save is set aside", async () => {
   const { page, context } = await openPage();
   await gameReady(page);
