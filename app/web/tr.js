@@ -554,10 +554,17 @@
       else TR.gameStarted = true;
     },
     onAbort: (what) => {
-      TR.scriptDone(false, "the game stopped: " + what);
+      if (TR.param("script")) TR.scriptDone(false, "the game stopped: " + what);
+      else TR.notice("Twenty Rooms stopped (" + what + "). Reload the page to play on: " +
+                     "what you did before is saved.");
+      document.getElementById("loading").hidden = true;
     },
   };
   fitCanvas();
+  if (!window.WebAssembly) {
+    document.getElementById("loading").textContent =
+      "This browser cannot run Twenty Rooms (it has no WebAssembly). Try a current browser.";
+  }
 
   if ("serviceWorker" in navigator && !TR.param("script") && location.protocol !== "file:")
     window.addEventListener("load", () => {
