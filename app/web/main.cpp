@@ -131,6 +131,9 @@ EMSCRIPTEN_KEEPALIVE void tr_lifecycle(int shown) {
   if (!tr::g_game) return;
   tr::Platform& pf = *tr::g_game->platform;
   if (shown) {
+    // Coming back to the page is the player's doing: without this a tab hidden for longer
+    // than the idle threshold would send the idle notice right after the music came back.
+    pf.lifecycle.noteInput(pf.clock.nowMs());
     pf.lifecycle.activate();
   } else {
     pf.lifecycle.deactivate();

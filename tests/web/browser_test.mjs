@@ -172,9 +172,14 @@ await test("hidden page is background", async () => {
   check((await music()) === 0, "the music plays on in the background");
   const stoppedAt = await page.evaluate(() => Math.max(...[...TR.audio.channels.values()]
     .filter((c) => c.music).map((c) => c.stoppedAt)));
+  // A minute away, longer than the idle threshold: coming back is not an idle spell.
+  await page.evaluate(() => {
+    const real = performance.now.bind(performance);
+    performance.now = () => real() + 60000;
+  });
   await setHidden(false);
-  await new Promise((r) => setTimeout(r, 300));
-  check((await music()) === 1, "the music did not come back");
+  await new Promise((r) => setTimeout(r, 600));
+  check((await music()) === 1, "the music did not come back, or stopped at once");
   const resumed = await page.evaluate(() => [...TR.audio.channels.values()]
     .filter((c) => c.music && !c.stopped)[0].startMs);
   check(Math.abs(resumed - stoppedAt) < 100, `music resumed at ${resumed} ms, stopped at ${stoppedAt} ms`);
