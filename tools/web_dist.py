@@ -23,7 +23,8 @@ def main() -> int:
         shutil.rmtree(dist)
     (dist / "fonts").mkdir(parents=True)
     (dist / "icons").mkdir()
-    for name in ["twentyrooms.js", "twentyrooms.wasm", "twentyrooms.data"]:
+    for name in ["twentyrooms.js", "twentyrooms.wasm", "twentyrooms.data", "tr_synth.js",
+                 "tr_synth.wasm"]:
         if not (build / name).is_file():
             print(f"web_dist: {build / name} is missing: build first", file=sys.stderr)
             return 1

@@ -61,7 +61,6 @@ AdChoice adsFromPage() {
 struct WebGame {
   RealClock clock;
   WebCanvas canvas;
-  WebSound* sound = nullptr;  // owned by the platform
   std::unique_ptr<Platform> platform;
   uint64_t frames = 0;
   bool hand = false;
@@ -89,8 +88,6 @@ void frame() {
   g.canvas.draw(*pf.stage, tr_js_canvas_width(), tr_js_canvas_height());
   tr_js_frame_time(emscripten_get_now() - start);
   if (++g.frames == 1) tr_js_first_frame();
-  // The music takes a moment to make: do it once the player can already see the game.
-  if (g.frames == 3) g.sound->prepare();
 }
 
 void startWebGame() {
@@ -99,9 +96,7 @@ void startWebGame() {
   PlatformParts parts;
   parts.clock = &g.clock;
   parts.storeBackend = std::make_unique<WebStoreBackend>();
-  auto sound = std::make_unique<WebSound>();
-  g.sound = sound.get();
-  parts.sound = std::move(sound);
+  parts.sound = std::make_unique<WebSound>();
   parts.links = std::make_unique<WebLinks>(kAssetRoot);
   installAdBackends(parts, adsFromPage());
   parts.seed = uint64_t(emscripten_get_now() * 1000.0) ^ 0x9e3779b97f4a7c15ull;

@@ -346,8 +346,17 @@
   const audio = (TR.audio = { ctx: null, sounds: new Map(), channels: new Map() });
 
   audio.define = (name, pcm, rate) => {
-    audio.sounds.set(name, { pcm: new Int16Array(pcm), rate, buffer: null });
+    audio.sounds.set(name, { pcm, rate, buffer: null });
+    if (audio.ctx && audio.ctx.state === "running") startWaiting();
   };
+  // The sounds are made in a worker of their own and arrive one by one, effects first.
+  try {
+    const maker = new Worker("tr_synth.js");
+    maker.onmessage = (e) => audio.define(e.data.name, e.data.pcm, e.data.rate);
+    maker.onerror = (e) => console.error("twentyrooms: the sounds cannot be made (" + e.message + "); the game is silent");
+  } catch (e) {
+    console.error("twentyrooms: the sounds cannot be made (" + e + "); the game is silent");
+  }
   function bufferOf(name) {
     const s = audio.sounds.get(name);
     if (!s || !audio.ctx) return null;
@@ -370,9 +379,17 @@
   function elapsed(ch) {
     return ch.startMs + (performance.now() - ch.startedAt);
   }
+  // Music whose samples are still being made counts as playing (it comes in at its place);
+  // an effect that could not sound is done.
   function finished(ch) {
     const len = lengthMs(ch.name);
-    return ch.stopped || len <= 0 || elapsed(ch) >= len * (ch.loops + 1);
+    if (ch.stopped) return true;
+    if (len <= 0) return !ch.music;
+    return elapsed(ch) >= len * (ch.loops + 1);
+  }
+  function placeOf(ch) {
+    const len = lengthMs(ch.name);
+    return len > 0 ? elapsed(ch) % len : elapsed(ch);
   }
   function startSource(ch) {
     const buffer = bufferOf(ch.name);
@@ -412,9 +429,7 @@
   audio.position = (id) => {
     const ch = audio.channels.get(id);
     if (!ch) return 0;
-    if (ch.stopped) return ch.stoppedAt;
-    const len = lengthMs(ch.name);
-    return len > 0 ? elapsed(ch) % len : 0;
+    return ch.stopped ? ch.stoppedAt : placeOf(ch);
   };
   audio.playing = (id) => {
     const ch = audio.channels.get(id);
@@ -423,8 +438,7 @@
   audio.stopAll = () => {
     for (const ch of audio.channels.values()) {
       if (ch.stopped) continue;
-      const len = lengthMs(ch.name);
-      ch.stoppedAt = len > 0 ? elapsed(ch) % len : 0;
+      ch.stoppedAt = placeOf(ch);
       ch.stopped = true;
       if (ch.src) try { ch.src.stop(); } catch (e) { /* already ended */ }
       ch.src = null;

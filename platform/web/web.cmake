@@ -22,6 +22,7 @@ file(GLOB applib CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/lib/*.cpp)
 list(FILTER applib EXCLUDE REGEX "/(sdl_game|headless_run|app|assets_dir)\\.cpp$")
 list(APPEND srcs ${core} ${applib} ${CMAKE_SOURCE_DIR}/platform/sdl/synth.cpp
   ${CMAKE_SOURCE_DIR}/app/web/main.cpp)
+list(FILTER srcs EXCLUDE REGEX "/synth_worker\\.cpp$")
 
 add_executable(twentyrooms ${srcs})
 target_include_directories(twentyrooms PRIVATE ${CMAKE_SOURCE_DIR})
@@ -51,3 +52,12 @@ endforeach()
 add_custom_target(tr_web_library DEPENDS ${packed})
 add_dependencies(twentyrooms tr_web_library)
 set_property(TARGET twentyrooms APPEND PROPERTY LINK_DEPENDS ${packed})
+
+# The sounds are made in a Web Worker of their own (app/web/synth_worker.cpp).
+add_executable(tr_synth ${CMAKE_SOURCE_DIR}/app/web/synth_worker.cpp
+  ${CMAKE_SOURCE_DIR}/platform/sdl/synth.cpp)
+target_include_directories(tr_synth PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_options(tr_synth PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+set_target_properties(tr_synth PROPERTIES SUFFIX ".js")
+target_link_options(tr_synth PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=worker
+  -sEXIT_RUNTIME=0)

@@ -5,9 +5,6 @@
 #include "platform/sdl/synth.hpp"
 
 // clang-format off
-EM_JS(void, tr_js_sound_define, (const char* name, const int16_t* pcm, int frames, int rate), {
-  TR.audio.define(UTF8ToString(name), HEAP16.subarray(pcm >> 1, (pcm >> 1) + frames * 2), rate);
-});
 EM_JS(void, tr_js_sound_play,
       (double id, const char* name, double startMs, int loops, double volume, int music),
       { TR.audio.play(id, UTF8ToString(name), startMs, loops, volume, !!music); });
@@ -27,21 +24,8 @@ bool WebSound::hasSound(const std::string& name) const {
   return known_.count(name) > 0;
 }
 
-void WebSound::upload(const std::string& name) {
-  if (uploaded_.count(name)) return;
-  uploaded_.insert(name);
-  std::vector<int16_t> pcm = synth::generate(name);
-  // The page copies the samples into an AudioBuffer at once; ours can go.
-  tr_js_sound_define(name.c_str(), pcm.data(), int(pcm.size() / synth::kChannels), synth::kRate);
-}
-
-void WebSound::prepare() {
-  for (auto& n : synth::soundNames()) upload(n);
-}
-
 ChannelId WebSound::play(const std::string& name, double startMs, int loops, double volume) {
   if (!hasSound(name)) return 0;
-  upload(name);
   ChannelId id = next_++;
   tr_js_sound_play(double(id), name.c_str(), startMs, loops, volume, synth::isMusic(name));
   return id;

@@ -1,6 +1,8 @@
-// Sound in the browser: our synthesised sounds played through WebAudio. Browsers start audio
-// only after a tap; until then the music keeps its place as if it were playing, so it comes
-// in at the right spot on the first tap, and effects are skipped.
+// Sound in the browser: our synthesised sounds played through WebAudio. The page makes them
+// in a Web Worker (app/web/synth_worker.cpp), so this side only names and plays them. Browsers
+// start audio only after a tap, and a sound may still be in the making: until it can sound,
+// the music keeps its place as if it were playing, so it comes in at the right spot, and an
+// effect is skipped.
 #pragma once
 
 #include <map>
@@ -21,14 +23,8 @@ class WebSound : public SoundSystem {
   bool isPlaying(ChannelId channel) const override;
   void stopAll() override;
 
-  // Makes the sounds not made yet (the music takes a moment): the page calls this once the
-  // first frame is up, so a later play never waits.
-  void prepare();
-
  private:
-  void upload(const std::string& name);
-
-  std::set<std::string> known_, uploaded_;
+  std::set<std::string> known_;
   ChannelId next_ = 1;
 };
 

@@ -301,25 +301,6 @@ await test("adverts off by default, simulated with ?ads=sim", async () => {
   }
 });
 
-// ---- Offline: after the first visit the game starts with no network ----------------------
-await test("offline after the first visit", async () => {
-  const { page, context } = await openPage();
-  await gameReady(page);
-  // The service worker has cached every file once it is active.
-  await page.waitForFunction(async () => {
-    const r = await navigator.serviceWorker.getRegistration();
-    return !!(r && r.active && r.active.state === "activated");
-  }, { timeout: 60000, polling: 200 });
-  await page.setOfflineMode(true);
-  await page.reload();
-  await gameReady(page);
-  await page.waitForFunction(() => TR.settled(), { timeout: 15000 });
-  const broken = await page.evaluate(() => [...TR.gfx.pictures.values()].filter((p) => p.state === 2).length);
-  check(broken === 0, `${broken} pictures could not be loaded offline`);
-  await untilScreen(page, "start");
-  await context.close();
-});
-
 // ---- The look: browser against the window build's renderer ---------------------------------
 await test("screenshots match the window build", async () => {
   const native = [arg("--native"), join(ROOT, "build-test/twentyrooms"), join(ROOT, "build/twentyrooms")]
@@ -367,6 +348,30 @@ await test("screenshots match the window build", async () => {
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+});
+
+// ---- Offline: after the first visit the game starts with no network (the last test: the
+// server is gone after it) ----------------------------------------------------------------
+await test("offline after the first visit", async () => {
+  const { page, context } = await openPage();
+  await gameReady(page);
+  // The service worker has cached every file once it is active.
+  await page.waitForFunction(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return !!(r && r.active && r.active.state === "activated");
+  }, { timeout: 60000, polling: 200 });
+  // No network at all: the server goes away.
+  server.close();
+  server.closeAllConnections();
+  await page.reload();
+  await gameReady(page);
+  await page.waitForFunction(() => TR.settled(), { timeout: 15000 });
+  const broken = await page.evaluate(() => [...TR.gfx.pictures.values()].filter((p) => p.state === 2).length);
+  check(broken === 0, `${broken} pictures could not be loaded offline`);
+  // The sound worker came from the offline copy too and made the music.
+  await page.waitForFunction(() => TR.audio.sounds.has("bgSound"), { timeout: 15000 });
+  await untilScreen(page, "start");
+  await context.close();
 });
 
 await browser.close();
