@@ -108,6 +108,7 @@
     const complete = paint(ctx2d, f);
     if (complete && TR.firstFrameMs === null && TR.gameStarted) {
       TR.firstFrameMs = performance.now();
+      audio.startMaker();
       document.getElementById("loading").hidden = true;
     }
   };
@@ -349,14 +350,20 @@
     audio.sounds.set(name, { pcm, rate, buffer: null });
     if (audio.ctx && audio.ctx.state === "running") startWaiting();
   };
-  // The sounds are made in a worker of their own and arrive one by one, effects first.
-  try {
-    const maker = new Worker("tr_synth.js");
-    maker.onmessage = (e) => audio.define(e.data.name, e.data.pcm, e.data.rate);
-    maker.onerror = (e) => console.error("twentyrooms: the sounds cannot be made (" + e.message + "); the game is silent");
-  } catch (e) {
-    console.error("twentyrooms: the sounds cannot be made (" + e + "); the game is silent");
-  }
+  // The sounds are made in a worker of their own and arrive one by one, effects first. It
+  // starts once the first frame is up, so it does not slow that down.
+  audio.startMaker = () => {
+    if (audio.maker !== undefined) return;
+    const silent = (why) => console.error("twentyrooms: the sounds cannot be made (" + why + "); the game is silent");
+    try {
+      audio.maker = new Worker("tr_synth.js");
+      audio.maker.onmessage = (e) => audio.define(e.data.name, e.data.pcm, e.data.rate);
+      audio.maker.onerror = (e) => silent(e.message);
+    } catch (e) {
+      audio.maker = null;
+      silent(e);
+    }
+  };
   function bufferOf(name) {
     const s = audio.sounds.get(name);
     if (!s || !audio.ctx) return null;
