@@ -497,6 +497,7 @@
   const up = (e) => {
     if (e.pointerId !== active) return;
     active = null;
+    unlockAudio(); // some mobile browsers let audio start only at the end of a touch
     send(2, e);
   };
   canvas.addEventListener("pointerup", up);
