@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-extra=(emscripten node-acorn chromium imagemagick)
+extra=(emscripten node-acorn chromium)
 # Node may come from elsewhere than Debian (with its own npm): only a missing command counts.
 command -v node >/dev/null || extra+=(nodejs)
 command -v npm >/dev/null || extra+=(npm)

@@ -7,11 +7,34 @@ import json
 import shutil
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 FONTS = ["DejaVuSans.ttf", "DejaVuSans-Bold.ttf"]
 FONT_DIR = Path("/usr/share/fonts/truetype/dejavu")
+
+
+def icon_png(svg: Path, size: int, out: Path) -> bool:
+    """The home-screen icon as PNG, drawn by the browser itself (ImageMagick's own SVG reader
+    loses gradients)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        page = Path(tmp) / "icon.html"
+        page.write_text("<!DOCTYPE html><style>html,body{margin:0;background:transparent}</style>"
+                        f'<img src="{svg.as_uri()}" width="{size}" height="{size}">')
+        browser = shutil.which("chromium") or shutil.which("chromium-browser")
+        if not browser:
+            print("web_dist: chromium is missing (apt-get install chromium)", file=sys.stderr)
+            return False
+        r = subprocess.run([browser, "--headless", "--no-sandbox", "--disable-gpu",
+                            "--hide-scrollbars", "--default-background-color=00000000",
+                            f"--user-data-dir={tmp}/profile", f"--window-size={size},{size}",
+                            f"--screenshot={out}", page.as_uri()],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        if r.returncode != 0 or not out.is_file():
+            print(f"web_dist: chromium could not draw the icon at {size} px", file=sys.stderr)
+            return False
+    return True
 
 
 def main() -> int:
@@ -40,9 +63,8 @@ def main() -> int:
     icon = ROOT / "app/twentyrooms.svg"
     shutil.copy2(icon, dist / "icons/icon.svg")
     for size in (192, 512):
-        subprocess.run(["convert", "-background", "none", "-density", str(size * 72 // 128 + 1),
-                        str(icon), "-resize", f"{size}x{size}", str(dist / f"icons/icon-{size}.png")],
-                       check=True)
+        if not icon_png(icon, size, dist / f"icons/icon-{size}.png"):
+            return 1
     assets = ROOT / "assets"
     for f in sorted(assets.rglob("*")):
         if f.is_file() and f.suffix != ".json":
