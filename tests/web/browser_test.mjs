@@ -352,7 +352,7 @@ await test("screenshots match the window build", async () => {
 
 // ---- Offline: after the first visit the game starts with no network (the last test: the
 // server is gone after it) ----------------------------------------------------------------
-await test("offline after the first visit", async () => {
+await test("installable, and offline after the first visit", async () => {
   const { page, context } = await openPage();
   await gameReady(page);
   // The service worker has cached every file once it is active.
@@ -360,6 +360,14 @@ await test("offline after the first visit", async () => {
     const r = await navigator.serviceWorker.getRegistration();
     return !!(r && r.active && r.active.state === "activated");
   }, { timeout: 60000, polling: 200 });
+  // Installable to the home screen, as the browser judges it (manifest, icons, worker).
+  const cdp = await page.createCDPSession();
+  // (The test's own fresh profiles count as incognito: that one is not the site's doing.)
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  const errs = installabilityErrors.filter((e) => e.errorId !== "in-incognito");
+  check(errs.length === 0, `not installable: ${JSON.stringify(errs)}`);
+  const manifest = await cdp.send("Page.getAppManifest");
+  check(manifest.errors.length === 0, `manifest: ${JSON.stringify(manifest.errors)}`);
   // No network at all: the server goes away.
   server.close();
   server.closeAllConnections();
