@@ -250,7 +250,7 @@
   function glowFrom(layer, o) {
     const [, x0, y0, x1, y1, rx, ry, passes, color, alpha, strength, inner] = o;
     const w = x1 - x0, h = y1 - y0;
-    const px = layer.getContext("2d").getImageData(x0, y0, w, h);
+    const px = layer.getContext("2d", { willReadFrequently: true }).getImageData(x0, y0, w, h);
     const d = px.data, n = w * h;
     const shape = new Float32Array(n);
     for (let i = 0; i < n; ++i) shape[i] = d[4 * i + 3] / 255;
@@ -304,8 +304,14 @@
           break;
         case 4: {
           stack.push(g);
-          const layer = surface(f.w, f.h);
-          g = layer.getContext("2d");
+          // One layer canvas per nesting depth, kept between frames.
+          let layer = gfx.layers[stack.length - 1];
+          if (!layer || layer.width !== f.w || layer.height !== f.h)
+            layer = gfx.layers[stack.length - 1] = surface(f.w, f.h);
+          g = layer.getContext("2d", { willReadFrequently: true });
+          g.setTransform(1, 0, 0, 1, 0, 0);
+          g.globalAlpha = 1;
+          g.clearRect(0, 0, f.w, f.h);
           break;
         }
         case 5: {
