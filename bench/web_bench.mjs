@@ -78,7 +78,7 @@ for (let i = 0; i < runs; ++i) {
 console.log(`first frame (page load to the first complete frame, ${runs} cold loads, 1280x720):`);
 console.log(`  median ${median(firsts).toFixed(0)} ms, min ${Math.min(...firsts).toFixed(0)} ms, ` +
             `max ${Math.max(...firsts).toFixed(0)} ms   (goal: within 1500 ms)`);
-console.log(`  sent for the first frame: ${mb(sentBytes)} (gzip, before the offline copy is made)`);
+console.log(`  received by the first frame: ${mb(sentBytes)} (gzip, before the offline copy is made)`);
 
 // Frame time in room 1 at 1920x1080: steady (nothing changes, no repaint) and with a repaint
 // forced every frame (the whole view drawn from the cached rasters).

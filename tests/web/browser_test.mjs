@@ -105,10 +105,11 @@ async function touchTap(page, path) {
 }
 
 // ---- Level 1 of each scene, and a failing script ---------------------------------------
-// Level 20's playthrough replays the whole game from a fresh save to the end page.
+// Level 20's playthrough replays the whole game from a fresh save to the end page; the
+// progress script restarts the app on the browser's save entry.
 const levels = ["scripts/scene1/level1.txt", "scripts/scene2/level6.txt",
                 "scripts/scene3/level11.txt", "scripts/scene4/level16.txt",
-                "scripts/scene4/level20.txt"];
+                "scripts/scene4/level20.txt", "scripts/shell/progress.txt"];
 for (const script of levels) {
   await test(`script ${script}`, async () => {
     const { r, context } = await runScript(script);
