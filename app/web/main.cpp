@@ -30,7 +30,6 @@ EM_JS(char*, tr_js_param, (const char* name), {
   stringToUTF8(v, p, n);
   return p;
 });
-EM_JS(void, tr_js_first_frame, (), { TR.firstFrame(); });
 EM_JS(void, tr_js_frame_time, (double ms), { TR.frameTime(ms); });
 EM_JS(void, tr_js_script_done, (int ok, const char* message),
       { TR.scriptDone(!!ok, UTF8ToString(message)); });
@@ -62,7 +61,6 @@ struct WebGame {
   RealClock clock;
   WebCanvas canvas;
   std::unique_ptr<Platform> platform;
-  uint64_t frames = 0;
   bool hand = false;
 };
 
@@ -87,7 +85,6 @@ void frame() {
   // The page repaints only when the frame differs from the one shown.
   g.canvas.draw(*pf.stage, tr_js_canvas_width(), tr_js_canvas_height());
   tr_js_frame_time(emscripten_get_now() - start);
-  if (++g.frames == 1) tr_js_first_frame();
 }
 
 void startWebGame() {

@@ -537,7 +537,6 @@
     TR.frameMs.push(ms);
     if (TR.frameMs.length > 1200) TR.frameMs.splice(0, 600);
   };
-  TR.firstFrame = () => { /* the first frame with everything loaded is marked in gfx.end */ };
   TR.scriptDone = (ok, message) => {
     TR.script = { ok, message };
     const out = document.getElementById("result");
