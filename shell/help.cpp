@@ -13,8 +13,8 @@ std::optional<Main::HintOffer> Main::hintOffered() {
   auto found = steps_.find(levSec);
   if (found == steps_.end()) {
     std::vector<std::string> problems;
-    found = steps_.emplace(levSec, loadLevelSteps(pf().library.assetRoot(), levSec, problems))
-                .first;
+    found =
+        steps_.emplace(levSec, loadLevelSteps(pf().library.assetRoot(), levSec, problems)).first;
     for (auto& p : problems) std::cerr << "twentyrooms: " << p << "\n";
     if (!found->second)
       std::cerr << "twentyrooms: level " << levSec << " offers no hints; its walkthrough stays\n";
@@ -43,13 +43,12 @@ namespace {
 constexpr double kHintMinSize = 15;  // stage px: 20 px in a 1280 x 720 window
 
 // The largest size up to the box's own at which text fits its box. DejaVu Sans runs about
-// 0.55 em a character on average and 1.17 em a line; one line is kept spare for the breaks.
+// 0.5 em a character in running text and 1.17 em a line; a tenth more is kept for the room
+// that breaking at spaces leaves at line ends.
 void fitText(TextField& field, double boxSize) {
   double size = boxSize;
   for (; size > kHintMinSize; size -= 1) {
-    double perLine = (field.width - 4) / (0.55 * size);
-    double lines = std::ceil(double(field.text.size()) / perLine);
-    if (lines > 1) lines += 1;
+    double lines = std::ceil(double(field.text.size()) * 0.52 * size / (field.width - 4) * 1.1);
     if (lines * 1.17 * size <= field.height) break;
   }
   field.size = size;
@@ -91,7 +90,8 @@ void Main::showHint() {
   hintLevel_ = levSec;
   hintStep_ = offer->step;
   if (offer->step >= offer->steps) {
-    say("Nothing left to find", "Everything in this room is done: the way out is open.");
+    say("Nothing left to find",
+        "Everything in this room is done: the door is open, so walk out through it.");
     hideButton();
     return;
   }

@@ -34,11 +34,16 @@ bool marksPair(const std::string& text) {
 
 const StateClass* sceneState(int level) {
   switch ((level - 1) / 5 + 1) {
-    case 1: return &Data;
-    case 2: return &Data1;
-    case 3: return &Data2;
-    case 4: return &s4::Data3;
-    default: return nullptr;
+    case 1:
+      return &Data;
+    case 2:
+      return &Data1;
+    case 3:
+      return &Data2;
+    case 4:
+      return &s4::Data3;
+    default:
+      return nullptr;
   }
 }
 

@@ -43,7 +43,7 @@ ClipExpect Main::expectations() {
                  {"bck_btn"},    {"bck_btn2"},       {"closebtn"},  {"fwd"},
                  {"bwd"},        {"spot", 7},        {"bck_btn1"},  {"plagain"},
                  {"more"},       {"rate"},           {"setbtn"},    {"walkbtn"},
-                 {"menubtn"},    {"levelbadge", 20}, {"scenenote"},  {"hintbtn", 2},
+                 {"menubtn"},    {"levelbadge", 20}, {"scenenote"}, {"hintbtn", 2},
                  {"hintHead"},   {"hintText"}};
   for (int i = 1; i <= kLevels; ++i) ex.children.push_back({"N" + std::to_string(i), 2});
   for (int s = 1; s <= kScenes; ++s) ex.children.push_back({kSceneInstance[s]});
