@@ -60,7 +60,7 @@ std::string plainText(const std::string& marked) {
 LevelSteps parseLevelSteps(const std::string& text, const std::string& fileLabel,
                            std::vector<std::string>& problems) {
   static const std::set<std::string> kPageKeys = {"title", "intro", "answers", "answer", "tip"};
-  static const std::set<std::string> kStepKeys = {"done", "look", "do", "more", "slides", "table"};
+  static const std::set<std::string> kStepKeys = {"done", "look", "do", "slides", "table"};
   LevelSteps out;
   std::istringstream in(text);
   std::string raw;

@@ -10,7 +10,8 @@
 //                          joined by "|" (any one of them holds)
 //     look: TEXT           where to look (the first hint)
 //     do: TEXT             what to do there (the second hint, and the walkthrough's step)
-//     more: / slides: / table:   further detail only the walkthrough page shows
+//     slides: / table:     further detail only the walkthrough page shows (a numbered list,
+//                          a row of a small table: see tools/shell_art/walkthrough.py)
 // In texts, *bold* and `code` mark what the page shows in bold or as an answer; the hint
 // shows the words without the marks.
 #pragma once

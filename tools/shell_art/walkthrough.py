@@ -20,7 +20,7 @@ LEVELS = 20
 PER_SCENE = 5
 
 PAGE_KEYS = {"title", "intro", "answers", "answer", "tip"}
-STEP_KEYS = {"done", "look", "do", "more", "slides", "table"}
+STEP_KEYS = {"done", "look", "do", "slides", "table"}
 
 
 class StepsError(Exception):
@@ -92,8 +92,6 @@ def step_html(s):
     body = marked(s["do"])
     if s["slides"]:
         body += " One way, tapping in this order:<ol class=slides>" + "".join(f"<li>{marked(x)}</li>" for x in s["slides"]) + "</ol>"
-    if s.get("more"):
-        body += marked(s["more"])
     if s["table"]:
         rows = "".join("<tr><th>" + marked(r[0]) + "</th>" +
                        "".join(f"<td>{marked(c)}</td>" for c in r[1:]) + "</tr>"
