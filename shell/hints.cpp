@@ -117,6 +117,12 @@ LevelSteps parseLevelSteps(const std::string& text, const std::string& fileLabel
     }
   }
   finish();
+  // Two steps that say the same would look to the player as if the first one had not counted.
+  for (size_t i = 0; i < out.steps.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (!out.steps[i].look.empty() && out.steps[i].look == out.steps[j].look)
+        problem(out.steps[i].line, "the step says where to look as the step of line " +
+                                       std::to_string(out.steps[j].line) + " does");
   if (out.title.empty()) problem(1, "the file has no 'title:'");
   if (out.steps.empty()) problem(1, "the file has no steps");
   return out;

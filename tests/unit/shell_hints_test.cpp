@@ -61,6 +61,8 @@ TEST(HintSteps, FaultyFilesAreNamedByLine) {
       {head + "step\ndone: a\nlook: the *desk\ndo: y\n", "t.txt:4: a * or ` mark is not closed"},
       {head + "stepp\n", "t.txt:2: expected 'step' or 'key: text' but found 'stepp'"},
       {head + "step\ndone:\nlook: x\ndo: y\n", "t.txt:3: 'done:' is empty"},
+      {head + "step\ndone: a\nlook: x\ndo: y\nstep\ndone: b\nlook: *x*\ndo: z\n",
+       "t.txt:6: the step says where to look as the step of line 2 does"},
   };
   for (auto& c : cases) {
     std::vector<std::string> problems;
