@@ -171,7 +171,46 @@ class ObjectHuntClip : public FramesClip {
   }
 };
 
+// An item made in an inner view (cut, joined, fitted with batteries) does not wait for a tap:
+// shown a moment at full size, it flies to the bar by itself, and once it has landed the inner
+// view closes, so that the bar shows the new item in place of its sources at once.
+constexpr double kMadeShowMs = 700;
+constexpr double kMadeCloseMs = kFlightMs + 250;
+enum { kMade = 7 };
+
+class MadeItemClip : public FramesClip {
+ public:
+  MadeItemClip(Frames f, Pickup p) : FramesClip(std::move(f)), pickup_(std::move(p)) {}
+
+ private:
+  Pickup pickup_;
+  void own(int) override {
+    auto spot = child(pickup_.child);
+    if (!spot || !spot->visible || flag(pickup_.flag)) return;
+    later(kMadeShowMs, [this] {
+      auto spot = child(pickup_.child);
+      if (!spot || !spot->visible || flag(pickup_.flag)) return;
+      PointerEvent click{PointerType::Click, spot, spot, {}};
+      spot->dispatchLocal(click);  // the pickup's own handler: the sound, the flight
+      auto* s = scene();
+      if (!s) return;
+      std::string inner = s->view();
+      later(kMadeCloseMs, [this, inner] {
+        auto* s = scene();
+        if (s && s->view() == inner && flag(pickup_.flag)) s->closeInnerView();
+      });
+    });
+  }
+};
+
 }  // namespace
+
+KindBinding bindingOf(const MadeItem& d) {
+  return ownBinding<MadeItemClip>(
+      Frames{{awaitItem(d.useFlag, kLastFrame, "hit"), {kLastFrame, {Take{d.pickup}, Own{kMade}}}},
+             d.cues},
+      d.pickup);
+}
 
 KindBinding bindingOf(const TwoClickCover& d) {
   return bindingOf(Frames{{toggle(d.flag, 2), {2, {Click{.go = GoTo(3)}}}, {3, {Sets{d.clue}}}}});
@@ -261,10 +300,12 @@ KindBinding bindingOf(const Assembly& d) {
     sources.emplace_back(flag, child);
     taken.push_back(flag);
   }
-  return bindingOf(Frames{{{1,
-                            {Parts{.parts = sources, .show = PartShow::Visible, .hideOthers = true},
-                             Click{.flag = d.flag, .when = taken}, Skip{{d.flag}, GoTo(2)}}},
-                           {2, {Take{d.pickup}}}}});
+  return ownBinding<MadeItemClip>(
+      Frames{{{1,
+               {Parts{.parts = sources, .show = PartShow::Visible, .hideOthers = true},
+                Click{.flag = d.flag, .when = taken}, Skip{{d.flag}, GoTo(2)}}},
+              {2, {Take{d.pickup}, Own{kMade}}}}},
+      d.pickup);
 }
 
 // Once all six are open, the Clue Paper leaves the bar.
@@ -283,11 +324,13 @@ KindBinding bindingOf(const TwoPrizeBox& d) {
 }
 
 KindBinding bindingOf(const RemoteClip& d) {
-  return bindingOf(Frames{{toggle(d.flag, 3, "", PlayFrom(2)),
-                           {3, {Use{"hit"}, Parts{.parts = d.parts, .whenAll = GoTo(kLastFrame)}}},
-                           {kLastFrame, {Take{d.pickup}}}},
-                          {{2, Input::Unlock}, {4, Input::Unlock}},
-                          5});
+  return ownBinding<MadeItemClip>(
+      Frames{{toggle(d.flag, 3, "", PlayFrom(2)),
+              {3, {Use{"hit"}, Parts{.parts = d.parts, .whenAll = GoTo(kLastFrame)}}},
+              {kLastFrame, {Take{d.pickup}, Own{kMade}}}},
+             {{2, Input::Unlock}, {4, Input::Unlock}},
+             5},
+      d.pickup);
 }
 
 KindBinding bindingOf(const TvSet& d) {
