@@ -30,6 +30,8 @@ constexpr int kTileTarget[9] = {5, 8, 4, 2, 7, 6, 3, 1, 9};
 const std::vector<std::vector<int>> kTileNext = {
     {2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 4, 6, 8}, {3, 5, 9}, {4, 8}, {5, 7, 9}, {6, 8}};
 enum { kBoard = 1, kCounters = 2 };
+// The screen's heading over the counters (`msg`): still rolling, or the code to read.
+enum { kMsgRolling = 1, kMsgCode = 2 };
 
 class SlidingTilesClip : public FramesClip {
  public:
@@ -53,6 +55,7 @@ class SlidingTilesClip : public FramesClip {
       return;
     }
     counters_.clear();
+    holdStill(child("msg"), flag(d_.clue) ? kMsgCode : kMsgRolling);
     for (int k = 1; k <= 4; ++k) {
       auto c = child("S" + std::to_string(k));
       counters_.push_back(c);
@@ -117,6 +120,7 @@ class SlidingTilesClip : public FramesClip {
     }
     if (moving) return;
     stopRoll();
+    holdStill(child("msg"), kMsgCode);
     setFlag(d_.clue, true);
     unlockInput();
   }

@@ -52,10 +52,14 @@ LEGEND = [("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"), ("60"
 def legend_card(w, h):
     """How a counter's value gives its key on the keypad, in two rows of five."""
     b = rect(0, 0, w, h, CREAM, rx=8, sw=2) + text(w / 2, 20, "counter  →  key", 16)
+    cw = (w - 12) / 5
     for i, (a, k) in enumerate(LEGEND):
-        x = 22 + (i % 5) * 76
-        y = 46 + (i // 5) * 42
-        b += text(x, y, a, 17) + text(x + 24, y, "→", 17, SLATE) + text(x + 46, y, k, 19, RUST)
+        x = 6 + (i % 5) * cw
+        y = 50 + (i // 5) * 40
+        if i % 5:
+            b += line(x, 32, x, h - 8, stroke="#00000030", sw=1.5)
+        b += text(x + cw * 0.5, y, a, 16, anchor="end") + text(x + cw * 0.64, y, "→", 14, SLATE)
+        b += text(x + cw * 0.86, y, k, 19, RUST)
     return b
 
 
@@ -228,8 +232,10 @@ def build(scene, views):
         if far:
             solved += rect(14, 226, 392, 102, CREAM, rx=8, sw=2)
         else:
-            solved += text(250, 50, "YOUR CODE", 24, GLOW) + group(legend_card(392, 102), 14, 226)
+            solved += group(legend_card(392, 102), 14, 226)
         t.pic(f"{F}/screen_code{sfx}.svg", 420, 340, solved, span=(10, 10))
+        if not far:
+            t.clip("msg", "s4CodeMsg", 110, 20, span=(10, 10), mouseChildren=False)
         for k in range(4):
             t.clip(f"S{k+1}", counter, 46 + k * 84, 110, span=(10, 10), mouseChildren=False)
         return t
@@ -243,6 +249,11 @@ def build(scene, views):
     far = scene.clip("s4CounterFar", 100)
     far.pic(f"{F}/counter_far.svg", 76, 86, rect(1.5, 1.5, 73, 83, DARK, rx=8) + rect(14, 34, 48, 20, "#5f9e98", rx=10,
                                                                                     stroke=None))
+    # the screen's heading: the counters still rolling (do not read them yet), then the code
+    msg = scene.clip("s4CodeMsg", 2)
+    rolling = rect(0, 0, 290, 56, "#3a2f12", rx=12) + text(145, 38, "ROLLING… wait", 24, MUSTARD)
+    msg.pic(f"{F}/code_rolling.svg", 290, 56, rolling, span=(1, 1))
+    msg.pic(f"{F}/code_ready.svg", 290, 56, text(145, 38, "YOUR CODE", 26, GLOW), span=(2, 2))
     tiles("Symbol1copy49_1084", "s4Counter")
     tiles("Symbol1copy45_844", "s4CounterFar", far=True)
     s = Station("zoom10", (470, 180, 130, 114), (164, 20, 480, 420), wall)
@@ -266,7 +277,7 @@ def build(scene, views):
     for i, (a, b) in enumerate(LEGEND):
         x = 640 + (i // 5) * 90
         y = 186 + (i % 5) * 38
-        legend += text(x, y, a, 18) + text(x + 28, y, "→", 18, SLATE) + text(x + 50, y, b, 20, RUST)
+        legend += text(x + 16, y, a, 18, anchor="end") + text(x + 34, y, "→", 18, SLATE) + text(x + 56, y, b, 20, RUST)
     v.back(f"main1/zoom11.svg", kit.backdrop("#8a6a55", "#7a5c48") + rect(200, 6, 400, 444, "#6f4f3a", rx=10)
            + legend)
     v.place("keypad", "Symbol113copy2_1085", 250, 16)
