@@ -147,21 +147,21 @@ def build(scene, views):
         icon += text(78, 44, lab, 16)
         c.pic(f"{F}/clock_btn_{i+1}.svg", 110, 70, icon, x=-130 if i == 0 else 320, y=200, span=(2, 2),
               name=nm, mouse=True, hand=True)
-    opened = clock_face()
-    opened = rect(36, 40, 232, 220, DARK, rx=20) + group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"]),
-                                                       46, 90, 0.5)
-    opened += f'<g opacity="0.95">{group(clock_face(), -200, 0, 0.8)}</g>'
-    c.pic(f"{F}/clock_3.svg", 480, 300, group(opened, 200, 0), x=-200, span=(3, 3))
-    s = Station("zoom6", (520, 70, 90, 90), (214, 10, 420, 420), wall)
+    def set_right(far=False):
+        """Frame 3: the clock where it hangs, its hands on 8 and 10, the compartment beside it
+        open with the first half of the square code (only smudges from across the room)."""
+        b = rect(318, 50, 176, 200, DARK, rx=14) + path("M318 50 L300 38 L300 262 L318 250 Z", WOOD_D)
+        b += group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"], far=far), 326, 100, 0.38)
+        return b + clock_face() + hand(150, 8, 84, 16, DARK) + hand(150, 10, 124, 10, CORAL_D)
+    c.pic(f"{F}/clock_3.svg", 500, 300, set_right(), span=(3, 3))
+    s = Station("zoom6", (520, 70, 124, 90), (214, 10, 580, 420), wall)
     s.place("clock", "Symbol6copy20_819", 274, 60)
     # the room: the bare clock, its hands once fitted, its compartment once set right
     s.far = group(clock_face() + circle(150, 150, 16, STEEL_D), 274, 60)
-    hands = clock_face() + hand(150, 12, 84, 16, DARK) + hand(150, 12, 124, 10, CORAL_D)
+    # the hands stand where the close-up starts them (on 1) until the clock is set right
+    hands = clock_face() + hand(150, 1, 84, 16, DARK) + hand(150, 1, 124, 10, CORAL_D)
     kit.display(scene, "S4Clock6", F, on=(hands, 300, 300, 0, 0))
-    far_open = rect(36, 40, 232, 220, DARK, rx=20) + group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"],
-                                                                          far=True), 46, 90, 0.5)
-    far_open += f'<g opacity="0.95">{group(clock_face(), -200, 0, 0.8)}</g>'
-    kit.display(scene, "S4ClockOpen6", F, on=(group(far_open, 200, 0), 480, 300, -200, 0))
+    kit.display(scene, "S4ClockOpen6", F, on=(set_right(far=True), 500, 300, 0, 0))
     s.show("clock6", "S4Clock6", 274, 60).show("clockopen6", "S4ClockOpen6", 274, 60)
     st.append(s)
 
@@ -184,22 +184,8 @@ def build(scene, views):
     st.append(s)
 
     # zoom9: the stereo and `cd1`
-    def tray(cls, sound_cls=None):
-        t = scene.clip(cls, 4)
-        slot = rect(0, 20, 240, 40, DARK, rx=8) + rect(20, 34, 200, 10, "#000000", rx=4)
-        t.pic(f"{F}/tray_closed.svg", 240, 80, slot, span=(1, 1))
-        out = rect(0, 20, 240, 40, DARK, rx=8) + rect(10, 50, 220, 120, STEEL, rx=10) + circle(120, 110, 48, STEEL_D)
-        t.pic(f"{F}/tray_open.svg", 240, 180, out, span=(2, 2))
-        t.pic(f"{F}/tray_cd.svg", 240, 180, out + group(item_pic(2, 100), 70, 60), span=(3, 3))
-        done = slot + rect(64, -4, 112, 24, DARK, rx=6, sw=2) + text(120, 14, "PLAYING", 16, GLOW)
-        done += circle(226, 10, 7, GREEN, sw=2)
-        t.pic(f"{F}/tray_done.svg", 240, 80, done, y=-8, span=(4, 4))
-        t.pic(f"{F}/tray_button.svg", 64, 64, kit.button_pic("⏏", 64, 64, CORAL), x=260, y=8, span=(1, 1))
-        t.hit("mc", 260, 8, 64, 64, span=(1, 1))
-        t.hit("hit", 10, 50, 220, 120, span=(2, 2), hand=False)
-        return t
-    tray("Symbol2copy3_902")
-    tray("Symbol2copy_1083")
+    kit.cd_tray(scene, "Symbol2copy3_902", F, 2)
+    kit.cd_tray(scene, "Symbol2copy_1083", F, 2)
     s = Station("zoom9", (470, 322, 160, 80), (164, 150, 520, 260), wall_floor)
     stereo = rect(174, 170, 500, 220, SLATE_D, rx=18) + circle(250, 300, 56, DARK) + circle(250, 300, 22, STEEL_D)
     stereo += circle(598, 300, 56, DARK) + circle(598, 300, 22, STEEL_D) + rect(174, 390, 500, 18, WOOD_D)

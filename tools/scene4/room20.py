@@ -196,25 +196,8 @@ def build(scene, views):
     st.append(s)
 
     # zoom48: the player `cd2`; the room shows its state through `Symbol2copy4_1077`
-    def tray(cls, frames, interactive):
-        t = scene.clip(cls, frames)
-        slot = rect(0, 20, 240, 40, DARK, rx=8) + rect(20, 34, 200, 10, "#000000", rx=4)
-        t.pic(f"{F}/tray_closed.svg", 240, 80, slot, span=(1, 1))
-        out = rect(0, 20, 240, 40, DARK, rx=8) + rect(10, 50, 220, 120, STEEL, rx=10) + circle(120, 110, 48, STEEL_D)
-        t.pic(f"{F}/tray_open.svg", 240, 180, out, span=(2, 2))
-        done = slot + rect(64, -4, 112, 24, DARK, rx=6, sw=2) + text(120, 14, "PLAYING", 16, GLOW)
-        done += circle(226, 10, 7, GREEN, sw=2)
-        if interactive:
-            t.pic(f"{F}/tray_cd.svg", 240, 180, out + group(item_pic(18, 100), 70, 60), span=(3, 3))
-            t.pic(f"{F}/tray_done.svg", 240, 80, done, y=-8, span=(4, 4))
-            t.pic(f"{F}/tray_button.svg", 64, 64, kit.button_pic("⏏", 64, 64, CORAL), x=260, y=8, span=(1, 1))
-            t.hit("mc", 260, 8, 64, 64, span=(1, 1))
-            t.hit("hit", 10, 50, 220, 120, span=(2, 2), hand=False)
-        else:
-            t.pic(f"{F}/tray_done.svg", 240, 80, done, y=-8, span=(3, 3))
-            t.pic(f"{F}/tray_button.svg", 64, 64, kit.button_pic("⏏", 64, 64, CORAL), x=260, y=8, span=(1, 1))
-    tray("Symbol2copy26_1112", 4, True)
-    tray("Symbol2copy4_1077", 3, False)
+    kit.cd_tray(scene, "Symbol2copy26_1112", F, 18)
+    kit.cd_tray(scene, "Symbol2copy4_1077", F, 18, frames=3, interactive=False)
     s = Station("zoom48", (556, 236, 100), (164, 150, 520, 260), wall)
     s.body = rect(174, 170, 500, 200, SLATE_D, rx=18) + rect(174, 370, 500, 18, WOOD_D)
     s.place("cd2", "Symbol2copy26_1112", 304, 200)
@@ -236,7 +219,7 @@ def build(scene, views):
     c.pic(f"{F}/tv_game.svg", 460, 320, game, span=(3, 3))
     c.hit("zoom50", 20, 20, 420, 250, span=(3, 3))
     c.pic(f"{F}/tv_done.svg", 460, 320, frame + rect(20, 20, 420, 250, SCREEN, rx=8) +
-          text(230, 130, "ALL FOUND!", 32, GLOW) + text(230, 170, "the door is open", 20, CREAM), span=(4, 4))
+          text(230, 130, "ALL FOUND!", 32, GLOW) + text(230, 170, "the door is unlocked", 20, CREAM), span=(4, 4))
     s = Station("zoom49", (440, 200, 110), (174, 60, 500, 380), wall)
     s.body = rect(264, 390, 320, 30, WOOD_D, rx=6)
     s.place("tv", "Symbol97copy_1057", 194, 80)
@@ -319,8 +302,13 @@ def build(scene, views):
           keys=[{"frame": 3, "scaleX": 1}, {"frame": 5, "scaleX": 0.1}])
     c.pic(f"{F}/handle_off.svg", 56, 56, rect(4, 4, 48, 48, STEEL_D, rx=10) + rect(10, 24, 36, 10, STEEL_L, rx=4),
           x=84, y=120, span=(1, 1))
+    # unlocked: the door stands a crack open, light along its edge, its handle lit; a tap
+    # anywhere on it pushes it open
+    c.pic(f"{F}/door_ajar.svg", 24, dh, rect(0, 0, 24, dh, "#fff3b0", stroke=None) +
+          rect(0, 0, 8, dh, "#ffe07a", stroke=None), x=dw - 22, y=0, span=(2, 2))
     c.pic(f"{F}/handle_on.svg", 56, 56, rect(4, 4, 48, 48, MUSTARD, rx=10) + rect(10, 24, 36, 10, CREAM, rx=4),
-          x=84, y=120, span=(2, 2), name="mc", mouse=True, hand=True)
+          x=84, y=120, span=(2, 2))
+    c.hit("mc", 0, 0, dw, dh, span=(2, 2))
     c.hit("mc1", 0, 0, dw, dh, span=(6, 6))
 
     for s in st:
