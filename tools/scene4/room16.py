@@ -112,13 +112,16 @@ def build(scene, views):
         shut += circle(w - 24, h / 2, 9, MUSTARD, sw=2)
         door = shut + text(w / 2, h - 26, "tap", 18, CREAM)
         c.pic(f"{F}/{cls}_1.svg", w, h, door, span=(1, 1))
-        inside = rect(0, 0, w, h, DARK, rx=12)
-        env = rect(20, 50, w - 40, 100, PAPER, rx=6) + path(f"M20 50 L{w/2} 110 L{w-20} 50", "none", sw=3)
-        c.pic(f"{F}/{cls}_2.svg", w, h, inside + env + text(w / 2, 180, "tap to read", 18, CREAM), span=(2, 2))
-        covers_far.append((shut, inside + env))
+        # open: the door swung aside, a card inside face down; read, the same card turned over
+        inside = rect(0, 0, w, h, DARK, rx=12) + path(f"M0 8 L-26 0 L-26 {h} L0 {h - 8} Z", SLATE)
+        back = rect(20, 30, w - 40, 130, PAPER, rx=6) + rect(30, 40, w - 60, 110, "none", stroke="#c9bfa8", rx=4)
+        back += emblem("circle", w / 2, 95, 16, fill="#c9bfa8")
+        c.pic(f"{F}/{cls}_2.svg", w + 26, h, group(inside + back + text(w / 2, 190, "tap to read", 18, CREAM), 26),
+              x=-26, span=(2, 2))
+        covers_far.append((shut, inside + back))
         clue = inside + group(clock_face(150) + hand(150, k, length * 1.2, width, DARK), 10, 16, 0.5)
         clue += rect(14, 170, w - 28, 32, PAPER, rx=6, sw=2) + text(w / 2, 194, f"{which} {k}", 18)
-        c.pic(f"{F}/{cls}_3.svg", w, h, clue, span=(3, 3))
+        c.pic(f"{F}/{cls}_3.svg", w + 26, h, group(clue, 26), x=-26, span=(3, 3))
         c.hit("mc", 0, 0, w, h, span=(1, 2))
     s = Station("zoom5", (350, 100, 150, 90), (176, 96, 496, 298), wall)
     s.body = rect(190, 110, 468, 270, WOOD_L, rx=16)
@@ -126,7 +129,7 @@ def build(scene, views):
     s.far = s.body
     for n, (x, (shut, opened)) in enumerate(zip((230, 448), covers_far)):
         s.far += group(shut, x, 140)
-        kit.display(scene, f"S4Open5{'ab'[n]}", F, on=(opened, 170, 210, 0, 0))
+        kit.display(scene, f"S4Open5{'ab'[n]}", F, on=(group(opened, 26), 196, 210, -26, 0))
         s.show(f"open5{'ab'[n]}", f"S4Open5{'ab'[n]}", x, 140)
     st.append(s)
 

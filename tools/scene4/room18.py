@@ -123,12 +123,13 @@ def build(scene, views):
 
     # inner views: the Book and the Wire
     v = views.inner("iner2")
-    pages = rect(60, 70, 660, 420, PLUM, rx=16) + rect(80, 86, 306, 388, PAPER) + rect(394, 86, 306, 388, PAPER)
-    for i, s_ in enumerate(["Boiler notes", "", "The hexagon box", "wants four", "numbers:"]):
-        pages += text(233, 140 + i * 44, s_, 26 if i else 30)
-    for i, s_ in enumerate(["the pipe sign", "gives the first", "two, the valve", "box the last two."]):
-        pages += text(547, 140 + i * 44, s_, 24)
-    pages += emblem("hexagon", 547, 360, 34)
+    # (right of the bar's caption, which shows over x 4..276)
+    pages = rect(282, 70, 466, 420, PLUM, rx=16) + rect(296, 86, 216, 388, PAPER) + rect(518, 86, 216, 388, PAPER)
+    for i, s_ in enumerate(["Boiler notes", "", "The hexagon", "box wants four", "numbers:"]):
+        pages += text(404, 140 + i * 44, s_, 22 if i else 27)
+    for i, s_ in enumerate(["the pipe sign", "gives the first", "two, the valve", "box the last", "two."]):
+        pages += text(626, 140 + i * 44, s_, 22)
+    pages += emblem("hexagon", 626, 400, 30)
     v.back("main3/iner2.svg", pages)
 
     c = scene.clip("Symbol64copy_1147", 4)
@@ -139,10 +140,10 @@ def build(scene, views):
     c.pic(f"{F}/wire_3.svg", 400, 300, coil + text(200, 290, "snip!", 30, INK), span=(3, 3))
     c.pic(f"{F}/wire_4.svg", 400, 300, group(item_pic(7, 300), 0, 0) + rect(0, 0, 1, 1, "none", stroke=None),
           span=(4, 4), alpha=0.35)
-    kit.pt_item(c, 20, 250, 100, 140, (4, 4))
+    kit.pt_item(c, 20, 90, 40, 220, (4, 4))
     v = views.inner("iner3")
-    v.back("main3/iner3.svg", text(424, 112, "a long wire: far too long as it is", 26, INK))
-    v.place("wire", "Symbol64copy_1147", 224, 120)
+    v.back("main3/iner3.svg", text(514, 112, "far too long as it is", 26, INK))
+    v.place("wire", "Symbol64copy_1147", 310, 130)
 
     # the exit door
     dw, dh = 150, 290

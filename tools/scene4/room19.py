@@ -103,7 +103,7 @@ def build(scene, views):
     c.hit("mc", 0, 0, 560, 300, span=(1, 1))
     kit.pt_item(c, 21, 160, 10, 260, (2, 2))
     v = views.inner("iner4")
-    v.place("asm", "Symbol79copy_1152", 150, 110)
+    v.place("asm", "Symbol79copy_1152", 190, 110)
 
     dw, dh = 150, 290
     plate = rect(96, 120, 36, 60, MUSTARD, rx=8) + circle(114, 138, 6, DARK) + rect(111, 140, 6, 20, DARK, rx=2)

@@ -135,7 +135,7 @@ def build(scene, views):
     for i in range(26):
         dust += circle(30 + (i * 53) % 360, 30 + (i * 37) % 200, 18 + (i % 4) * 6, "#9a8f86", stroke=None)
     dust += path("M20 20 L120 100 M120 20 L20 100 M70 10 L70 110", "none", stroke="#ffffffaa", sw=2)
-    c.pic(f"{F}/dust.svg", 420, 260, dust + text(210, 140, "thick dust", 26, DARK), span=(1, 24),
+    c.pic(f"{F}/dust.svg", 420, 260, dust + kit.label_pill(210, 142, "thick dust", 24), span=(1, 24),
           keys=[{"frame": 2, "alpha": 1}, {"frame": 24, "alpha": 0}])
     c.hit("hit", 0, 0, 420, 260, span=(1, 1), hand=False)
     c.pic(f"{F}/vent_cleaner.svg", 200, 200, item_pic(22, 200), x=300, y=120, span=(2, 24),
@@ -253,10 +253,11 @@ def build(scene, views):
 
     # inner views
     v = views.inner("iner5")
-    p = rect(170, 60, 440, 420, "#fff1c9", rx=10) + text(390, 110, "panel codes", 32)
+    # (what must be read stands right of the bar's caption, which shows over x 4..276)
+    p = rect(290, 60, 440, 420, "#fff1c9", rx=10) + text(510, 110, "panel codes", 32)
     for i, (letter, code) in enumerate(CODES.items()):
-        p += circle(250, 160 + i * 52, 20, CREAM, sw=2) + text(250, 169 + i * 52, letter, 24)
-        p += text(420, 172 + i * 52, code, 34)
+        p += circle(370, 160 + i * 52, 20, CREAM, sw=2) + text(370, 169 + i * 52, letter, 24)
+        p += text(540, 172 + i * 52, code, 34)
     v.back("main5/iner5.svg", p)
 
     c = scene.clip("Symbol22copy11_1154", 2)
@@ -266,7 +267,7 @@ def build(scene, views):
     c.hit("mc", 0, 0, 560, 300, span=(1, 1))
     kit.pt_item(c, 22, 150, 0, 260, (2, 2))
     v = views.inner("iner6")
-    v.place("asm", "Symbol22copy11_1154", 150, 110)
+    v.place("asm", "Symbol22copy11_1154", 190, 110)
 
     c = scene.clip("Symbol28copy4_1155", 5)
     shell = rect(0, 0, 240, 420, DARK, rx=30)
@@ -283,7 +284,7 @@ def build(scene, views):
               name=f"b{i+3}", alpha=0)
     c.hit("hit", 30, 200, 180, 190, span=(3, 3), hand=False)
     c.pic(f"{F}/remote_lid2.svg", 240, 420, lid, span=(4, 4), keys=[{"frame": 4, "y": 100, "alpha": 0.4}])
-    c.pic(f"{F}/remote_ready.svg", 360, 60, text(180, 40, "batteries in: it works!", 26, INK), x=-60, y=360,
+    c.pic(f"{F}/remote_ready.svg", 360, 60, text(180, 40, "batteries in: it works!", 26, INK), x=-20, y=360,
           span=(5, 5))
     kit.pt_item(c, 23, -40, 20, 320, (5, 5))
     v = views.inner("iner7")
