@@ -49,8 +49,9 @@ def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False):
     `far`: the same card seen from across the room, its writing only smudges."""
     n = len(cells)
     b = rect(0, 0, w, h, tint, rx=10)
-    b += emblem(emb, 34, 34, 18)
     if far:
+        # the emblem large enough to tell the card's lock from across the room
+        b += emblem(emb, 52, 52, 36)
         if title:
             b += rect(w / 2 - 90, 28, 200, 16, "#c9c2b4", rx=8, stroke=None)
         cw = min(86, (w - 30) / n)
@@ -60,6 +61,7 @@ def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False):
             b += rect(cx - cw / 2 + 5, h - 100, cw - 10, 76, "#ece6da", rx=8, sw=2)
             b += rect(cx - cw / 4, h - 72, cw / 2, 22, "#cfc6b4", rx=10, stroke=None)
         return b
+    b += emblem(emb, 34, 34, 18)
     if title:
         b += text(w / 2 + 14, 42, title, 22)
     cw = min(86, (w - 30) / n)
