@@ -114,5 +114,8 @@ def build(scene, views):
     for s in st:
         s.build(scene, views, "main4")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(560, 10, TEAL_L)
+    # the tank stands on a low cabinet
+    bg += rect(462, 348, 146, 52, WOOD_D, rx=4) + rect(470, 356, 62, 38, WOOD, rx=3) + rect(538, 356, 62, 38, WOOD, rx=3)
+    bg += circle(526, 375, 3, MUSTARD, stroke=None) + circle(544, 375, 3, MUSTARD, stroke=None)
     bg += kit.rug(200, 440, 320, 72, "#9fd0e8", TEAL_D, 6) + kit.plant(560, 452, 0.7)
     room_view(scene, views, "main4", bg, st, extra_clips=[("door2", "Symbol35copy_1005", 668, 110)])
