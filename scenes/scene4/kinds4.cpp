@@ -229,8 +229,11 @@ KindBinding bindingOf(const WallClock& d) {
                            {3, {Sets{d.clue}}}}});
 }
 
+// A disc tried on the shut tray (or a tap on its slot) shows the hint to open it first.
 KindBinding bindingOf(const CdTray& d) {
-  return bindingOf(Frames{{toggle(d.flag, 2), awaitItem(d.useFlag, kLastFrame, "hit", 2), {4, {}}},
+  FrameStep shut = toggle(d.flag, 2);
+  shut.steps.push_back(Hint{});
+  return bindingOf(Frames{{shut, awaitItem(d.useFlag, kLastFrame, "hit", 2), {4, {}}},
                           {{3, Input::Unlock, d.closeSound}}});
 }
 

@@ -380,5 +380,14 @@ def cd_tray(scene, cls, folder, item, frames=4, interactive=True):
     t.pic(f"{folder}/tray_button.svg", 76, 70, button, x=260, y=-24, span=(1, 1))
     if interactive:
         t.hit("mc", 260, -24, 76, 70, span=(1, 1))
+        t.hit("hit", 0, 0, 250, 80, span=(1, 1), hand=False)  # the shut slot: the hint
         t.hit("hit", 10, 50, 220, 120, span=(2, 2), hand=False)
+        if "s4TrayHint" not in scene.clips:
+            h = scene.clip("s4TrayHint", 45)
+            bubble = rect(0, 0, 250, 50, DARK, rx=14) + text(125, 33, "press OPEN first", 20, CREAM)
+            bubble += poly([(200, 50), (222, 50), (214, 64)], DARK, stroke=None)
+            h.pic("locks/tray_hint.svg", 250, 66, bubble, span=(2, 44), name="bubble", mouse=False,
+                  keys=[{"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 1}, {"frame": 38, "alpha": 1},
+                        {"frame": 44, "alpha": 0}])
+        t.clip("tx", "s4TrayHint", 20, -96, span=(1, 1))
     return t
