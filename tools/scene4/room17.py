@@ -138,4 +138,5 @@ def build(scene, views):
         s.build(scene, views, "main2")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(420, 30, CORAL) + kit.plant(300, 452, 0.8)
     bg += kit.rug(380, 448, 260, 64, MUSTARD, MUSTARD_D, 4)
+    bg += kit.shelf(432, 203, 146)  # the battery machine stands on a wall shelf
     room_view(scene, views, "main2", bg, st, extra_clips=[("door1", "Symbol34_913", 668, 110)])
