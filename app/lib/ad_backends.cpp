@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/lib/runner.hpp"
+
 namespace tr {
 
 namespace {
@@ -51,21 +53,7 @@ bool parseAdsFlag(const std::string& value, AdChoice& choice, std::string& error
 }
 
 bool adChoiceForScript(const std::string& text, AdChoice& choice, std::string& error) {
-  size_t start = 0;
-  for (int number = 1; start < text.size(); ++number) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) continue;  // blank lines may separate the header
-    if (line[first] != '#') break;             // the header ends at the first real line
-    std::string body = line.substr(first + 1);
-    size_t at = body.find_first_not_of(" \t");
-    if (at == std::string::npos || body.compare(at, 4, "ads:") != 0) continue;
-    std::string value = body.substr(at + 4);
-    value.erase(0, value.find_first_not_of(" \t"));
-    value.erase(value.find_last_not_of(" \t\r") + 1);
+  for (const auto& [number, value] : scriptHeader(text, "ads")) {
     std::string why;
     if (!parseAdsFlag(value, choice, why)) {
       error = "line " + std::to_string(number) + ": # ads: " + value +

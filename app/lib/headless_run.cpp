@@ -15,6 +15,7 @@
 #include "app/lib/game.hpp"
 #include "app/lib/runner.hpp"
 #include "platform/sqlite_store.hpp"
+#include "shell/settings.hpp"
 
 namespace tr {
 
@@ -27,6 +28,47 @@ std::function<std::unique_ptr<StoreBackend>()> saveStoreFor(const std::string& s
   return keptMemoryStore();
 }
 
+// A script's "# open: N": the player has earned levels 1 to N, so a level's playthrough can
+// start at its own level. 0 when the script has no such header; -1 (with why) for a bad one.
+int openLevelsForScript(const std::string& text, std::string& why) {
+  int open = 0;
+  for (const auto& [number, value] : scriptHeader(text, "open")) {
+    int n = 0;
+    size_t used = 0;
+    try {
+      n = std::stoi(value, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used == 0 || used != value.size() || n < 1 || n > settings::kLevels) {
+      why = "line " + std::to_string(number) + ": # open: " + value + ": use a level 1.." +
+            std::to_string(settings::kLevels) + " (levels 1 to it are open)";
+      return -1;
+    }
+    open = n;
+  }
+  return open;
+}
+
+// Before the first app opens it, the progress store holds levels 1..open as earned; later
+// builds (a `restart`) find whatever the game has saved since.
+std::function<std::unique_ptr<StoreBackend>()> withLevelsOpen(
+    std::function<std::unique_ptr<StoreBackend>()> stores, int open) {
+  if (open <= 0) return stores;
+  auto pending = std::make_shared<bool>(true);
+  return [stores, open, pending]() -> std::unique_ptr<StoreBackend> {
+    auto backend = stores();
+    if (backend && *pending) {
+      *pending = false;
+      Store::Changes progress;
+      progress.writes["levVar"] = Value(open);
+      if (!backend->commit({{"level", progress}}))
+        std::cerr << "twentyrooms: # open: " << open << ": the progress store could not be written\n";
+    }
+    return backend;
+  };
+}
+
 }  // namespace
 
 int runHeadless(const RunOptions& options) {
@@ -36,6 +78,7 @@ int runHeadless(const RunOptions& options) {
   }
   // The advert service: the environment's choice, unless the script's header names one.
   AdChoice ads = adChoiceFromEnvironment();
+  int openLevels = 0;
   if (!options.script.empty()) {
     std::string why;
     if (!scriptFileOk(options.script, why)) {
@@ -46,6 +89,11 @@ int runHeadless(const RunOptions& options) {
     std::stringstream text;
     text << in.rdbuf();
     if (in && !adChoiceForScript(text.str(), ads, why)) {
+      std::cerr << options.script << ": " << why << "\n";
+      return 1;
+    }
+    if (in) openLevels = openLevelsForScript(text.str(), why);
+    if (openLevels < 0) {
       std::cerr << options.script << ": " << why << "\n";
       return 1;
     }
@@ -66,7 +114,7 @@ int runHeadless(const RunOptions& options) {
   setup.bindClasses = bindGameClasses;
   setup.start = startGame;
   setup.seed = options.seed;
-  setup.storeBackend = saveStoreFor(options.saveDir);
+  setup.storeBackend = withLevelsOpen(saveStoreFor(options.saveDir), openLevels);
 
   RunnerOptions ro;
   ro.screenshotsDir = options.screenshotsDir;

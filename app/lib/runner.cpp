@@ -97,6 +97,30 @@ std::function<std::unique_ptr<StoreBackend>()> keptMemoryStore() {
   return [data] { return std::make_unique<KeptMemoryBackend>(data); };
 }
 
+std::vector<std::pair<int, std::string>> scriptHeader(const std::string& text,
+                                                      const std::string& key) {
+  std::vector<std::pair<int, std::string>> out;
+  const std::string tag = key + ":";
+  size_t start = 0;
+  for (int number = 1; start < text.size(); ++number) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;  // blank lines may separate the header
+    if (line[first] != '#') break;             // the header ends at the first real line
+    std::string body = line.substr(first + 1);
+    size_t at = body.find_first_not_of(" \t");
+    if (at == std::string::npos || body.compare(at, tag.size(), tag) != 0) continue;
+    std::string value = body.substr(at + tag.size());
+    value.erase(0, value.find_first_not_of(" \t"));
+    value.erase(value.find_last_not_of(" \t\r") + 1);
+    out.emplace_back(number, value);
+  }
+  return out;
+}
+
 bool scriptFileOk(const std::string& path, std::string& why) {
   namespace fs = std::filesystem;
   std::error_code ec;

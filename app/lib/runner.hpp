@@ -124,6 +124,11 @@ constexpr size_t kMaxShownLine = 120;  // a line is quoted in messages up to thi
 // Parses a whole script; nothing runs until every line is known to be well formed.
 ParsedScript parseScript(const std::string& text, const std::string& fileLabel);
 
+// The values of a script's header lines "# KEY: VALUE" (the leading comment lines, blank lines
+// allowed), trimmed, with their 1-based line numbers, in order.
+std::vector<std::pair<int, std::string>> scriptHeader(const std::string& text,
+                                                      const std::string& key);
+
 // False, with why, when path is no script file to read (missing, a folder, too big).
 bool scriptFileOk(const std::string& path, std::string& why);
 

@@ -603,6 +603,51 @@ TEST_F(RunnerTest, RunHeadlessExitCodesAndSummary) {
   fs::remove_all(tmp);
 }
 
+// "# open: N" puts levels 1..N in the progress store before the game starts, in a save folder
+// or in memory; a restart finds what the game saved since, not the header again.
+TEST_F(RunnerTest, OpenHeaderWritesTheProgressStoreFirst) {
+  namespace fs = std::filesystem;
+  fs::path tmp = fs::temp_directory_path() / "tr_runner_open";
+  fs::remove_all(tmp);
+  fs::create_directories(tmp);
+  RunOptions o;
+  o.assetDir = dataDir() + "/plain";
+  fs::path good = tmp / "open.txt";
+  std::ofstream(good) << "# ads: off\n# open: 7\n\nexpect store level levVar 7\nrestart\n"
+                         "expect store level levVar 7\n";
+  o.script = good.string();
+  for (const std::string& save : std::vector<std::string>{"", (tmp / "save").string()}) {
+    o.saveDir = save;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int rc = runHeadless(o);
+    std::string err = testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 0) << "save folder '" << save << "'\n" << err;
+  }
+  // Without the header nothing is written.
+  fs::path none = tmp / "none.txt";
+  std::ofstream(none) << "expect store level levVar 7\n";
+  o.script = none.string();
+  o.saveDir.clear();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHeadless(o), 1);
+  testing::internal::GetCapturedStderr();
+
+  for (const char* value : {"0", "21", "x", "5 levels", ""}) {
+    fs::path bad = tmp / "bad.txt";
+    std::ofstream(bad) << "# a playthrough\n# open: " << value << "\nexpect visible box\n";
+    o.script = bad.string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHeadless(o), 1) << value;
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind(bad.string() + ": line 2: # open: " + value + ": use a level 1..20", 0),
+              0u)
+        << err;
+  }
+  fs::remove_all(tmp);
+}
+
 TEST_F(RunnerTest, BrokenLibraryFailsBeforeTheFirstLine) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / "tr_runner_broken";
