@@ -464,6 +464,13 @@ std::string Runner::expectLine(const ScriptLine& line) {
       for (auto& o : look.found) paths.push_back(objectPath(*o));
       return "expected nothing visible at " + inQuotes(a[0]) + " but found " + listOf(paths);
     }
+    case Verb::ExpectLock: {
+      if (!pr.inputLocked) return notAvailable("expect lock", "inputLocked");
+      bool on = pr.inputLocked();
+      if (on == line.flagValue) return "";
+      return std::string("expected the input lock ") + (line.flagValue ? "on" : "off") +
+             " but it is " + (on ? "on" : "off");
+    }
     case Verb::ExpectFlag: {
       if (!pr.flag) return notAvailable("expect flag", "flag");
       std::string want = line.flagValue ? "true" : "false";
@@ -509,10 +516,17 @@ std::string Runner::expectLine(const ScriptLine& line) {
       if (!s) return "expect sound needs the headless sound system, which this game does not use";
       std::vector<std::string> heard;
       size_t from = std::min(soundMark_, s->log().size());
-      bool played = false;
+      int times = 0;
       for (size_t i = from; i < s->log().size(); ++i) {
         heard.push_back(inQuotes(s->log()[i].name));
-        played |= s->log()[i].name == a[0];
+        times += s->log()[i].name == a[0];
+      }
+      bool played = times > 0;
+      if (line.verb == Verb::ExpectSound && line.itemCount) {
+        if (times == *line.itemCount) return "";
+        return "expected sound " + inQuotes(a[0]) + " " + std::to_string(*line.itemCount) +
+               " times since the last input line but it played " + std::to_string(times) +
+               (times == 1 ? " time" : " times");
       }
       if (line.verb == Verb::ExpectSound) {
         if (played) return "";

@@ -91,6 +91,7 @@ enum class Verb {
   ExpectNoSound,
   ExpectLink,
   ExpectHint,
+  ExpectLock,
   Background,
   Foreground,
   Idle,
@@ -106,7 +107,7 @@ struct ScriptLine {
   std::vector<std::string> args;  // PATHs, names, labels, file
   double ms = 0;                  // wait
   int count = 0;                  // frame number, item id
-  std::optional<int> itemCount;   // expect item ID COUNT
+  std::optional<int> itemCount;   // expect item ID COUNT, expect sound NAME TIMES
   bool flagValue = false;         // expect flag
   Value json;                     // expect store
 };

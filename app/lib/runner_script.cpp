@@ -62,10 +62,11 @@ const Form kForms[] = {
     {"expect item", Verb::ExpectItem, "expect item ID [COUNT]", 1, 2, false},
     {"expect noitem", Verb::ExpectNoItem, "expect noitem ID", 1, 1, false},
     {"expect store", Verb::ExpectStore, "expect store STORE KEY JSON", 3, 1000, false},
-    {"expect sound", Verb::ExpectSound, "expect sound NAME", 1, 1, false},
+    {"expect sound", Verb::ExpectSound, "expect sound NAME [TIMES]", 1, 2, false},
     {"expect nosound", Verb::ExpectNoSound, "expect nosound NAME", 1, 1, false},
     {"expect link", Verb::ExpectLink, "expect link URL", 1, 1, false},
     {"expect hint", Verb::ExpectHint, "expect hint [TEXT]", 0, 1000, false},
+    {"expect lock", Verb::ExpectLock, "expect lock on|off", 1, 1, false},
     {"background", Verb::Background, "background", 0, 0, false},
     {"foreground", Verb::Foreground, "foreground", 0, 0, false},
     {"idle", Verb::Idle, "idle", 0, 0, false},
@@ -158,6 +159,17 @@ std::string parseArgs(const Form& f, const std::string& text, ScriptLine& line) 
       a.resize(2);
       return "";
     }
+    case Verb::ExpectSound:
+      if (a.size() > 1) {
+        auto n = wholeNumber(a[1], 1);
+        if (!n) return "expected how many times (1 or more) but found " + inQuotes(a[1]);
+        line.itemCount = *n;
+      }
+      return "";
+    case Verb::ExpectLock:
+      if (a[0] != "on" && a[0] != "off") return "expected on or off but found " + inQuotes(a[0]);
+      line.flagValue = a[0] == "on";
+      return "";
     case Verb::ExpectHint:
       // The text as written, spaces and all; none means every step is done.
       a.assign(1, afterWords(text, 2));

@@ -244,6 +244,9 @@ TEST_F(RunnerTest, ParseErrorsStopBeforeAnythingRuns) {
       {"restart now\n", "t.txt:1: restart now: expected \"restart\" but found 1 argument"},
       {"expect flag open1 maybe\n",
        "t.txt:1: expect flag open1 maybe: expected true or false but found \"maybe\""},
+      {"expect lock shut\n", "t.txt:1: expect lock shut: expected on or off but found \"shut\""},
+      {"expect sound pick 0\n",
+       "t.txt:1: expect sound pick 0: expected how many times (1 or more) but found \"0\""},
       {"expect store escape k {oops\n",
        "t.txt:1: expect store escape k {oops: expected a JSON value but found \"{oops\""},
       {"expect store escape k\n",
@@ -365,6 +368,12 @@ TEST_F(RunnerTest, FailingLinesNameTheLineAndWhatWasFound) {
       {toZoom1 + "expect sound pick\n",
        "f.txt:3: expect sound pick: expected sound \"pick\" since the last input line but only "
        "heard \"short\""},
+      {toZoom1 + "expect sound short 2\n",
+       "f.txt:3: expect sound short 2: expected sound \"short\" 2 times since the last input line "
+       "but it played 1 time"},
+      {"expect lock on\n", "f.txt:1: expect lock on: expected the input lock on but it is off"},
+      {toZoom1 + "tap zoom2\ntap! key\nexpect lock off\n",
+       "f.txt:5: expect lock off: expected the input lock off but it is on"},
       {toZoom1 + "expect nosound short\n",
        "f.txt:3: expect nosound short: expected no sound \"short\" since the last input line but "
        "it played"},
@@ -405,6 +414,7 @@ TEST_F(RunnerTest, HooksNotSetYetAreNamed) {
       {"expect item 3", "expect item is not available yet (probe().itemCount is not set)"},
       {"expect noitem 3", "expect noitem is not available yet (probe().itemCount is not set)"},
       {"reach zoom1", "reach is not available yet (probe().scene is not set)"},
+      {"expect lock on", "expect lock is not available yet (probe().inputLocked is not set)"},
   };
   // Whatever another test's game installed is put back afterwards.
   Probe saved = probe();
