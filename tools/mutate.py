@@ -10,6 +10,7 @@ A fault that no test caught means a broken room (or shell, or engine) would ship
     python3 tools/mutate.py scene2 shell         some places
     python3 tools/mutate.py --match 'level 7'    faults whose meaning contains the text
     python3 tools/mutate.py --list               the faults, planted nowhere
+    python3 tools/mutate.py --from run.log       only the faults a saved run let through
 
 It is a developer's tool, not a CI check: a run takes a while (one rebuild per fault).
 """
@@ -416,11 +417,17 @@ def main():
                     help='some of: ' + ', '.join(PLACES))
     ap.add_argument('--match', default='', help='only faults whose meaning contains this text')
     ap.add_argument('--list', action='store_true', help='list the faults and check they apply')
+    ap.add_argument('--from', dest='previous', metavar='LOG',
+                    help='only the faults this saved output of an earlier run marks SURVIVED')
     ap.add_argument('--build', default=os.path.join(ROOT, 'build-mutate'), help='build folder')
     ap.add_argument('-j', type=int, default=8, help='build and test jobs (default 8)')
     args = ap.parse_args()
     places = args.places or list(PLACES)
     chosen = [(p, f) for p in places for f in FAULTS[p] if args.match in f[4]]
+    if args.previous:
+        with open(args.previous) as log:
+            alive = {m.group(1) for m in re.finditer(r'^\[\d+/\d+\] (.*): SURVIVED$', log.read(), re.M)}
+        chosen = [(p, f) for p, f in chosen if '%s: %s' % (p, f[4]) in alive]
 
     stale = []
     for place, fault in chosen:
