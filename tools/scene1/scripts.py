@@ -18,6 +18,18 @@ def taps(path, n):
     return [f"tap {path}"] * n
 
 
+def door_opens(drag, early=None, total=None):
+    """A door dragged open: input locked while it turns; with counts, `early` "dooropen"s
+    within 100 ms (the close-up's) and `total` once both doors stand open."""
+    def heard(n):
+        if n is None:
+            return []
+        return [f"? expect sound dooropen {n}" if n else "? expect nosound dooropen"]
+    return [drag.replace("drag ", "drag! ", 1), "? expect lock on",
+            *([] if early is None else ["? expect nosound dooropen"]),
+            "wait 100", *heard(early), "wait 2500", *heard(total), "? expect lock off"]
+
+
 # Each level: lines with checks; lines starting with "?" are checks, dropped in the quick runs.
 LEVEL = {}
 
@@ -81,7 +93,7 @@ LEVEL[2] = [
     "? expect hint The candle on the table.",
     "tap cupboard/mc", "? expect flag open2 true", "? expect flag Clue3_saw true",
     "# The candle: lit with the Lighter, then taken; the drawer below holds dials 3 and 4.",
-    "reach candle", "drag pos1 candle/hit", "? expect flag lighter_hit1 true", "? expect noitem 7",
+    "reach candle", "drag pos1 candle/hit", "? expect flag lighter_hit1 true", "? expect nosound cap", "? expect noitem 7",
     "tap candle/pt1", "? expect item 8",
     "? expect hint The dark niche in the wall.",
     "tap tabledrawer/mc", "? expect flag open3 true", "? expect flag Clue3_saw1 true",
@@ -104,7 +116,7 @@ LEVEL[2] = [
     "reach door2", "drag pos1 door2/hit", "? expect flag can_hit1 true", "? expect frame door2 2",
     "? expect noitem 9",
     "? expect hint The lock of the door: a rusted bolt and a chain.",
-    "drag pos1 door2/hit1", "? expect flag cutter_hit2 true", "? expect view main2",
+    *door_opens("drag pos1 door2/hit1", 1, 2), "? expect flag cutter_hit2 true", "? expect view main2",
     "# The candle is gone from the table; the chest and the strongbox show open.",
     "? expect frame s1RoomCandle2 2", "? expect frame s1RoomNiche2 2", "? expect frame s1RoomChest2 2", "? expect frame s1RoomStrongbox2 2",
     "# The shelf's cupboard, the table's drawer and the wall box show open; the Lighter is gone.",
@@ -146,7 +158,7 @@ LEVEL[3] = [
     "tap plate/N8", "tap plate/N3", "tap plate/N7", "tap plate/N5", "? expect flag puzzlesolved5 true",
     "tap plate/pt1", "? expect item 13",
     "? expect hint The lock of the door.",
-    "reach door3", "drag pos1 door3/hit", "? expect view main3",
+    "reach door3", *door_opens("drag pos1 door3/hit", 1, 2), "? expect view main3",
     "? expect frame s1RoomKey3 2", "? expect frame s1RoomRadio3 2", "? expect frame s1RoomPlate3 2", "? expect flag open10 true",
     "? expect hint",
     "# The fuse box shows its lever up, the television its lit screen, the tray no tools.",
@@ -176,7 +188,7 @@ LEVEL[4] = [
     "reach keypad", "tap keypad/N5", "tap keypad/N4", "tap keypad/N2", "tap keypad/N3", "tap keypad/E",
     "? expect flag puzzlesolved7 true", "tap keypad/pt1", "? expect item 15",
     "? expect hint The lock of the door.",
-    "reach door4", "drag pos1 door4/hit", "? expect view main4",
+    "reach door4", *door_opens("drag pos1 door4/hit", 0, 1), "? expect view main4",
     "? expect frame s1RoomBox4 2", "? expect frame s1RoomCabinet4 2", "? expect frame s1RoomSafe4 2", "? expect flag open11 true",
     "? expect hint",
     "? expect frame s1RoomBox4/s1RoomKey14 2", "? expect frame s1RoomSafe4/s1RoomKey15 2",
@@ -205,7 +217,7 @@ LEVEL[5] = [
     "reach zoom32", "tap zoom32", "? expect view zoom32", "tap panel/N3", "tap panel/N6", "tap panel/N1", "tap panel/N5",
     "? expect flag puzzlesolved9 true", "tap key18/pt1", "? expect item 18",
     "? expect hint The lock of the door.",
-    "reach door5", "drag pos1 door5/hit", "? expect view main5", "? expect frame s1RoomBox5 2", "? expect flag open12 true",
+    "reach door5", *door_opens("drag pos1 door5/hit"), "? expect view main5", "? expect frame s1RoomBox5 2", "? expect flag open12 true",
     "? expect hint",
     "? expect frame s1RoomTray5 2", "? expect frame s1RoomBrush5 2",
     "tap door/mc",
