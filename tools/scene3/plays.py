@@ -90,8 +90,12 @@ drag pos3 bat/hit
 expect flag battery_hit1 true
 expect hint The battery holder.
 expect item 4 1
-drag pos3 bat/hit
+drag! pos3 bat/hit
 expect flag battery_hit2 true
+expect frame bat 2
+wait 150
+expect frame bat 2
+wait 150
 expect noitem 4
 expect frame bat 3
 expect flag Clue4_saw true
@@ -118,7 +122,10 @@ expect hint The Cell Phone in your bar: it has no battery.
 tap pos2
 expect view iner1
 shot iner1
-drag pos3 cell/hit
+drag! pos3 cell/hit
+expect lock on
+wait 1000
+expect lock off
 expect flag battery_hit3 true
 expect frame cell 10
 shot iner1b
@@ -294,6 +301,7 @@ reach pw
 shot zoom21
 drag pos1 pw/hit
 expect flag nap_hit1 true
+expect visible pw/n1
 expect hint The panel of the door.
 expect item 9 2
 drag pos1 pw/hit
@@ -307,8 +315,13 @@ tap door/zoom21
 expect flag nap_hit2 true
 expect flag nap_hit3 false
 shot zoom21b
-drag pos1 pw/hit
+drag! pos1 pw/hit
 expect flag nap_hit true
+expect visible pw/n3
+expect frame pw 1
+wait 150
+expect frame pw 1
+wait 150
 expect hint The dials on the panel of the door.
 expect noitem 9
 expect frame pw 2
@@ -394,14 +407,20 @@ tap door/zoom28
 shot zoom28
 drag pos1 pw2/hit
 expect flag symbol_hit1 true
+expect visible pw2/s1
 expect hint The panel of the door.
 tap backbtn
 expect frame door/tri1 2
 expect frame door/tri2 1
 shot main3c
 tap door/zoom28
-drag pos1 pw2/hit
+drag! pos1 pw2/hit
 expect flag symbol_hit2 true
+expect visible pw2/s2
+expect frame pw2 1
+wait 150
+expect frame pw2 1
+wait 150
 expect hint The buttons on the panel of the door.
 expect noitem 12
 expect frame pw2 2
@@ -531,6 +550,7 @@ drag pos1 door3/hit
 expect flag key_hit5 true
 expect view main4
 expect flag open14 true
+expect sound dooropen
 expect hint
 tap door/mc
 expect screen game3
@@ -620,7 +640,12 @@ expect frame st_clockopen 2
 shot main5c
 tap door/zoom45
 shot zoom45
-drag pos1 door4/hit
+drag! pos1 door4/hit
+wait 40
+expect lock on
+wait 2000
+expect lock off
+expect sound dooropen
 expect flag key_hit7 true
 expect view main5
 expect flag open15 true
