@@ -641,7 +641,6 @@ shot main5c
 tap door/zoom45
 shot zoom45
 drag! pos1 door4/hit
-wait 40
 expect lock on
 wait 2000
 expect lock off
