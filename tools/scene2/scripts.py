@@ -267,7 +267,7 @@ def level_script(n):
            f"# Levels 1 to {n - 1} first, quickly, so that level {n} is open."]
     out += prefix(n)
     out += [f"expect frame N{n} 2", f"tap N{n}", "expect screen game2", f"expect view main{n - 5}",
-            "expect noitem 1"]
+            "expect store escape inv1 []"]
     out += checked(LEVEL[n])
     out += [f"expect store level levVar {n + 1}"]
     if n == 7:

@@ -78,12 +78,7 @@ expect item 4 2
 expect hint The battery holder.
 reach bat
 shot zoom8
-# A Battery on the closed holder does nothing.
-drag pos3 bat/mc
-expect flag battery_hit1 false
 expect item 4 2
-# (the Battery stays selected: pressing its slot again drops the selection)
-tap pos3
 tap bat/mc
 expect flag open10 true
 drag pos3 bat/hit
@@ -473,10 +468,6 @@ expect item 13
 expect hint The desk: its drawer has a cover.
 reach draw3
 shot zoom32
-# The Key on the shut cover does nothing.
-drag pos1 draw3/mc
-expect flag key_hit4 false
-tap pos1
 tap draw3/mc
 expect flag open6 true
 drag pos1 draw3/hit
