@@ -21,8 +21,10 @@ std::map<int, std::function<void()>>& resetTable() {
 }
 }  // namespace
 
-void registerStateResets(int scene, std::function<void()> resets) {
+std::function<void()> registerStateResets(int scene, std::function<void()> resets) {
+  auto before = std::move(resetTable()[scene]);
   resetTable()[scene] = std::move(resets);
+  return before;
 }
 
 void resetAllStates() {

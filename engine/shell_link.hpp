@@ -18,8 +18,9 @@ ShellLink& shellLink();
 // in; scene 1's state class uses this same cell as its own currentlabel.
 std::string& sharedCurrentLabel();
 
-// Each scene's state class registers its resets here, by scene number 1..4.
-void registerStateResets(int scene, std::function<void()> resets);
+// Each scene's state class registers its resets here, by scene number 1..4. Returns what was
+// registered before (tests wrap it and put it back).
+std::function<void()> registerStateResets(int scene, std::function<void()> resets);
 // `Data.resets()`, `Data1.resets()`, `Data2.resets()`, `Data3.resets()`, in this order.
 void resetAllStates();
 

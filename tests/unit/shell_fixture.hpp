@@ -24,6 +24,7 @@ struct SceneLog {
   std::vector<std::string> classes;  // class of each scene clip made, in order
   std::vector<bool> startVars;       // `startVar` as each scene clip found it
   std::vector<std::string> labels;   // `Data.currentlabel` as each scene clip found it
+  int resets = 0;                    // times the shell reset every scene's state
 };
 inline SceneLog& sceneLog() {
   static SceneLog log;
@@ -81,7 +82,15 @@ class ShellGame {
  public:
   explicit ShellGame(ShellGameOptions options = {}) : runner_(makeGameFactory(setup(options))) {
     sceneLog() = SceneLog{};
+    // Counted on scene 1's entry (the shell resets all four at once); put back afterwards.
+    scene1Resets_ = registerStateResets(1, [this] {
+      ++sceneLog().resets;
+      if (scene1Resets_) scene1Resets_();
+    });
   }
+  ~ShellGame() { registerStateResets(1, std::move(scene1Resets_)); }
+  ShellGame(const ShellGame&) = delete;
+  ShellGame& operator=(const ShellGame&) = delete;
 
   void run(const std::string& script, const std::string& label = "shell script") {
     RunResult r = runner_.run(script, label);
@@ -127,6 +136,7 @@ class ShellGame {
     return s;
   }
 
+  std::function<void()> scene1Resets_;
   Runner runner_;
 };
 

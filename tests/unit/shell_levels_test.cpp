@@ -153,6 +153,18 @@ TEST(ShellLevels, ProgressSurvivesARestart) {
   EXPECT_EQ(game.main()->levSec, 2);
 }
 
+// Every room starts fresh: choosing a level resets the scenes' states, and so does escaping
+// one (the next room must not find the last one's flags).
+TEST(ShellLevels, ChoosingAndFinishingALevelResetTheRooms) {
+  ShellGame game;
+  game.run("tap playbtn\n");
+  EXPECT_EQ(sceneLog().resets, 0);
+  game.run("tap N1\n");
+  EXPECT_EQ(sceneLog().resets, 1);
+  game.run("tap exitdoor\nexpect screen game1\n");
+  EXPECT_EQ(sceneLog().resets, 2);
+}
+
 TEST(ShellLevels, DamagedProgressStoreOpensWhatIsSafe) {
   struct Case {
     Value levVar, levSec;
