@@ -87,8 +87,8 @@ SCENE1 = [
     ('scenes/scene1/level5.cpp', '"Symbol12copy3_235"', '.targets = {3, 6, 5}', '.targets = {3, 6, 6}', 'level 5: Symbol12copy3_235 answer changed'),
     ('scenes/scene1/level5.cpp', '"Symbol12copy3_235"', '.clues = {"Clue8_saw"}', '.clues = {}', 'level 5: Symbol12copy3_235 opens without Clue8_saw seen'),
     ('scenes/scene1/level5.cpp', '"Symbol12copy3_235"', '.clue = "Clue9_saw"', '.clue = ""', 'level 5: Symbol12copy3_235 no longer sets Clue9_saw'),
-    ('scenes/scene1/level5.cpp', '"Symbol46copy3_266"', '.code = {3, 6, 2, 5}', '.code = {3, 6, 2, 6}', 'level 5: Symbol46copy3_266 answer changed'),
-    ('scenes/scene1/level5.cpp', '"Symbol46copy3_266"', '.clues = {"Clue9_saw"}', '.clues = {}', 'level 5: Symbol46copy3_266 opens without Clue9_saw seen'),
+    # (Symbol46copy3_266, the small copy of the panel on the wall of main5, has no faults here:
+    # the zoom32 hotspot covers its buttons, so no player can ever press them.)
     ('scenes/scene1/level5.cpp', '"Symbol46copy_250"', '.clues = {"Clue9_saw"}', '.clues = {}', 'level 5: Symbol46copy_250 opens without Clue9_saw seen'),
     ('scenes/scene1/level5.cpp', '"Symbol46copy_250"', '.code = {3, 6, 1, 5}', '.code = {3, 6, 1, 6}', 'level 5: Symbol46copy_250 answer changed'),
     ('scenes/scene1/level5.cpp', '"Symbol15copy6_267"', 'Input::Lock', 'Input::Keep', 'level 5: Symbol15copy6_267 drops its input lock'),
