@@ -27,6 +27,10 @@ WALL, TRIM = "#e3c49a", "#c9a070"
 DOOR2 = "#7a4a2a"
 SHELF_K = 0.78  # the bookshelf's scale in its close-up
 LIGHTER_AT = (240, 312)  # the Lighter on the bookshelf (its own coordinates)  # the exit door's leaf, in the room and in its lock's close-up
+# the strongbox code's three notes
+CELLS_A = ["4", "2", "·", "·", "·", "·"]
+CELLS_B = ["·", "·", "3", "1", "·", "·"]
+CELLS_C = ["·", "·", "·", "·", "2", "3"]
 SEQ = [("circle", "1"), ("triangle", "2"), ("square", "3"), ("star", "4")]
 
 
@@ -52,7 +56,7 @@ def cupboard(p, st, off=(0, 0), emb_cells=None):
                 + circle(ox + 250, oy + 55, 9, BRASS, p))
     b = rect(ox, oy, 280, 110, "#4a2a12", p, rx=4)
     if st == "far":
-        b += group(far_note(Pen(p.k * 0.62), 420, 200, "star", 6), ox + 10, oy - 7, 0.62)
+        b += group(far_note(Pen(p.k * 0.62), 420, 200, "star", emb_cells or CELLS_A), ox + 10, oy - 7, 0.62)
     else:
         b += group(note(Pen(p.k * 0.62), 420, 200, "star", emb_cells), ox + 10, oy - 7, 0.62)
     b += path(f"M{ox} {oy} L{ox-60} {oy-14} L{ox-60} {oy+124} L{ox} {oy+110} Z", WOOD_L, p)
@@ -60,7 +64,7 @@ def cupboard(p, st, off=(0, 0), emb_cells=None):
 
 
 def cover_a(p, st):
-    return cupboard(p, st, emb_cells=["4", "2", "·", "·", "·", "·"])
+    return cupboard(p, st, emb_cells=CELLS_A)
 
 
 def cover_b(p, st):
@@ -68,9 +72,9 @@ def cover_b(p, st):
         return rect(0, 0, 240, 70, WOOD_L, p, rx=4) + rect(80, 28, 80, 16, WOOD_D, p, rx=8)
     b = rect(-10, 0, 260, 150, "#4a2a12", p, rx=4)
     if st == "far":
-        b += group(far_note(Pen(p.k * 0.58), 420, 200, "star", 6), -2, 0, 0.58)
+        b += group(far_note(Pen(p.k * 0.58), 420, 200, "star", CELLS_B), -2, 0, 0.58)
     else:
-        b += group(note(Pen(p.k * 0.58), 420, 200, "star", ["·", "·", "3", "1", "·", "·"]), -2, 0, 0.58)
+        b += group(note(Pen(p.k * 0.58), 420, 200, "star", CELLS_B), -2, 0, 0.58)
     b += rect(-10, 110, 260, 70, WOOD_L, p, rx=4) + rect(80, 138, 80, 16, WOOD_D, p, rx=8)
     return b
 
@@ -81,9 +85,9 @@ def cover_c(p, st):
                 + rect(200, 50, 14, 30, METAL_D, p, rx=5))
     b = rect(0, 0, 240, 130, "#3a4048", p, rx=8)
     if st == "far":
-        b += group(far_note(Pen(p.k * 0.56), 420, 200, "star", 6), 2, 9, 0.56)
+        b += group(far_note(Pen(p.k * 0.56), 420, 200, "star", CELLS_C), 2, 9, 0.56)
     else:
-        b += group(note(Pen(p.k * 0.56), 420, 200, "star", ["·", "·", "·", "·", "2", "3"]), 2, 9, 0.56)
+        b += group(note(Pen(p.k * 0.56), 420, 200, "star", CELLS_C), 2, 9, 0.56)
     b += path("M0 0 L-50 -12 L-50 142 L0 130 Z", METAL_L, p)
     return b
 
@@ -289,6 +293,7 @@ def build(scene, views):
           keys=[{"frame": 3, "scaleX": 1}, {"frame": 9, "scaleX": 0.12}])
     c.pic("room2/exit_rust.svg", dw, dh, rust_overlay(p1, dw, dh), span=(1, 1))
     c.pic("room2/exit_chain.svg", dw, dh, chain_overlay(p1, dw, dh), span=(1, 2))
+    kinds.exit_leaf_open(c, "room2", dw, dh, DOOR2, 10)
     c.hit("zoom13", 0, 0, dw, dh, span=(1, 2))
     c.hit("mc", 0, 0, dw, dh, span=(10, 10))
 

@@ -213,6 +213,7 @@ def build(scene, views):
     c.pic("room3/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
     c.pic("room3/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#6d8a5a", "square"), span=(1, 4),
           keys=[{"frame": 2, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
+    kinds.exit_leaf_open(c, "room3", dw, dh, "#6d8a5a", 5)
     c.hit("zoom20", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))
 

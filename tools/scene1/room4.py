@@ -66,7 +66,7 @@ def cabinet_heart(p, st):
     if st == "clue":
         b += group(note(Pen(p.k * 0.62), 420, 240, "square", ["5", "4", "·", "·"]), 30, 76, 0.62)
     if st == "cluefar":
-        b += group(far_note(Pen(p.k * 0.62), 420, 240, "square", 4), 30, 76, 0.62)
+        b += group(far_note(Pen(p.k * 0.62), 420, 240, "square", ["5", "4", "·", "·"]), 30, 76, 0.62)
     return b
 
 
@@ -192,6 +192,7 @@ def build(scene, views):
     c.pic("room4/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
     c.pic("room4/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#a0522d", "diamond"), span=(1, 9),
           keys=[{"frame": 2, "scaleX": 1}, {"frame": 9, "scaleX": 0.12}])
+    kinds.exit_leaf_open(c, "room4", dw, dh, "#a0522d", 10)
     c.hit("zoom26", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(10, 10))
 

@@ -102,7 +102,7 @@ def box_with_note(p, st):
     if st != "notefar":
         return room1.safe(p, st, "triangle")
     k = 1 / 1.3  # the note's place in the box's clip, which is drawn at 1.3
-    return room1.safe(p, "open", "triangle") + group(far_note(Pen(p.k * k), 300, 180, "circle", 4),
+    return room1.safe(p, "open", "triangle") + group(far_note(Pen(p.k * k), 300, 180, "circle", ["3", "6", "1", "5"]),
                                                      45 * k, 60 * k, k)
 
 
@@ -160,6 +160,7 @@ def build(scene, views):
     c.pic("room5/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
     c.pic("room5/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#8e4a5a", "star"), span=(1, 4),
           keys=[{"frame": 2, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
+    kinds.exit_leaf_open(c, "room5", dw, dh, "#8e4a5a", 5)
     c.hit("zoom31", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))
 
