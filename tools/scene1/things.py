@@ -136,7 +136,8 @@ def door_leaf(p, w, h, color, plate="ring", extra=""):
     b = rect(0, 0, w, h, color, p)
     b += rect(18, 18, w - 36, h * 0.4, "none", p, sw=2.5)
     b += rect(18, h * 0.5, w - 36, h * 0.45, "none", p, sw=2.5)
-    b += group(keyhole_plate(Pen(p.k * 0.35), 90, 150, plate), w - 52, h * 0.47, 0.35)
+    if plate:
+        b += group(keyhole_plate(Pen(p.k * 0.35), 90, 150, plate), w - 52, h * 0.47, 0.35)
     b += circle(w - 40, h * 0.44, 10, BRASS, p)
     return b + extra
 
