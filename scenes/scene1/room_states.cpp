@@ -42,6 +42,8 @@ void bindScene1RoomStates(Library& library) {
       {"S1RoomTv3", FlagFrame{.flag = "wire_hit1"}},
       {"S1RoomTvOn3", FlagFrame{.flag = "open6"}},
       {"S1RoomTvPower3", FlagFrame{.flag = "open5"}},
+      {"S1RoomLamp3", FlagFrame{.flag = "open5"}},
+      {"S1PowerLed3", FlagFrame{.flag = "open5"}},
       {"S1RoomWire3", FlagFrame{.flag = "wire_taken1"}},
       {"S1RoomCutter3", FlagFrame{.flag = "cutter_taken2"}},
       {"S1RoomDriver3", FlagFrame{.flag = "tool_taken1"}},
