@@ -53,6 +53,7 @@ void bindScene1RoomStates(Library& library) {
       {"S1RoomKey14", FlagFrame{.flag = "key_taken4"}},
       {"S1RoomKey15", FlagFrame{.flag = "key_taken5"}},
       {"S1RoomBox5", FlagFrame{.flag = "puzzlesolved8"}},
+      {"S1FireBox5", FlagFrame{.flag = "puzzlesolved8"}},
       {"S1RoomTray5", FlagFrame{.flag = "tray_taken1"}},
       {"S1RoomBrush5", FlagFrame{.flag = "brush_taken1"}},
   };
