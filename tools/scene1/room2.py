@@ -134,8 +134,11 @@ def niche(p, st):
         # from across the room: something is written at the back, too small to make out
         b += circle(150, 150, 120, "#fde68a", p, stroke=None, extra='opacity="0.25"')
         b += group(candle_holder(Pen(p.k * 0.6), "lit"), 124, 140, 0.6)
+        # a row of seven marks with a digit under each, too small to make out from here
         for i in range(7):
-            b += line(34 + i * 36, 80, 50 + i * 36, 80, p, stroke=CREAM, sw=3)
+            x = 42 + i * 36
+            b += circle(x, 70, 9, CREAM, p, stroke=None, extra='opacity="0.8"')
+            b += rect(x - 5, 100, 10, 14, CREAM, p, rx=4, stroke=None, extra='opacity="0.7"')
         return b
     if st == "lit":
         b += circle(150, 150, 120, "#fde68a", p, stroke=None, extra='opacity="0.25"')

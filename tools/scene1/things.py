@@ -183,12 +183,6 @@ def padlock(p, x, y, s=1.0):
     return b
 
 
-def chain_overlay(p, w, h):
-    b = chain_links(p, 6, h * 0.5, w - 6, h * 0.5, 26, 10, link=11)
-    b += padlock(p, w * 0.5, h * 0.5 + 24, 0.9)
-    return b
-
-
 def rust_patch(p, cx, cy, r, seed=0):
     """Rust as rust: a ragged, flaking orange-brown crust with streaks running down from it."""
     import math
@@ -208,13 +202,6 @@ def rust_patch(p, cx, cy, r, seed=0):
     for dx, dy in ((-0.35, -0.15), (0.25, 0.1), (0.05, -0.25)):
         fx, fy = cx + dx * r, cy + dy * r
         b += poly([(fx - 4, fy), (fx, fy - 3), (fx + 5, fy - 1), (fx + 2, fy + 3)], "#e08a45", p, stroke=None)
-    return b
-
-
-def rust_overlay(p, w, h):
-    b = ""
-    for i, (dx, dy, r) in enumerate(((-46, -6, 13), (-26, 8, 11), (-12, -4, 8))):
-        b += rust_patch(p, w + dx, h * 0.45 + dy, r, i)
     return b
 
 
