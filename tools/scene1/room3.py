@@ -80,7 +80,12 @@ def radio(p, st):
         b += rect(180, 30, 22, 240, "#f0f0f0", p, rx=6) + rect(172, 140, 38, 26, "#dddddd", p, rx=4)
     else:
         b += rect(30, 70, 340, 160, "#4a3426", p, rx=14)
-        b += rect(60, 100, 90, 60, GREEN, p, rx=4) + rect(250, 110, 70, 90, METAL_D, p, rx=4)
+        b += rect(60, 100, 90, 60, GREEN, p, rx=4)
+        for i in range(3):
+            b += line(70, 114 + i * 16, 140, 114 + i * 16, p, stroke="#c9e0a8", sw=2)
+        # the speaker
+        b += circle(285, 155, 44, METAL_D, p) + circle(285, 155, 28, "#3a4048", p, sw=2)
+        b += circle(285, 155, 10, METAL, p, sw=2)
         b += path("M30 70 L-40 50 L-40 250 L30 230 Z", "#e3b27a", p)
     return b
 
@@ -121,6 +126,19 @@ def tv(p, st):
             if on:
                 b += poly(star_points(x + 29, y + 24, 13), BRASS, p, sw=1.5)
                 b += text(x + 29, y + 60, str(i + 1), 20)
+    return b
+
+
+def tv_stand(p, x, y, w, h):
+    """The low cabinet under the television: open shelves with a few books lying in them, so that
+    nothing there looks like a drawer to open."""
+    b = rect(x, y, w, h, WOOD, p)
+    sx = w / 608
+    b += rect(x + 12 * sx, y + 8 * sx, w - 24 * sx, h - 16 * sx, "#5b3518", p, sw=2)
+    b += rect(x + w / 2 - 5 * sx, y + 8 * sx, 10 * sx, h - 16 * sx, WOOD, p, stroke=None)
+    for i, (dx, c) in enumerate(((40, RED), (80, BLUE), (120, GREEN), (360, BRASS), (400, "#7b3f61"))):
+        bh = (h - 16 * sx) * (0.8 - 0.1 * (i % 2))
+        b += rect(x + dx * sx, y + h - 8 * sx - bh, 34 * sx, bh, c, p, rx=2, sw=1.5)
     return b
 
 
@@ -237,7 +255,7 @@ def build(scene, views):
     bg = room_wall(FY)
     bg += ceiling_lamp(p1, 350, 60, "#e07a63") + rug(p1, 190, 446, 340, 72, "#5b9a5b", "#e9cfa0")
     bg += rect(20, 372, 170, 20, WOOD_L, p1) + rect(34, 392, 16, 28, WOOD_D, p1) + rect(160, 392, 16, 28, WOOD_D, p1)
-    bg += rect(250, 356, 200, 64, WOOD, p1) + rect(262, 366, 84, 44, WOOD_L, p1) + rect(354, 366, 84, 44, WOOD_L, p1)
+    bg += tv_stand(p1, 250, 356, 200, 64)
     places = [("zoom14", keyboard, "room", 30, 110, 0.42, 300, 160),
               ("zoom15", fusebox, "closed", 190, 90, 0.3, 300, 360),
               ("zoom16", radio, "closed", 30, 270, 0.36, 400, 280),
@@ -305,8 +323,7 @@ def build(scene, views):
 
     v = views.zoom("zoom17", "main3")
     # the cabinet under the television ends above the back button
-    v.bg("room3/zoom17.svg", room_wall(430) + rect(120, 390, 608, 56, WOOD, p1)
-         + rect(140, 400, 276, 36, WOOD_L, p1) + rect(432, 400, 276, 36, WOOD_L, p1))
+    v.bg("room3/zoom17.svg", room_wall(430) + tv_stand(p1, 120, 390, 608, 56))
     v.place("tv", "Symbol28copy3_149", (W - 460) / 2 - 12, 60)
 
     v = views.zoom("zoom18", "main3")
