@@ -32,17 +32,23 @@ ObjectPtr TileSwap::tile(int n) const {
 }
 
 void TileSwap::tap(int n) {
+  // The picked tile glows (as a selected bar slot does) until the next tap.
   if (picked == 0) {
     picked = n;
-  } else if (picked != n) {
-    auto a = tile(picked), b = tile(n);
+    if (auto a = tile(n)) a->glow = Glow{.color = 0xFFF3C4, .blurX = 8, .blurY = 8, .strength = 6};
+    return;
+  }
+  auto a = tile(picked);
+  if (a) a->glow.reset();
+  if (picked != n) {
+    auto b = tile(n);
     if (a && b) {
       std::swap(a->x, b->x);
       std::swap(a->y, b->y);
       std::swap(place[size_t(picked)], place[size_t(n)]);
     }
-    picked = 0;
   }
+  picked = 0;
 }
 
 bool TileSwap::allHome() const {

@@ -5,7 +5,7 @@ the room view draws it small, the close-up large, so both show the very same obj
 """
 
 from svg import *  # noqa
-from things import item_pic, note, keyhole_plate, door_frame, digit_tile
+from things import item_pic, note, keyhole_plate, door_frame, digit_tile, button_face
 import kinds
 from kinds import V
 
@@ -74,6 +74,9 @@ def lockbox(p, st, emb, color, n=4, label=None, w=BOX_W, h=BOX_H, inside=None, e
             x0 = xs[0][0] - 10
             x1 = xs[-1][0] + DISP_W + 10
             b += rect(x0, 140, x1 - x0, DISP_H + 20, DARK, p, rx=10)
+            # the dials' tiles as the close-up shows them before a turn
+            for (x, y) in xs:
+                b += group(digit_tile(Pen(p.k), DISP_W, DISP_H, "1"), x, y - 4)
     return b
 
 
@@ -92,14 +95,19 @@ def button_slots(n, w=BOX_W, rows=1):
     return out
 
 
-def button_panel(p, st, emb, color, n, w=BOX_W, rows=1):
-    """A box with n push buttons; open it shows its inside."""
+def button_panel(p, st, emb, color, n, w=BOX_W, rows=1, shapes=None, labels=None, fill=MUSTARD):
+    """A box with n push buttons; open it shows its inside. With shapes or labels the buttons
+    themselves are drawn (a room view's picture of the close-up's buttons)."""
     h = panel_h(rows)
     b = lockbox(p, st, emb, color, n=0, w=w, h=h, emb_at=(w / 2, 52))
     if st != "open":
-        for (x, y) in button_slots(n, w, rows):
+        for i, (x, y) in enumerate(button_slots(n, w, rows)):
             b += rect(x - 8, y - 8, BTN + 16, BTN + 16, DARK, p, rx=12)
+            if shapes or labels:
+                b += group(button_face(Pen(p.k), BTN, BTN, (labels or [str(j + 1) for j in range(n)])[i],
+                                       fill, shapes[i] if shapes else None), x, y)
     return b
+
 
 
 def dial_lock(scene, cls, folder, emb, color, targets, disp_cls, k=1.3, item=None, flag_label=None):
