@@ -206,13 +206,14 @@ def exit_frame_pic(c, folder, dw, dh):
           x=-16, y=-16)
 
 
-def exit_leaf(p, dw, dh, color, plate):
+def exit_leaf(p, dw, dh, color, plate, knob_left=False):
     b = rect(0, 0, dw, dh, color, p)
     b += rect(16, 16, dw - 32, dh * 0.4, "none", p, sw=2.5)
     b += rect(16, dh * 0.5, dw - 32, dh * 0.45, "none", p, sw=2.5)
     if plate:
         b += plate
-    b += circle(dw - 26, dh * 0.52, 8, BRASS, p)
+    # knob_left: the knob beside a lock plate, never over it
+    b += circle(dw - 62 if knob_left else dw - 26, dh * 0.52, 8, BRASS, p)
     return b
 
 
@@ -250,13 +251,15 @@ def tile_face(p, w, h, label, fill, dots=0):
     return b
 
 
-def room_sign(p, x, y, w, h):
-    """The sign under the `main3` / `main5` buttons: a small house, back to the room."""
-    b = rect(x, y, w, h, MUSTARD, p, rx=12)
-    b += poly([(x + 34, y + 22), (x + 54, y + 8), (x + 74, y + 22)], DARK, p, sw=2)
-    b += rect(x + 40, y + 22, 28, 22, CREAM, p, sw=2)
-    b += text(x + w / 2 + 12, y + h - 14, "ROOM", 22)
-    return b
+def room_sign(p, x, y, w=96, h=76):
+    """The `main3` / `main5` button: drawn as the back button is (teal, a downward chevron),
+    since it does the same, back to the room."""
+    k = w / 96
+    b = rect(x + 2 * k, y + 8 * k, 92 * k, 66 * k, "#1c605a", p, rx=22 * k, stroke=None)
+    b += rect(x + 2 * k, y + 2 * k, 92 * k, 66 * k, "#2f9488", p, rx=22 * k, stroke=None)
+    b += rect(x + 20 * k, y + 8 * k, 56 * k, 5 * k, "#ffffff", p, rx=2.5 * k, stroke=None, extra='opacity="0.18"')
+    return b + path(f"M{x + 30 * k} {y + 26 * k} L{x + 48 * k} {y + 44 * k} L{x + 66 * k} {y + 26 * k}", "none", p,
+                    stroke="#fbeed7", sw=9 * k)
 
 
 # ------------------------------------------------------------------ what a view shows of the state

@@ -107,6 +107,21 @@ def scroll(p):
 
 
 def clue_paper(p, emb):
+    """Level 15's three papers share a name, so each has its own look: a yellow sticky note
+    (circle), a grey sheet ruled in a grid of digits (clock), a card with windows (holes)."""
+    if emb == "circle":
+        b = rect(16, 16, 68, 68, "#f7d95c", p, rx=3) + path("M16 70 L30 84 L16 84 Z", "#d9b93a", p, sw=1.5)
+        b += emblem("circle", 34, 34, 9, p)
+        return b + line(30, 54, 72, 54, p, sw=2) + line(30, 66, 66, 66, p, sw=2)
+    if emb == "clock":
+        b = rect(12, 12, 76, 76, "#c9ced8", p, rx=3)
+        for i in range(1, 4):
+            b += line(12 + i * 19, 12, 12 + i * 19, 88, p, stroke="#8a93a6", sw=1.5)
+            b += line(12, 12 + i * 19, 88, 12 + i * 19, p, stroke="#8a93a6", sw=1.5)
+        for r in range(4):
+            for c in range(4):
+                b += text(21.5 + c * 19, 27 + r * 19, str((r * 7 + c * 3) % 10), 11, fill=METAL_D)
+        return b + circle(74, 24, 12, CREAM, p, sw=2) + line(74, 24, 74, 16, p, sw=2) + line(74, 24, 80, 26, p, sw=2)
     b = path("M18 14 L76 10 L84 86 L24 90 Z", PAPER, p)
     if emb == "holes":  # the sheet with windows cut in it
         b += rect(34, 30, 16, 16, DARK, p, sw=1.5) + rect(56, 44, 16, 16, DARK, p, sw=1.5)

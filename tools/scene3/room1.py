@@ -204,7 +204,7 @@ def door_panel(p, st):
 
 def exit_leaf_pic(p, st, dw, dh):
     plate = group(keyhole_plate(Pen(p.k * 0.35), 90, 150, "star"), dw - 50, dh * 0.45, 0.35)
-    b = exit_leaf(p, dw, dh, TEAL_D, plate)
+    b = exit_leaf(p, dw, dh, TEAL_D, plate, knob_left=True)
     # the latch panel, small
     b += group(door_panel(Pen(p.k * 0.22), st), 28, 40, 0.22)
     return b
