@@ -86,7 +86,7 @@ def toolbox(p, st):
     """An open-topped tool tray with a carrying handle across its middle (no lid, no clasp)."""
     b = rect(0, 60, 300, 140, CORAL, p, rx=10) + rect(0, 60, 300, 22, "#d9735a", p, rx=8)
     b += rect(146, 20, 8, 44, METAL_D, p, rx=3) + rect(100, 14, 100, 14, METAL_D, p, rx=7)
-    b += rect(110, 120, 80, 34, CREAM, p, rx=6) + text(150, 145, "TOOLS", 20, fill=DARK)
+    b += text(150, 150, "TOOLS", 26, fill="#b5503c")  # painted on, not a plate
     return b
 
 
