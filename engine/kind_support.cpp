@@ -31,11 +31,21 @@ ObjectPtr TileSwap::tile(int n) const {
   return nullptr;
 }
 
+void markPicked(DisplayObject* tile, bool on) {
+  if (!tile) return;
+  if (on)
+    tile->glow = Glow{.color = 0xFFF3A0, .blurX = 8, .blurY = 8, .strength = 4};
+  else
+    tile->glow.reset();
+}
+
 void TileSwap::tap(int n) {
   if (picked == 0) {
     picked = n;
+    markPicked(tile(n).get(), true);
   } else if (picked != n) {
     auto a = tile(picked), b = tile(n);
+    markPicked(a.get(), false);
     if (a && b) {
       std::swap(a->x, b->x);
       std::swap(a->y, b->y);

@@ -2,7 +2,11 @@
 // keeps a class for its neighbour swap.
 #include "scenes/scene2/kinds2.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "engine/kind_support.hpp"
+#include "engine/scene_clip.hpp"
 
 namespace tr {
 
@@ -33,14 +37,7 @@ class ToyBoxClip : public FramesClip {
       if (buttonValue(t->name) == n) return t->asClip();
     return nullptr;
   }
-  void mark(int n, bool on) {
-    if (auto* t = tile(n)) {
-      if (on)
-        t->glow = Glow{.color = 0xFFF3A0, .blurX = 8, .blurY = 8, .strength = 4};
-      else
-        t->glow.reset();
-    }
-  }
+  void mark(int n, bool on) { markPicked(tile(n), on); }
   void tap(int n) {
     if (picked_ == 0) {
       picked_ = n;
@@ -63,6 +60,22 @@ class ToyBoxClip : public FramesClip {
       solved = t && t->currentFrame() == d_.targets[i];
     }
     if (solved) solve({.flag = d_.flag, .go = GoTo(3)});
+  }
+};
+
+class ExaminedItemClip : public FramesClip {
+ public:
+  ExaminedItemClip(Frames f, ExaminedItem d) : FramesClip(std::move(f)), d_(std::move(d)) {}
+
+ private:
+  ExaminedItem d_;
+
+  void own(int) override {
+    auto* sc = scene();
+    std::string slot = sc ? sc->lastobj : "";  // "pos3": slot 3
+    int item = sc && slot.rfind("pos", 0) == 0 ? sc->objectId(std::atoi(slot.c_str() + 3)) : 0;
+    auto at = std::find(d_.items.begin(), d_.items.end(), item);
+    gotoAndStop(at == d_.items.end() ? 1 : int(at - d_.items.begin()) + 1);
   }
 };
 
@@ -132,6 +145,12 @@ KindBinding bindingOf(const ToyBox& d) {
                                         {2, {Skip{{d.flag}, GoTo(3)}, Own{}}},
                                         {3, {Skip{{}, ToView(d.view)}}}}},
                                 d, tiles, {d.flag});
+}
+
+KindBinding bindingOf(const ExaminedItem& d) {
+  Frames f{{{1, {Own{}}}}};
+  f.minFrames = int(d.items.size());
+  return ownBinding<ExaminedItemClip>(f, d);
 }
 
 KindBinding bindingOf(const PartsPanel& d) {

@@ -139,10 +139,10 @@ def build(scene, views):
         emblem("sun", 230, 110, 40, P1, fill=MUSTARD) + text(230, 205, "slide me", 20, fill=DARK)
     tray = rect(0, 0, 440, 200, "#e8c594", P1, rx=8) + rect(16, 16, 408, 168, "#c99a63", P1, rx=6)
     c.pic(f"{F}/tray.svg", 440, 200, tray, x=10, y=10, span=(2, 20),
-          keys=[{"frame": 2, "x": 10}, {"frame": 19, "x": 220}, {"frame": 20, "x": 220}])
+          keys=[{"frame": 2, "x": 10}, {"frame": 19, "x": 190}, {"frame": 20, "x": 190}])
     c.pic(f"{F}/sleeve.svg", 460, 220, sleeve)
     c.hit("mc", 0, 0, 460, 220, span=(1, 1))
-    pt1(c, 26, 490, 50, 120, (20, 20))
+    pt1(c, 26, 470, 50, 120, (20, 20))
 
     c = scene.clip("s2Candle", 2)
     c.pic(f"{F}/candle_off.svg", 100, 280, candle_pic(P1, False), span=(1, 1))
@@ -288,9 +288,9 @@ def build(scene, views):
 
     v = views.inner("iner6")
     board = chess_table_board()
-    v.bg(f"{F}/iner6.svg", group(board, (W - 560 * 0.8) / 2, (H - 460 * 0.8) / 2, 0.8))  # inside the frame
+    v.bg(f"{F}/iner6.svg", group(board, ICX - 560 * 0.4, ICY - 460 * 0.4, 0.8))  # inside the frame
     v = views.inner("iner7")
-    v.place("mbox", "Symbol103copy_523", 110, 170)
+    v.place("mbox", "Symbol103copy_523", ICX - 320, ICY - 110)  # sleeve and tray out: 640 wide
 
 
 def chess_table_board():
