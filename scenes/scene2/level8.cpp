@@ -49,6 +49,10 @@ const ClipTable kLevel8Clips = {
     {"S2RoomHole8", FlagFrame{.flag = "mouse_hit1"}},
     {"S2RoomHolder8", FlagFrame{.flag = "puzzlesolved5"}},  // then its cover, shut or open
     {"S2RoomCover8", FlagFrame{.flag = "open9"}},
+    // The cards held stand in the room's holder (as its close-up shows them).
+    {"S2RoomHolderCard10", FlagFrame{.flag = "card_taken1"}},
+    {"S2RoomHolderCard7", FlagFrame{.flag = "card_taken2"}},
+    {"S2RoomHolderCard12", FlagFrame{.flag = "card_taken3"}},
     // What lies in them, drawn until it is taken.
     {"S2LieKey8", FlagFrame{.flag = "key_taken3"}},
     {"S2LieWalkman8", FlagFrame{.flag = "caset_taken1"}},
