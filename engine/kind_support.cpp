@@ -31,21 +31,15 @@ ObjectPtr TileSwap::tile(int n) const {
   return nullptr;
 }
 
-void markPicked(DisplayObject* tile, bool on) {
-  if (!tile) return;
-  if (on)
-    tile->glow = Glow{.color = 0xFFF3A0, .blurX = 8, .blurY = 8, .strength = 4};
-  else
-    tile->glow.reset();
-}
-
 void TileSwap::tap(int n) {
+  // The picked tile glows (as a selected bar slot does) until it trades places; a tap on the
+  // picked tile itself keeps it picked.
   if (picked == 0) {
     picked = n;
-    markPicked(tile(n).get(), true);
+    if (auto a = tile(n)) a->glow = Glow{.color = 0xFFF3C4, .blurX = 8, .blurY = 8, .strength = 6};
   } else if (picked != n) {
     auto a = tile(picked), b = tile(n);
-    markPicked(a.get(), false);
+    if (a) a->glow.reset();
     if (a && b) {
       std::swap(a->x, b->x);
       std::swap(a->y, b->y);

@@ -23,12 +23,10 @@ void checkKindFlags(const std::string& className, const std::vector<std::string>
 // The last frame a kind's cues name, or `atLeast` if that is later.
 int lastCueFrame(const Cues& cues, int atLeast);
 
-// Shows a tile picked by the first tap of a swap (a soft yellow glow), or no longer picked.
-void markPicked(DisplayObject* tile, bool on);
-
 // Tiles that trade places two taps at a time (swap puzzles, card holders): the first tap picks
-// a tile (and marks it), a tap on another swaps the two on screen and in `place`, a tap on the
-// picked one keeps it picked. `place[n]` is the place tile n stands at (index 0 unused).
+// a tile (it glows until the next swap), a tap on another swaps the two on screen and in
+// `place`, a tap on the picked one keeps it picked. `place[n]` is the place tile n stands at
+// (index 0 unused).
 struct TileSwap {
   std::vector<ObjectPtr> tiles{};  // found by the number in their names ("N3" is tile 3)
   std::vector<int> place{};

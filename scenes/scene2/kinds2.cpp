@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/kind_support.hpp"
 #include "engine/scene_clip.hpp"
 
 namespace tr {
@@ -37,7 +36,14 @@ class ToyBoxClip : public FramesClip {
       if (buttonValue(t->name) == n) return t->asClip();
     return nullptr;
   }
-  void mark(int n, bool on) { markPicked(tile(n), on); }
+  void mark(int n, bool on) {
+    if (auto* t = tile(n)) {
+      if (on)
+        t->glow = Glow{.color = 0xFFF3A0, .blurX = 8, .blurY = 8, .strength = 4};
+      else
+        t->glow.reset();
+    }
+  }
   void tap(int n) {
     if (picked_ == 0) {
       picked_ = n;
