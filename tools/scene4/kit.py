@@ -44,8 +44,9 @@ def plant(x, y, k=1.0):
     return group(b, x, y, k)
 
 
-def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False):
+def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False, first=1):
     """A clue: a lock's emblem, its digits in their places; '?' marks a digit told elsewhere.
+    `first` numbers the first place (a card that tells presses 4-6 labels them 4 5 6).
     `far`: the same card seen from across the room, its writing only smudges."""
     n = len(cells)
     b = rect(0, 0, w, h, tint, rx=10)
@@ -71,7 +72,7 @@ def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False):
         known = c != "?"
         b += rect(cx - cw / 2 + 5, h - 100, cw - 10, 76, CREAM if known else "#ece6da", rx=8, sw=2)
         b += text(cx, h - 44, c, 44 if len(str(c)) < 2 else 36, INK if known else "#b3a993")
-        b += text(cx, h - 108, str(i + 1), 14, SLATE)
+        b += text(cx, h - 108, str(i + first), 16, SLATE)
     return b
 
 
