@@ -392,3 +392,27 @@ def cd_tray(scene, cls, folder, item, frames=4, interactive=True):
                         {"frame": 44, "alpha": 0}])
         t.clip("tx", "s4TrayHint", 20, -96, span=(1, 1))
     return t
+
+
+PANEL_PAPER = "#f3e3c7"  # the paper of the inner views' panel
+
+
+def assembly_needs(scene, v, folder, tag, needs):
+    """What an assembly clip placed at (96, 150) of inner view `v` still needs: for each source,
+    a line over the clip's "tap to fit them together" shown until the other source is taken
+    (`S4Need{tag}a`, `S4Need{tag}b`), so that one part alone says what it lacks."""
+    for n, words in zip("ab", needs):
+        body = rect(0, 0, 540, 50, PANEL_PAPER, stroke=None) + text(270, 34, words, 24, INK)
+        display(scene, f"S4Need{tag}{n}", folder, on=None, off=(body, 540, 50, 0, 0))
+        v.place(f"need{n}", f"S4Need{tag}{n}", 106, 412)
+
+
+def room_back(x, y, w=96, h=76):
+    """The `main3` / `main5` button of a close-up, drawn as the back button is (teal, a downward
+    chevron), since it does the same: back to the room."""
+    k = w / 96
+    b = rect(x + 2 * k, y + 8 * k, 92 * k, 66 * k, "#1c605a", rx=22 * k, stroke=None)
+    b += rect(x + 2 * k, y + 2 * k, 92 * k, 66 * k, "#2f9488", rx=22 * k, stroke=None)
+    b += rect(x + 20 * k, y + 8 * k, 56 * k, 5 * k, "#ffffff", rx=2.5 * k, stroke=None, extra='opacity="0.18"')
+    return b + path(f"M{x + 30 * k} {y + 26 * k} L{x + 48 * k} {y + 44 * k} L{x + 66 * k} {y + 26 * k}", "none",
+                    stroke="#fbeed7", sw=9 * k)
