@@ -117,6 +117,10 @@ void SceneClip::startfun() {
     stageClick_ = st->addEventListener(PointerType::Click, [weak](PointerEvent& ev) {
       if (auto s = weak.lock()) s->zoomfun(ev);
     });
+    // Every release reaches the stage: it ends a press on a slot, as a tap or a drop.
+    stageUp_ = st->addEventListener(PointerType::Up, [weak](PointerEvent& ev) {
+      if (auto s = weak.lock(); s && !s->tornDown_) s->endPress(ev.stage);
+    });
   }
   if (auto d = find("downbtn")) {
     downbtn_ = d;
@@ -160,6 +164,7 @@ void SceneClip::recordView(const std::string& label) {
     else
       std::cerr << "twentyrooms: close-up '" << label << "' has no room in the view map\n";
   }
+  if (startsWith(label, "iner")) hideCaption();
   if (!startsWith(label, "iner")) {
     state().currentlabel() = label;
     if (sharedobj) sharedobj->set("currentlabel", label);
@@ -210,13 +215,17 @@ void SceneClip::removel1() {
     }
     s.over = s.down = s.out = 0;
   }
-  if (stageClick_) {
+  for (ListenerId* id : {&stageClick_, &stageUp_}) {
+    if (!*id) continue;
     if (Stage* st = stage())
-      st->removeEventListener(stageClick_);
+      st->removeEventListener(*id);
     else if (Platform::exists())
-      pf().stage->removeEventListener(stageClick_);
-    stageClick_ = 0;
+      pf().stage->removeEventListener(*id);
+    *id = 0;
   }
+  cancelPress();
+  if (captionTimer_ && Platform::exists()) pf().scheduler.cancel(captionTimer_);
+  captionTimer_ = 0;
   if (auto d = downbtn_.lock(); d && downClick_) d->removeEventListener(downClick_);
   if (auto u = upbtn_.lock(); u && upClick_) u->removeEventListener(upClick_);
   downClick_ = upClick_ = 0;

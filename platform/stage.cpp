@@ -100,6 +100,8 @@ void Stage::updateOver(Point p) {
 }
 
 void Stage::pointerDown(Point p) {
+  // A press somewhere else than the pointer rested is a finger put down, not a mouse button.
+  if (p.x != pointer_.x || p.y != pointer_.y) hovering_ = false;
   pointer_ = p;
   updateOver(p);
   down_ = true;
@@ -109,6 +111,7 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerMove(Point p) {
+  if (!down_) hovering_ = true;
   pointer_ = p;
   updateOver(p);
 }
