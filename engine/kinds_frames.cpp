@@ -51,6 +51,8 @@ struct FramesClip::LockState {
   std::vector<int> code{};
   TileSwap board{};
   std::vector<int> entered{};
+  EntryMarks marks{};
+  size_t presses = 0;  // presses of the entry the marks show
 };
 
 void FramesClip::init() {
@@ -216,11 +218,17 @@ void FramesClip::dial(const step::Dial& d) {
   if (lock_->displays.size() != d.targets.size())
     std::cerr << "twentyrooms: dial lock " << className << " has " << lock_->displays.size()
               << " displays for " << d.targets.size() << " targets\n";
+  for (auto& n : lock_->displays) markDialEnd(n);
   auto press = [this, &d](int n) {
     sound(d.sound);
-    for (auto& o : lock_->displays)
-      if (auto* c = o->asClip(); c && buttonValue(o->name) == n)
-        c->gotoAndStop(c->currentFrame() + 1);  // a display on its last frame stays there
+    for (auto& o : lock_->displays) {
+      auto* c = o->asClip();
+      if (!c || buttonValue(o->name) != n) continue;
+      if (c->currentFrame() == c->totalFrames())  // a display on its last frame stays there
+        flashRefused(*this, areaInParent(*o));
+      c->gotoAndStop(c->currentFrame() + 1);
+      markDialEnd(o);
+    }
     if (d.enter.empty() && onTargets(lock_->displays, d.targets) && allFlags(d.solve.clues))
       solve(d.solve);
   };
@@ -240,11 +248,33 @@ void FramesClip::dial(const step::Dial& d) {
   }
 }
 
+namespace {
+// The area of a lock's buttons `letter`1, `letter`2, ... in the lock's coordinates.
+Rect buttonsArea(const std::vector<ObjectPtr>& buttons) {
+  Rect r{};
+  for (auto& b : buttons) r = unite(r, areaInParent(*b));
+  return r;
+}
+}  // namespace
+
 void FramesClip::sequence(const step::Sequence& q) {
   lock_ = std::make_shared<LockState>();
+  // The buttons show nothing of what was pressed: dots count the presses of an entry as long
+  // as the code, and a full entry that does not open the lock flashes and starts again.
+  lock_->marks.build(*this, buttonsArea(numbered('N')), q.code.size());
   listenButtons('N', [this, &q](int v) {
     sound("but2");
-    if (sequencePress(lock_->count, q.code, v) && allFlags(q.solve.clues)) solve(q.solve);
+    auto& st = *lock_;
+    bool open = sequencePress(st.count, q.code, v) && allFlags(q.solve.clues);
+    st.presses = open ? q.code.size() : st.presses + 1;
+    st.marks.show(st.presses);
+    if (open) {
+      solve(q.solve);
+    } else if (st.presses >= q.code.size()) {
+      flashRefused(*this, st.marks.area());
+      st.presses = 0;
+      st.marks.show(0);
+    }
   });
 }
 
@@ -264,7 +294,20 @@ void FramesClip::keypad(const step::Keypad& k) {
   });
   listenClick("E", [this, &k] {
     sound("but2");
-    if (lock_->entry.complete(lock_->code) && allFlags(k.solve.clues)) solve(k.solve);
+    if (lock_->entry.complete(lock_->code) && allFlags(k.solve.clues)) {
+      solve(k.solve);
+      return;
+    }
+    // Refused: the entry flashes and empties, so the next try starts clean in sight.
+    auto txt = child("txt");
+    Rect r = txt ? areaInParent(*txt) : Rect{};
+    if (auto t = std::dynamic_pointer_cast<TextField>(txt); t && !t->text.empty()) {
+      Rect used = {r.x, r.y, r.w, r.h};
+      flashRefused(*this, used);
+    } else {
+      flashRefused(*this, buttonsArea(numbered('N')));
+    }
+    lock_->entry.clear(*this);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <set>
 
+#include "engine/kind_support.hpp"
 #include "engine/layout.hpp"
 #include "platform/platform.hpp"
 #include "platform/probe.hpp"
@@ -122,6 +123,15 @@ void SceneClip::startfun() {
       if (auto s = weak.lock(); s && !s->tornDown_) s->endPress(ev.stage);
     });
   }
+  // The scroll buttons look pressed even where the bar has nothing more to show that way.
+  for (auto* name : {"downbtn", "upbtn"}) {
+    if (auto b = find(name)) {
+      std::weak_ptr<DisplayObject> wb = b;
+      scrollPress_.push_back({wb, b->addEventListener(PointerType::Down, [wb](PointerEvent&) {
+                                showPressed(wb.lock());
+                              })});
+    }
+  }
   if (auto d = find("downbtn")) {
     downbtn_ = d;
     downClick_ = d->addEventListener(PointerType::Click, [weak](PointerEvent&) {
@@ -229,6 +239,9 @@ void SceneClip::removel1() {
   if (auto d = downbtn_.lock(); d && downClick_) d->removeEventListener(downClick_);
   if (auto u = upbtn_.lock(); u && upClick_) u->removeEventListener(upClick_);
   downClick_ = upClick_ = 0;
+  for (auto& [b, id] : scrollPress_)
+    if (auto o = b.lock()) o->removeEventListener(id);
+  scrollPress_.clear();
   if (startTimer_ && Platform::exists()) pf().scheduler.cancel(startTimer_);
   startTimer_ = 0;
   tornDown_ = true;

@@ -186,7 +186,8 @@ class SceneClip : public Clip, public SceneTeardown {
   };
   Press press_;
   ListenerId stageUp_ = 0;
-  TimerId captionTimer_ = 0;  // the fade of a caption shown by a tap
+  TimerId captionTimer_ = 0;
+  std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerId>> scrollPress_;  // the fade of a caption shown by a tap
 
   const SceneCatalogue& cat_;
   std::vector<Slot> slots_;  // index 1..30
