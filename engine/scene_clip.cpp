@@ -152,6 +152,7 @@ void SceneClip::startfun() {
     label = "main1";
   }
   gotoAndStop(label);
+  showTappableIfAsked();
 }
 
 // ---- views ------------------------------------------------------------------------------
@@ -175,6 +176,7 @@ void SceneClip::recordView(const std::string& label) {
       std::cerr << "twentyrooms: close-up '" << label << "' has no room in the view map\n";
   }
   if (startsWith(label, "iner")) hideCaption();
+  clearTapMarks();
   if (!startsWith(label, "iner")) {
     state().currentlabel() = label;
     if (sharedobj) sharedobj->set("currentlabel", label);
@@ -236,6 +238,7 @@ void SceneClip::removel1() {
   cancelPress();
   if (captionTimer_ && Platform::exists()) pf().scheduler.cancel(captionTimer_);
   captionTimer_ = 0;
+  clearTapMarks();
   if (auto d = downbtn_.lock(); d && downClick_) d->removeEventListener(downClick_);
   if (auto u = upbtn_.lock(); u && upClick_) u->removeEventListener(upClick_);
   downClick_ = upClick_ = 0;

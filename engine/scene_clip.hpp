@@ -111,6 +111,17 @@ class SceneClip : public Clip, public SceneTeardown {
   bool dragging() const { return press_.active && press_.dragging; }
   int pressedSlot() const { return press_.active ? press_.slot : 0; }
 
+  // ---- what can be tapped -------------------------------------------------------------
+  // Outlines, for kTapMarksMs, every spot of the view in sight that takes the pointer; a
+  // change of view takes them away. Changes no flag and no store record.
+  static constexpr double kTapMarksMs = 1500;
+  void showTappable();
+  // The next scene to start shows what can be tapped once its view is in sight.
+  static void showTappableOnStart();
+  void clearTapMarks();
+  void showTappableIfAsked();
+  std::vector<ObjectPtr> tappableInView() const;
+
   bool clicked = false;
   std::string lastFrame;     // view the open inner view was opened from
   std::string lastobj;       // slot whose item is out in the open inner view
@@ -187,6 +198,8 @@ class SceneClip : public Clip, public SceneTeardown {
   Press press_;
   ListenerId stageUp_ = 0;
   TimerId captionTimer_ = 0;
+  TimerId tapMarkTimer_ = 0;
+  std::vector<std::weak_ptr<DisplayObject>> tapMarks_;
   std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerId>> scrollPress_;  // the fade of a caption shown by a tap
 
   const SceneCatalogue& cat_;
