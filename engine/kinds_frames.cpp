@@ -153,6 +153,8 @@ void FramesClip::run(const step::Any& any) {
             return;
           }
           obj->handCursor = true;
+          std::weak_ptr<DisplayObject> wobj = obj;
+          listen(obj, PointerType::Down, [wobj] { showPressed(wobj.lock()); });
           std::weak_ptr<DisplayObject> wshown = shown;
           listen(obj, PointerType::Click, [this, wshown, t = &s, name = obj->name] {
             auto o = wshown.lock();

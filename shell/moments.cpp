@@ -17,9 +17,9 @@ std::shared_ptr<TextField> cardText(const std::string& name, const std::string& 
   auto t = std::make_shared<TextField>();
   t->name = name;
   t->text = text;
-  t->x = 220;
+  t->x = 200;
   t->y = y;
-  t->width = 520;
+  t->width = 560;
   t->height = size * 1.4;
   t->size = size;
   t->color = color;
@@ -59,7 +59,7 @@ void Main::showEscapeCard(int level) {
   card->addChild(dim);
   auto panel = std::make_shared<Container>();
   panel->name = "escapepanel";
-  panel->addChild(cardPicture("shell/panel_640x380.svg", 200, 150, 560, 240));
+  panel->addChild(cardPicture("shell/panel_640x380.svg", 170, 150, 620, 240));
   panel->addChild(cardPicture(sceneDone ? "shell/stars.svg" : "shell/icon_star.svg",
                               sceneDone ? 288 : 456, 166, sceneDone ? 384 : 48,
                               sceneDone ? 84 : 48));
@@ -67,7 +67,7 @@ void Main::showEscapeCard(int level) {
   std::string title =
       sceneDone ? "Scene " + std::to_string(scene) + " complete!"
                 : "Room " + std::to_string(level) + " escaped!";
-  panel->addChild(cardText("escapetitle", title, titleY, 40, 0x3a2430));
+  panel->addChild(cardText("escapetitle", title, titleY, 38, 0x3a2430));
   std::string sub = sceneDone ? "Room " + std::to_string(level) + " escaped: all five rooms done"
                               : "Tap to go on";
   panel->addChild(cardText("escapesub", sub, titleY + 64, 22, 0x6b4a3a));
