@@ -266,17 +266,9 @@ void FramesClip::sequence(const step::Sequence& q) {
   lock_->marks.build(*this, buttonsArea(numbered('N')), q.code.size());
   listenButtons('N', [this, &q](int v) {
     sound("but2");
-    auto& st = *lock_;
-    bool open = sequencePress(st.count, q.code, v) && allFlags(q.solve.clues);
-    st.presses = open ? q.code.size() : st.presses + 1;
-    st.marks.show(st.presses);
-    if (open) {
-      solve(q.solve);
-    } else if (st.presses >= q.code.size()) {
-      flashRefused(*this, st.marks.area());
-      st.presses = 0;
-      st.marks.show(0);
-    }
+    bool open = sequencePress(lock_->count, q.code, v) && allFlags(q.solve.clues);
+    countPress(open, q.code.size());
+    if (open) solve(q.solve);
   });
 }
 
@@ -304,8 +296,7 @@ void FramesClip::keypad(const step::Keypad& k) {
     auto txt = child("txt");
     Rect r = txt ? areaInParent(*txt) : Rect{};
     if (auto t = std::dynamic_pointer_cast<TextField>(txt); t && !t->text.empty()) {
-      Rect used = {r.x, r.y, r.w, r.h};
-      flashRefused(*this, used);
+      flashRefused(*this, r);
     } else {
       flashRefused(*this, buttonsArea(numbered('N')));
     }
@@ -315,6 +306,8 @@ void FramesClip::keypad(const step::Keypad& k) {
 
 void FramesClip::combination(const step::Combination& c) {
   lock_ = std::make_shared<LockState>();
+  // Silent buttons and no display: the dots count the presses as for a sequence.
+  lock_->marks.build(*this, buttonsArea(numbered('N')), c.set.size());
   listenButtons('N', [this, &c](int v) {
     auto& in = lock_->entered;
     bool inSet = std::find(c.set.begin(), c.set.end(), v) != c.set.end();
@@ -322,8 +315,21 @@ void FramesClip::combination(const step::Combination& c) {
       in.push_back(v);
     else
       in.clear();
-    if (in.size() == c.set.size() && allFlags(c.solve.clues)) solve(c.solve);
+    bool open = in.size() == c.set.size() && allFlags(c.solve.clues);
+    countPress(open, c.set.size());
+    if (open) solve(c.solve);
   });
+}
+
+void FramesClip::countPress(bool opens, size_t length) {
+  auto& st = *lock_;
+  st.presses = opens ? length : st.presses + 1;
+  st.marks.show(st.presses);
+  if (!opens && st.presses >= length) {
+    flashRefused(*this, st.marks.area());
+    st.presses = 0;
+    st.marks.show(0);
+  }
 }
 
 void FramesClip::swap(const step::Swap& w) {
