@@ -20,12 +20,18 @@ void SceneClip::beginPress(int i) {
   });
 }
 
+// Under a finger the picture rides above it, where it can be seen; under a mouse it is the
+// pointer.
+double SceneClip::dragLift() const {
+  return stage() && stage()->hovering() ? 0 : kDragLift;
+}
+
 void SceneClip::followPointer() {
   if (!press_.active || !stage()) return;
   Point p = stage()->pointer();
   checkDragStart(p);
   if (press_.ghost) {
-    Point local = globalToLocal({p.x, p.y - kDragLift});
+    Point local = globalToLocal({p.x, p.y - dragLift()});
     press_.ghost->x = local.x;
     press_.ghost->y = local.y;
   }
@@ -42,7 +48,7 @@ void SceneClip::checkDragStart(Point p) {
   press_.dragging = true;
   hideCaption();
   selectForDrag(i);
-  press_.ghost = itemPicture(i, {p.x, p.y - kDragLift});
+  press_.ghost = itemPicture(i, {p.x, p.y - dragLift()});
 }
 
 void SceneClip::selectForDrag(int i) {

@@ -376,8 +376,9 @@ void SceneClip::placeCaption(int i) {
 void SceneClip::zoomin(int i) {
   auto s = slot(i);
   if (!s) return;
-  // A mouse shows the name while it rests on the slot; a finger shows it after its tap.
-  if (stage() && stage()->hovering()) showCaption(i);
+  // A mouse shows the name while it rests on the slot; a finger shows it after its tap. An
+  // item carried over the bar names nothing.
+  if (stage() && stage()->hovering() && !dragging()) showCaption(i);
   if (slots_[i].out == 0) {
     std::weak_ptr<SceneClip> weak = std::static_pointer_cast<SceneClip>(shared_from_this());
     slots_[i].out = s->addEventListener(PointerType::Out, [weak, i](PointerEvent&) {

@@ -104,7 +104,7 @@ class SceneClip : public Clip, public SceneTeardown {
   // A press on a slot waits: released within kDragSlop it is a tap (`downFun`); moved
   // further it drags the slot's item, whose picture follows the pointer.
   static constexpr double kDragSlop = 12;        // stage px
-  static constexpr double kDragLift = 64;        // the picture rides above the finger
+  static constexpr double kDragLift = 64;        // the picture rides above a finger
   static constexpr double kGlideBackMs = 220;
   static constexpr double kCaptionMs = 1500;
   static constexpr double kCaptionFadeMs = 300;
@@ -172,6 +172,7 @@ class SceneClip : public Clip, public SceneTeardown {
   int firstUnparked() const;
   void beginPress(int slot);
   void followPointer();
+  double dragLift() const;
   // Turns a waiting press into a drag once the pointer has moved past the slop.
   void checkDragStart(Point p);
   void endPress(Point p);
