@@ -85,8 +85,7 @@ ClipPtr SceneClip::itemPicture(int i, Point stagePoint) {
   auto ghost = pf().library.create(cat_.flightClip);
   if (!ghost) return nullptr;
   ghost->gotoAndStop(objectId(i));
-  ghost->mouseEnabled = false;
-  ghost->mouseChildren = false;
+  ghost->passThrough = true;  // the release finds what lies under the carried item
   ghost->name = "dragged";
   addChild(ghost);
   Point local = globalToLocal(stagePoint);

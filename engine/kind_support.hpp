@@ -14,11 +14,11 @@ namespace tr {
 
 // ---- what a press shows ---------------------------------------------------------------------
 
-// A picture laid over a control to show what happened to it; it never takes the pointer, so
+// A picture laid over a control to show what happened to it; hit tests look through it, so
 // what lies under it stays as tappable as before.
 class Overlay : public Picture {
  public:
-  bool hitsContent(Point) const override { return false; }
+  Overlay() { passThrough = true; }
   Rect bounds() const override { return {}; }  // adds nothing to its holder's area
 };
 

@@ -109,8 +109,13 @@ void SceneClip::startfun() {
   clicked = false;
   dumobj_.reset();
   placeholder_ = false;
-  if (auto t = find("name_txt")) t->visible = false;
-  if (auto b = find("name_bg")) b->visible = false;
+  // The caption stands beside the bar over the room: taps go through it to what it covers.
+  for (auto* n : {"name_txt", "name_bg"}) {
+    if (auto o = find(n)) {
+      o->visible = false;
+      o->passThrough = true;
+    }
+  }
   arrangeinventary();
   inerwindowfun();
   std::weak_ptr<SceneClip> weak = std::static_pointer_cast<SceneClip>(shared_from_this());

@@ -13,7 +13,7 @@ namespace {
 // Deepest object whose own content is under the point; children before their parent's
 // content, top-most child first.
 ObjectPtr deepest(const ObjectPtr& obj, Point parentPoint) {
-  if (!obj->visible) return nullptr;
+  if (!obj->visible || obj->passThrough) return nullptr;
   auto inv = obj->localTransform().inverse();
   if (!inv) return nullptr;
   Point local = inv->apply(parentPoint);

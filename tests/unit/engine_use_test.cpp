@@ -357,6 +357,27 @@ TEST_F(EngineTest, TheSelectedItemAndAnInnerViewItemCanBeDraggedOntoATarget) {
   EXPECT_EQ(scene->storeMismatch(), "");
 }
 
+TEST_F(EngineTest, UnderAMouseTheCarriedItemSitsUnderThePointerAndTheDropStillLands) {
+  storeItems({{Handle, 1}});
+  start(true);
+  tap("zoom2");
+  Point from = centre(slotObj(1)), to = centre(obj("box", "hit"));
+  tp->queuePointer(PointerAction::Move, from);  // a mouse comes to rest on the slot first
+  tp->tick();
+  tp->queuePointer(PointerAction::Down, from);
+  tp->tick();
+  tp->queuePointer(PointerAction::Move, to);
+  tp.waitMs(kFrameMs);
+  auto ghost = scene->find("dragged");
+  ASSERT_TRUE(ghost);
+  Point at = ghost->parent()->localToGlobal({ghost->x, ghost->y});
+  EXPECT_NEAR(at.x, to.x, 0.5);
+  EXPECT_NEAR(at.y, to.y, 0.5);
+  tp->queuePointer(PointerAction::Up, to);
+  tp->tick();
+  EXPECT_TRUE(fixData().get("handle_hit1"));
+}
+
 TEST_F(EngineTest, ASelectedItemTappedOntoAWrongTargetShakesInItsSlot) {
   storeItems({{Gem, 1}});  // no rule of the close-up takes the Gem
   start(true);
