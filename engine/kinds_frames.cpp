@@ -213,6 +213,15 @@ void FramesClip::run(const step::Any& any) {
 // ---- the locks: a click that moves a display one frame on, a sequence, a keypad entry, a set
 // of buttons, a two-tap swap -------------------------------------------------------------
 
+namespace {
+// The area that a lock's buttons (or displays) take, in the lock's coordinates.
+Rect buttonsArea(const std::vector<ObjectPtr>& buttons) {
+  Rect r{};
+  for (auto& b : buttons) r = unite(r, areaInParent(*b));
+  return r;
+}
+}  // namespace
+
 void FramesClip::dial(const step::Dial& d) {
   lock_ = std::make_shared<LockState>();
   lock_->displays = numbered('N');
@@ -245,19 +254,13 @@ void FramesClip::dial(const step::Dial& d) {
   if (!d.enter.empty()) {
     holdStill(child(d.enter), 1);
     listenClick(d.enter, [this, &d] {
-      if (onTargets(lock_->displays, d.targets) && allFlags(d.solve.clues)) solve(d.solve);
+      if (onTargets(lock_->displays, d.targets) && allFlags(d.solve.clues))
+        solve(d.solve);
+      else  // the dials stay where they are: turning them on is the next try
+        flashRefused(*this, buttonsArea(lock_->displays));
     });
   }
 }
-
-namespace {
-// The area of a lock's buttons `letter`1, `letter`2, ... in the lock's coordinates.
-Rect buttonsArea(const std::vector<ObjectPtr>& buttons) {
-  Rect r{};
-  for (auto& b : buttons) r = unite(r, areaInParent(*b));
-  return r;
-}
-}  // namespace
 
 void FramesClip::sequence(const step::Sequence& q) {
   lock_ = std::make_shared<LockState>();
