@@ -130,6 +130,8 @@ ObjectPtr TileSwap::tile(int n) const {
 }
 
 void TileSwap::tap(int n) {
+  // The picked tile glows until it is swapped (a tap on itself keeps it picked).
+  if (auto was = tile(picked)) was->glow.reset();
   if (picked == 0) {
     picked = n;
   } else if (picked != n) {
@@ -141,6 +143,8 @@ void TileSwap::tap(int n) {
     }
     picked = 0;
   }
+  if (auto now = tile(picked))
+    now->glow = Glow{.color = 0xFFF3A0, .blurX = 8, .blurY = 8, .strength = 4};
 }
 
 bool TileSwap::allHome() const {
