@@ -130,12 +130,14 @@ ObjectPtr TileSwap::tile(int n) const {
 }
 
 void TileSwap::tap(int n) {
-  // The picked tile glows until it is swapped (a tap on itself keeps it picked).
-  if (auto was = tile(picked)) was->glow.reset();
+  // The picked tile glows (as a selected bar slot does) until it trades places; a tap on the
+  // picked tile itself keeps it picked.
   if (picked == 0) {
     picked = n;
+    if (auto a = tile(n)) a->glow = Glow{.color = 0xFFF3C4, .blurX = 8, .blurY = 8, .strength = 6};
   } else if (picked != n) {
     auto a = tile(picked), b = tile(n);
+    if (a) a->glow.reset();
     if (a && b) {
       std::swap(a->x, b->x);
       std::swap(a->y, b->y);
@@ -143,8 +145,6 @@ void TileSwap::tap(int n) {
     }
     picked = 0;
   }
-  if (auto now = tile(picked))
-    now->glow = Glow{.color = 0xFFF3A0, .blurX = 8, .blurY = 8, .strength = 4};
 }
 
 bool TileSwap::allHome() const {

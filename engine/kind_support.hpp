@@ -65,8 +65,9 @@ void checkKindFlags(const std::string& className, const std::vector<std::string>
 int lastCueFrame(const Cues& cues, int atLeast);
 
 // Tiles that trade places two taps at a time (swap puzzles, card holders): the first tap picks
-// a tile (it glows while picked), a tap on another swaps the two on screen and in `place`, a tap
-// on the picked one keeps it picked. `place[n]` is the place tile n stands at (index 0 unused).
+// a tile (it glows until the next swap), a tap on another swaps the two on screen and in
+// `place`, a tap on the picked one keeps it picked. `place[n]` is the place tile n stands at
+// (index 0 unused).
 struct TileSwap {
   std::vector<ObjectPtr> tiles{};  // found by the number in their names ("N3" is tile 3)
   std::vector<int> place{};
