@@ -229,7 +229,7 @@ def build(scene, views):
     s.far = s.body + group(frame + rect(20, 20, 420, 250, "#101826", rx=8), 194, 80)
     for n, (cls, look) in enumerate((("S4Tv49", on + rect(180, 130, 100, 24, "#5f9e98", rx=12, stroke=None)),
                                      ("S4TvGame49", frame + fitted),
-                                     ("S4TvDone49", on + circle(230, 145, 40, GREEN)))):
+                                     ("S4TvDone49", on + path("M170 145 L215 190 L295 100", "none", stroke=GREEN, sw=26)))):
         kit.display(scene, cls, F, on=(look, 460, 320, 0, 0))
         s.show(f"tv49{n}", cls, 194, 80)
     st.append(s)
