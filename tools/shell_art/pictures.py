@@ -187,6 +187,13 @@ def stars():
     return doc(384, 84, body, "five empty stars")
 
 
+def stars_won():
+    """Five filled stars: the card that marks a scene escaped."""
+    body = "".join(star(40 + i * 76, 40, 34, 15, GOLD, f' stroke="{GOLD_DK}" stroke-width="4" '
+                        'stroke-linejoin="round"') for i in range(5))
+    return doc(384, 84, body, "five stars")
+
+
 def confetti():
     import random
     rnd = random.Random(20)
@@ -320,6 +327,7 @@ def all_pictures():
         "note_card.svg": note_card(),
         "gallery_card.svg": gallery_card(),
         "stars.svg": stars(),
+        "stars_won.svg": stars_won(),
         "confetti.svg": confetti(),
         "inst_look.svg": inst_look(),
         "inst_collect.svg": inst_collect(),
