@@ -201,8 +201,8 @@ def build(scene, views):
     dw, dh = 150, 300
     c = exit_door(scene, F, "Symbol5copy4_437", TEAL, SLATE_D, None, hit=False)
     c.pic(f"{F}/door_panel.svg", 100, 65, group(panel(Pen(0.25)), 0, 0, 0.25), x=25, y=110, span=(1, 1))
-    c.pic(f"{F}/door_p1.svg", 38, 38, item_pic(18, Pen(0.38), 0, 0, 38), name="p1", x=32, y=120, span=(1, 1))
-    c.pic(f"{F}/door_p2.svg", 38, 38, item_pic(27, Pen(0.38), 0, 0, 38), name="p2", x=80, y=120, span=(1, 1))
+    c.pic(f"{F}/door_p1.svg", 38, 38, item_pic(18, SMALL, 0, 0, 38), name="p1", x=32, y=120, span=(1, 1))
+    c.pic(f"{F}/door_p2.svg", 38, 38, item_pic(27, SMALL, 0, 0, 38), name="p2", x=80, y=120, span=(1, 1))
     c.hit("zoom25", 20, 100, 110, 80, span=(1, 1))
 
     pickup_spot(scene, "Symbol1_453", 13, 110)
