@@ -10,7 +10,8 @@
   zoom23 the lock with the circle button (N1) and the triangle button (N2); Wood Piece inside.
   zoom24 `box` (triangle keyhole), Wood Piece inside.   zoom37 `self`, Key (triangle) inside.
   zoom38 the second toy box (lid: triangle sun star moon): covered, it shows its tiles once
-         the Toy is in the first.   zoom25 `wood`, the door panel.
+         the Toy is in the first; open and empty once either box is solved.
+  zoom25 `wood`, the door panel.
   iner5  the Blade: `blade` takes the Magnet.
 """
 
@@ -37,7 +38,7 @@ def toybox(p, st, order):
         emb, col = PICS[n - 1]
         b += emblem(emb, 180 + j * 70, 37, 22, p, fill=col)
     b += text(90, 48, "order:", 24)
-    if st == "empty":
+    if st == "empty":  # the Toy's place
         b += path("M230 300 Q230 170 280 170 Q330 170 330 300 Z", DARK, p)
         b += circle(250, 170, 20, DARK, p) + circle(310, 170, 20, DARK, p)
     if st in ("covered", "done"):  # the second box has no toy place: its cover opens with the first box's tiles
@@ -147,8 +148,8 @@ def build(scene, views):
         c.pic(f"{F}/tile_{i}.svg", 110, 110, tile(P1, i), span=(i, i))
     c.hit("face", 0, 0, 110, 110)
 
-    # The first box opens when solved; the second shuts again with its lamp lit (it leads
-    # nowhere: solving either opens the compartment of zoom20).
+    # Both boxes open when either is solved: the first leads to its compartment (zoom20), the
+    # second shows itself empty.
     for cls, order, first, last in (("Symbol48copy2_504", [2, 3, 1, 4], "empty", "solved"),
                                     ("Symbol48copy_445", [4, 1, 3, 2], "covered", "done")):
         c = scene.clip(cls, 3)
