@@ -22,7 +22,8 @@ const char* const kSaySpots[] = {"S1SayDesk1", "S1SayCloth3", "S1SayFire5", "S1S
 // The bubbles of those, and of the kinds that say a line on their first frame.
 const char* const kSayLines[] = {"S1SayDesk1Line", "S1SayCloth3Line", "S1SayFire5Line",
                                  "S1SayVase5Line", "S1SayChest1Line", "S1SayDoor1Line",
-                                 "S1SayNiche2Line", "S1SayTv3Line"};
+                                 "S1SayNiche2Line", "S1SayTv3Line", "S1SayDoor3Line",
+                                 "S1SayDoor4Line", "S1SayDoor5Line"};
 
 ClipExpect expectHint() {
   ClipExpect e;

@@ -138,6 +138,11 @@ def say_on(scene, folder, c, cls, msg, x, y, span=(1, 1)):
     c.clip("tx", cls, x - 26, y - SAY_H - 22, span=span)
 
 
+def say_locked(scene, folder, c, level):
+    """The exit door's lock close-up `c` of `level`, tapped before its key is in."""
+    say_on(scene, folder, c, f"S1SayDoor{level}Line", "Locked. It needs its key.", 30, 210)
+
+
 def say_spot(scene, v, folder, cls, msg, x, y, w, h, tip=None):
     """A plain or locked thing of view `v` that only answers: a tap on its area (x, y, w, h)
     shows the line. `tip` is where the bubble's tail points (view coordinates; the area's top

@@ -260,7 +260,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room1", lock_plate_view, 1.3, 180, 300,
                       [((1, 1), "plain"), ((2, 3), "key"), ((4, 7), "turn")])
     c.hit("hit", 0, 0, 180 * 1.3, 300 * 1.3, span=(1, 1), hand=False)
-    kinds.say_on(scene, "room1", c, "S1SayDoor1Line", "Locked. It needs its key.", 60, 120)
+    kinds.say_locked(scene, "room1", c, 1)
 
     # the exit door of main1
     dw, dh = 150, 300

@@ -241,6 +241,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room3", lambda p, s: lock_plate3(p, s, "square", 13), 1.3, 180, 300,
                       [((1, 1), "plain"), ((2, 2), "key"), ((3, 5), "turn")])
     c.hit("hit", 0, 0, 234, 390, span=(1, 1), hand=False)
+    kinds.say_locked(scene, "room3", c, 3)
 
     dw, dh = 150, 300
     c = scene.clip("Symbol3copy6_145", 5)

@@ -186,6 +186,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room4", lambda p, s: lock_plate3(p, s, "diamond", 15), 1.3, 180, 300,
                       [((1, 1), "plain"), ((2, 2), "key"), ((3, 5), "turn")])
     c.hit("hit", 0, 0, 234, 390, span=(1, 1), hand=False)
+    kinds.say_locked(scene, "room4", c, 4)
 
     dw, dh = 150, 300
     c = scene.clip("Symbol15copy2_180", 10)

@@ -173,6 +173,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room5", lambda p, s: lock_plate3(p, s, "star", 18), 1.3, 180, 300,
                       [((1, 1), "plain"), ((2, 2), "key"), ((3, 5), "turn")])
     c.hit("hit", 0, 0, 234, 390, span=(1, 1), hand=False)
+    kinds.say_locked(scene, "room5", c, 5)
 
     dw, dh = 150, 300
     c = scene.clip("Symbol15copy3_245", 5)
