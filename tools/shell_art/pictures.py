@@ -180,9 +180,11 @@ def gallery_card():
 
 
 def stars():
-    body = "".join(star(40 + i * 76, 40, 34, 15, GOLD, f' stroke="{GOLD_DK}" stroke-width="4" '
+    """The rating page's five stars, drawn empty: no rating is given before the player gives one
+    in the store (an already filled row would read as a rating made for them)."""
+    body = "".join(star(40 + i * 76, 40, 34, 15, "none", f' stroke="{GOLD_DK}" stroke-width="4" '
                         'stroke-linejoin="round"') for i in range(5))
-    return doc(384, 84, body, "five stars")
+    return doc(384, 84, body, "five empty stars")
 
 
 def confetti():
