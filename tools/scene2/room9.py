@@ -10,7 +10,8 @@
   zoom23 the lock with the circle button (N1) and the triangle button (N2); Wood Piece inside.
   zoom24 `box` (triangle keyhole), Wood Piece inside.   zoom37 `self`, Key (triangle) inside.
   zoom38 the second toy box (lid: triangle sun star moon): covered, it shows its tiles once
-         the Toy is in the first.   zoom25 `wood`, the door panel.
+         the Toy is in the first; open and empty once either box is solved.
+  zoom25 `wood`, the door panel.
   iner5  the Blade: `blade` takes the Magnet.
 """
 
@@ -37,12 +38,21 @@ def toybox(p, st, order):
         emb, col = PICS[n - 1]
         b += emblem(emb, 180 + j * 70, 37, 22, p, fill=col)
     b += text(90, 48, "order:", 24)
-    if st == "empty":
+    if st == "empty":  # the Toy's place
         b += path("M230 300 Q230 170 280 170 Q330 170 330 300 Z", DARK, p)
         b += circle(250, 170, 20, DARK, p) + circle(310, 170, 20, DARK, p)
-    if st == "covered":  # the second box has no toy place: its cover opens with the first box's tiles
+    if st in ("covered", "done"):  # the second box has no toy place: its cover opens with the first box's tiles
         b += rect(30, 130, 500, 220, "#7aa6bd", p, rx=10, sw=2) + rect(250, 224, 60, 30, TEAL_D, p, rx=8)
+    if st == "done":
+        # The two boxes open together: solving either swings this cover up too, and it holds
+        # nothing (what they keep lies in the first box).
+        b += rect(30, 130, 500, 220, DARK, p, rx=10)
+        b += path("M30 130 L60 84 L500 84 L530 130 Z", "#7aa6bd", p) + rect(250, 96, 60, 22, TEAL_D, p, rx=6)
+        if p.k >= 0.5:
+            b += text(280, 250, "empty: it opened with the other box", 22, fill=CREAM)
     if st == "tiles":  # as the room sees them: each tile on its own picture
+        if p.k >= 0.5:
+            b += rect(120, 128, 320, 38, PAPER, p, rx=8, sw=2) + text(280, 155, "tap two tiles to swap them", 20, fill=INK)
         for i in range(4):
             b += group(tile(Pen(p.k), i + 1), 30 + i * 130, 180)
     if st == "solved":
@@ -51,12 +61,14 @@ def toybox(p, st, order):
 
 
 def compartment(p, st):
-    b = rect(0, 0, 520, 320, STEEL_D, p, rx=14)
+    """The inside of the first toy box, close (its colours): its lid, or open with the Bulb and
+    the Blade."""
+    b = rect(0, 0, 520, 320, "#5f8fa8", p, rx=14) + rect(0, 0, 520, 26, TEAL_D, p, rx=8)
     if st == "closed":
-        b += rect(20, 20, 480, 280, STEEL, p, rx=10) + rect(230, 140, 60, 40, DARK, p, rx=8)
+        b += rect(20, 40, 480, 260, "#7aa6bd", p, rx=10) + rect(230, 150, 60, 40, DARK, p, rx=8)
     else:
-        b += rect(20, 20, 480, 280, DARK, p, rx=10)
-        b += path("M20 20 L60 -40 L460 -40 L500 20 Z", STEEL, p)
+        b += rect(20, 40, 480, 260, DARK, p, rx=10)
+        b += path("M20 40 L60 -40 L460 -40 L500 40 Z", "#7aa6bd", p)
     return b
 
 
@@ -94,13 +106,19 @@ def small_box(p, st):
         b += rect(150, 120, 60, 70, MUSTARD, p, rx=8) + emblem("triangle", 180, 145, 14, p, fill=DARK, sw=1)
         b += rect(176, 160, 8, 20, DARK, p, stroke=None)
     else:
-        b += rect(14, 90, 332, 60, DARK, p, rx=6)
+        b += rect(14, 90, 332, 170, DARK, p, rx=6)
         b += path("M6 80 L30 -60 L330 -60 L354 80 Z", "#f79b8e", p)
     return b
 
 
 def mech_cover(p):
-    return rect(0, 0, 340, 190, STEEL, p, rx=10) + circle(170, 95, 40, STEEL_L, p)
+    """360 x 210 at (50, 30): hides the gears whole, rims and all. It shows what the slot
+    below takes, a blade that holds a magnet, large enough to read from the room."""
+    from items import item_pic
+    b = rect(0, 0, 360, 210, STEEL, p, rx=10) + rect(20, 20, 320, 170, STEEL_L, p, rx=10, sw=2)
+    b += item_pic(15, p, 30, 35, 140) + item_pic(16, p, 200, 45, 120)
+    b += line(180, 85, 180, 125, p, sw=6) + line(160, 105, 200, 105, p, sw=6)
+    return b
 
 
 def mechanism(p, st):
@@ -109,7 +127,8 @@ def mechanism(p, st):
     for x, y, r in ((110, 110, 50), (230, 170, 36), (340, 110, 44)):
         b += circle(x, y, r, STEEL_L, p) + circle(x, y, r * 0.35, STEEL_D, p)
     b += rect(150, 250, 160, 30, DARK, p, rx=8)  # the slot the blade goes into
-    b += text(230, 305, "blade + magnet", 20)
+    if p.k >= 0.5:  # from the room the cover's pictures say it
+        b += text(230, 305, "blade + magnet", 20)
     if st == "open":
         b += rect(60, 40, 340, 190, DARK, p, rx=10)
     return b
@@ -129,11 +148,14 @@ def build(scene, views):
         c.pic(f"{F}/tile_{i}.svg", 110, 110, tile(P1, i), span=(i, i))
     c.hit("face", 0, 0, 110, 110)
 
-    for cls, order, first in (("Symbol48copy2_504", [2, 3, 1, 4], "empty"), ("Symbol48copy_445", [4, 1, 3, 2], "covered")):
+    # Both boxes open when either is solved: the first leads to its compartment (zoom20), the
+    # second shows itself empty.
+    for cls, order, first, last in (("Symbol48copy2_504", [2, 3, 1, 4], "empty", "solved"),
+                                    ("Symbol48copy_445", [4, 1, 3, 2], "covered", "done")):
         c = scene.clip(cls, 3)
         c.pic(f"{F}/{cls}_{first}.svg", 560, 380, toybox(P1, first, order), span=(1, 1))
         c.pic(f"{F}/{cls}_tiles.svg", 560, 380, toybox(P1, "tiles", order), span=(2, 2))
-        c.pic(f"{F}/{cls}_solved.svg", 560, 380, toybox(P1, "solved", order), span=(3, 3))
+        c.pic(f"{F}/{cls}_{last}.svg", 560, 380, toybox(P1, last, order), span=(3, 3))
         c.hit("hit", 180, 140, 200, 200, span=(1, 1), hand=False)
         for i in range(4):
             c.clip(f"N{i+1}", "s2Tile", 30 + i * 130, 180, span=(2, 2), mouseChildren=False)
@@ -158,15 +180,25 @@ def build(scene, views):
     pt1(c, 27, 150, 90, 120, (2, 2))
 
     c = scene.clip("Symbol56_522", 2)
-    c.pic(f"{F}/blade_bare.svg", 400, 400, group(item_pic_big(15), 0, 0), span=(1, 1))
+    # The Blade waits for the Magnet: the line says where the Magnet goes (select it, tap here).
+    from items import item_pic
+    hint = rect(16, 326, 378, 50, PAPER, P1, rx=12, sw=2) + item_pic(16, P1, 26, 331, 40) + \
+        text(74, 360, "use the Magnet on it", 24, fill=INK, anchor="start")
+    c.pic(f"{F}/blade_bare.svg", 400, 400, group(item_pic_big(15), 0, 0) + hint, span=(1, 1))
     c.hit("hit", 0, 60, 400, 280, span=(1, 1), hand=False)
-    # The Blade with Magnet is drawn full size and is itself the pickup: a tap flies it to the bar.
-    pt1(c, 25, 0, 0, 400, (2, 2))
+    # Put together, the Blade with Magnet is a new item to take: drawn on a halo, as things
+    # are that wait to be taken, with a line that says so. The whole of it is the pickup, so it
+    # all goes at the tap that flies the item to the bar.
+    from items import item_pic
+    take = circle(200, 170, 150, GLOW, P1, stroke=None, extra='opacity="0.7"') + \
+        circle(200, 170, 122, CREAM, P1, stroke=MUSTARD, sw=4) + item_pic(25, P1, 80, 50, 240) + \
+        text(200, 372, "tap to take it", 28, fill=INK)
+    c.pic(f"{F}/blade_magnet_take.svg", 400, 400, take, name="pt1", span=(2, 2), mouse=True, hand=True)
 
     c = scene.clip("Symbol58copy_433", 20)
     c.pic(f"{F}/mech.svg", 460, 340, mechanism(P1, "closed"), span=(1, 19))
-    c.pic(f"{F}/mech_cover.svg", 340, 190, mech_cover(P1),
-          x=60, y=40, span=(1, 19), keys=[{"frame": 2, "y": 40, "alpha": 1}, {"frame": 19, "y": 40, "alpha": 0}])
+    c.pic(f"{F}/mech_cover.svg", 360, 210, mech_cover(P1),
+          x=50, y=30, span=(1, 19), keys=[{"frame": 2, "y": 30, "alpha": 1}, {"frame": 19, "y": 30, "alpha": 0}])
     c.pic(f"{F}/mech_open.svg", 460, 340, mechanism(P1, "open"), span=(20, 20))
     c.hit("hit", 0, 0, 460, 340, span=(1, 1), hand=False)
     pt1(c, 17, 170, 70, 120, (20, 20))
@@ -175,7 +207,7 @@ def build(scene, views):
     c.pic(f"{F}/box_closed.svg", 360, 280, small_box(P1, "closed"), span=(1, 1))
     c.pic(f"{F}/box_open.svg", 360, 360, group(small_box(P1, "open"), 0, 80), y=-80, span=(2, 2))
     c.hit("hit", 0, 0, 360, 280, span=(1, 1), hand=False)
-    pt1(c, 18, 120, 40, 120, (2, 2))
+    pt1(c, 18, 125, 115, 110, (2, 2))  # inside the open box, below its rim
 
     c = scene.clip("Symbol66_505", 3)
     c.pic(f"{F}/panel.svg", 400, 260, panel(P1))
@@ -186,10 +218,14 @@ def build(scene, views):
 
     dw, dh = 150, 300
     c = exit_door(scene, F, "Symbol5copy4_437", TEAL, SLATE_D, None, hit=False)
-    c.pic(f"{F}/door_panel.svg", 100, 65, group(panel(Pen(0.25)), 0, 0, 0.25), x=25, y=110, span=(1, 1))
-    c.pic(f"{F}/door_p1.svg", 38, 38, item_pic(18, Pen(0.38), 0, 0, 38), name="p1", x=32, y=120, span=(1, 1))
-    c.pic(f"{F}/door_p2.svg", 38, 38, item_pic(27, Pen(0.38), 0, 0, 38), name="p2", x=80, y=120, span=(1, 1))
-    c.hit("zoom25", 20, 100, 110, 80, span=(1, 1))
+    # The panel sits left of the knob, which stays in sight.
+    kp = 0.22
+    c.pic(f"{F}/door_panel.svg", 400 * kp, 260 * kp, group(panel(Pen(kp)), 0, 0, kp), x=12, y=110, span=(1, 1))
+    c.pic(f"{F}/door_p1.svg", 150 * kp, 150 * kp, item_pic(18, SMALL, 0, 0, 150 * kp), name="p1", x=12 + 30 * kp,
+          y=110 + 40 * kp, span=(1, 1))
+    c.pic(f"{F}/door_p2.svg", 150 * kp, 150 * kp, item_pic(27, SMALL, 0, 0, 150 * kp), name="p2", x=12 + 220 * kp,
+          y=110 + 40 * kp, span=(1, 1))
+    c.hit("zoom25", 6, 100, 100, 80, span=(1, 1))
 
     pickup_spot(scene, "Symbol1_453", 13, 110)
     pickup_spot(scene, "Symbol4_455", 16, 100)
@@ -202,24 +238,24 @@ def build(scene, views):
     v.bg(f"{F}/main4.svg", bg)
     # What the room shows opened or lit, and what lies there until it is taken.
     for cls, item, size in (("S2LieBulb9", 14, 30), ("S2LieBlade9", 15, 30), ("S2LiePiece27", 27, 26),
-                            ("S2LiePiece18", 18, 29), ("S2LieKey9", 17, 26)):
+                            ("S2LiePiece18", 18, 26), ("S2LieKey9", 17, 26)):
         lying(scene, F, cls, item, size)
     for cls, draw, x, y, k, closed, opened, inside in (
             ("S2RoomLight9", light, 380, -10, 0.45, "empty", "warm", ()),
             ("S2RoomSeq9", seq_lock, 250, 200, 0.22, "closed", "open", [("piece", "S2LiePiece27", 33, 20)]),
-            ("S2RoomBox9", small_box, 377, 263, 0.24, "closed", "open", [("piece", "S2LiePiece18", 29, 10)]),
-            ("S2RoomMech9", lambda p, st: mechanism(p, st) + (group(mech_cover(p), 60, 40) if st == "closed" else ""),
+            ("S2RoomBox9", small_box, 377, 263, 0.24, "closed", "open", [("piece", "S2LiePiece18", 30, 28)]),
+            ("S2RoomMech9", lambda p, st: mechanism(p, st) + (group(mech_cover(p), 50, 30) if st == "closed" else ""),
              500, 170, 0.22, "closed", "open", [("key", "S2LieKey9", 37, 15)])):
         room_state(scene, v, F, cls, group(draw(Pen(k), closed), 0, 0, k), group(draw(Pen(k), opened), 0, 0, k), x, y,
                    inside=inside)
     # The toy boxes: the toy place, then the tiles once the Toy is in, then open (the first
     # with the Bulb and the Blade in it until they are taken).
-    for cls, order, x, y, k, inside, first in (
+    for cls, order, x, y, k, inside, first, last in (
             ("S2RoomToys9", [2, 3, 1, 4], 40, 400, 0.25, [("bulb", "S2LieBulb9", 22, 38), ("blade", "S2LieBlade9", 75, 38)],
-             "empty"),
-            ("S2RoomToys9b", [4, 1, 3, 2], 200, 420, 0.2, [], "covered")):
+             "empty", "solved"),
+            ("S2RoomToys9b", [4, 1, 3, 2], 200, 420, 0.2, [], "covered", "done")):
         draw = lambda p, st, order=order: toybox(p, st, order)  # noqa: E731
-        state_clip(scene, F, cls + "open", group(draw(Pen(k), "tiles"), 0, 0, k), group(draw(Pen(k), "solved"), 0, 0, k),
+        state_clip(scene, F, cls + "open", group(draw(Pen(k), "tiles"), 0, 0, k), group(draw(Pen(k), last), 0, 0, k),
                    inside=inside)
         room_state(scene, v, F, cls, group(draw(Pen(k), first), 0, 0, k), "", x, y,
                    inside=[("box", cls + "open", 0, 0)])
@@ -241,8 +277,7 @@ def build(scene, views):
         v.place("toys" if label == "zoom19" else "toys2", cls, (W - 560) / 2, y)
 
     v = views.zoom("zoom20", "main4")
-    v.bg(f"{F}/zoom20.svg", wall(P1, WALL, TRIM, 300) + group(toybox(P1, "solved", [2, 3, 1, 4]), (W - 560) / 2, 80)
-         + rect(0, 0, W, 50, "none", P1, stroke=None))
+    v.bg(f"{F}/zoom20.svg", wall(P1, WALL, TRIM, 300))
     v.place("comp", "Symbol49copy_449", (W - 520) / 2, 110)
 
     v = views.zoom("zoom21", "main4")
@@ -270,7 +305,7 @@ def build(scene, views):
     v.place("self", "Symbol58copy_433", (W - 460) / 2, 70)
 
     v = views.inner("iner5")
-    v.place("blade", "Symbol56_522", (W - 400) / 2, 70)
+    v.place("blade", "Symbol56_522", ICX - 200, ICY - 200)
 
 
 def item_pic_big(i):
