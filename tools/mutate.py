@@ -50,7 +50,7 @@ SCENE1 = [
     ('scenes/scene1/level1.cpp', '"Symbol5copy7_88"', '.clues = {"Clue2_saw", "Clue2_saw1"}', '.clues = {"Clue2_saw"}', 'level 1: Symbol5copy7_88 opens without Clue2_saw1 seen'),
     # scenes/scene1/level2.cpp
     ('scenes/scene1/level2.cpp', '"Symbol2_138"', '"lighter_taken1"', '"lighter_takne1"', 'level 2: pickup flag lighter_taken1 misspelt'),
-    ('scenes/scene1/level2.cpp', '"Symbol11_131"', '.clue = "Clue4_saw"', '.clue = ""', 'level 2: Symbol11_131 no longer sets Clue4_saw'),
+    ('scenes/scene1/level2.cpp', '"Symbol11_131"', 'step::Sets{"Clue4_saw"}', 'step::Sets{""}', 'level 2: Symbol11_131 no longer sets Clue4_saw'),
     ('scenes/scene1/level2.cpp', '"Symbol17_135"', '.code = {2, 4, 2, 3, 2, 4, 2}', '.code = {2, 4, 2, 3, 2, 4, 3}', 'level 2: Symbol17_135 answer changed'),
     ('scenes/scene1/level2.cpp', '"Symbol17_135"', '.clues = {"Clue4_saw"}', '.clues = {}', 'level 2: Symbol17_135 opens without Clue4_saw seen'),
     ('scenes/scene1/level2.cpp', '"Symbol6copy4_109"', '.clue = "Clue3_saw"', '.clue = ""', 'level 2: Symbol6copy4_109 no longer sets Clue3_saw'),
