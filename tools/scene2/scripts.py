@@ -240,6 +240,7 @@ LEVEL[10] = [
     "? expect frame s2RoomSun10/s2LieSun10 2",
     "# The three Symbols on the plate; the Key behind it.",
     "reach plate", "drag pos1 plate/hit", "? expect flag symbol_hit2 true", "? expect visible plate/s2",
+    "? tap backbtn", "? tap zoom36", "? expect visible plate/s2",
     "drag pos1 plate/hit", "? expect flag symbol_hit1 true",
     "drag! pos1 plate/hit", "? expect flag symbol_hit3 true", "? expect flag symbol_hit true",
     "? expect visible plate/s3", "? expect frame plate 1", "wait 150", "? expect frame plate 1", "wait 150",
