@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <ctime>
 #include <initializer_list>
 #include <iostream>
@@ -18,6 +19,13 @@ namespace {
 
 // Bumped when the layout changes, so a later version can migrate.
 constexpr int kSchemaVersion = 1;
+
+// The log is checkpointed after 8 pages (SQLite's default lets it grow to 4 MB first) and
+// cut back to 32 KB after each checkpoint, so the save needs little more disk than its own
+// size and keeps being written on an almost full disk.
+constexpr const char* kJournalSettings =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=8;"
+    "PRAGMA journal_size_limit=32768;";
 
 // Quoted and escaped, so odd store names and keys print safely on one line.
 std::string quoted(const std::string& s) {
@@ -190,8 +198,7 @@ bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse) {
     return false;
   }
   // Only a file found sound is switched to WAL: an unusable one is kept exactly as it was.
-  rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                    nullptr);
+  rc = sqlite3_exec(db_, kJournalSettings, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   return true;
 }
@@ -203,11 +210,11 @@ bool SqliteStoreBackend::openFresh() {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 200);
     rc = sqlite3_exec(db_,
-                      "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
                       "CREATE TABLE IF NOT EXISTS kv(store TEXT NOT NULL, key TEXT NOT NULL, "
                       "value TEXT NOT NULL, PRIMARY KEY(store, key)) WITHOUT ROWID;"
                       "PRAGMA user_version=1;",
                       nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kJournalSettings, nullptr, nullptr, nullptr);
   }
   std::string wrong;
   if (rc == SQLITE_OK && prepare(wrong)) {
@@ -350,9 +357,12 @@ bool SqliteStoreBackend::commit(
   if (runTransaction(changes)) {
     if (failing_) std::cerr << "twentyrooms: saving to " << pathText(file_) << " works again\n";
     failing_ = false;
+    full_ = false;
     return true;
   }
   std::string why = sqlite3_errmsg(db_);
+  int code = sqlite3_extended_errcode(db_);
+  full_ = (code & 0xff) == SQLITE_FULL || sqlite3_system_errno(db_) == ENOSPC;
   if (!sqlite3_get_autocommit(db_)) Statements::run(st_->rollback, {});
   if (!failing_)
     std::cerr << "twentyrooms: could not save to " << pathText(file_) << ": " << why

@@ -2,7 +2,9 @@
 // directory, one row per (store, key) with the value as JSON text.
 //
 // The database runs in WAL mode and each commit is one transaction, so a crash or a kill
-// loses at most the commit in flight and never leaves the file half written. A save file
+// loses at most the commit in flight and never leaves the file half written. The log is
+// checkpointed every few pages and cut back to a small size, so that progress keeps being
+// written while any disk space is left. A save file
 // that cannot be used (not a database, damaged, failing its integrity check, a foreign
 // layout) is never fatal: one line on stderr says what is wrong, the file (with its -wal
 // and -shm) is kept aside as "twentyrooms.db.damaged-YYYYmmdd-HHMMSS" and the game starts
@@ -42,6 +44,7 @@ class SqliteStoreBackend : public StoreBackend {
 
   std::map<std::string, Value> load(const std::string& store) override;
   bool commit(const std::vector<std::pair<std::string, Store::Changes>>& changes) override;
+  bool failedForSpace() const override { return full_; }
 
   Opened opened() const { return opened_; }
   const std::filesystem::path& file() const { return file_; }
@@ -67,6 +70,7 @@ class SqliteStoreBackend : public StoreBackend {
   Opened opened_ = Opened::Unavailable;
   uint64_t transactions_ = 0;
   bool failing_ = false;  // a commit failed and has not succeeded since (report once)
+  bool full_ = false;     // the last failure was for want of disk space
 };
 
 // The backend the app keeps its stores in: the save file in saveDir.

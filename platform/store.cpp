@@ -122,12 +122,18 @@ void StoreSystem::commit() {
     }
   }
   if (all.empty()) return;
+  std::string notice;
   if (!backend_->commit(all)) {
     if (!failing_) std::cerr << "twentyrooms: could not save the game state; will try again\n";
     failing_ = true;
     unsaved_ = std::move(all);
+    notice = backend_->failedForSpace() ? kDiskFullNotice : kCannotSaveNotice;
   } else {
     failing_ = false;
+  }
+  if (notice != notice_) {
+    notice_ = notice;
+    if (onSaveNotice) onSaveNotice(notice_);
   }
 }
 
