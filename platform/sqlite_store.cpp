@@ -203,7 +203,7 @@ bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse) {
   return true;
 }
 
-bool SqliteStoreBackend::openFresh() {
+bool SqliteStoreBackend::openFresh(bool quiet) {
   int rc =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) {
@@ -222,8 +222,11 @@ bool SqliteStoreBackend::openFresh() {
     return true;
   }
   if (wrong.empty()) wrong = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-  std::cerr << "twentyrooms: cannot create the save file " << pathText(file_) << ": " << wrong
-            << "; progress will not be kept this time\n";
+  full_ = (rc & 0xff) == SQLITE_FULL || (db_ && sqlite3_system_errno(db_) == ENOSPC);
+  if (!quiet)
+    std::cerr << "twentyrooms: cannot create the save file " << pathText(file_) << ": " << wrong
+              << (full_ ? "; will try again while the game runs\n"
+                        : "; progress will not be kept this time\n");
   closeDb(false);
   return false;
 }
@@ -352,7 +355,12 @@ bool SqliteStoreBackend::runTransaction(
 
 bool SqliteStoreBackend::commit(
     const std::vector<std::pair<std::string, Store::Changes>>& changes) {
-  if (!db_) return false;  // said so once when opening
+  if (!db_) {
+    // A disk that was full at start may have room by now; other causes were said once.
+    if (!full_ || !openFresh(true)) return false;
+    opened_ = Opened::Created;
+    std::cerr << "twentyrooms: created the save file " << pathText(file_) << " after all\n";
+  }
   if (changes.empty()) return true;
   if (runTransaction(changes)) {
     if (failing_) std::cerr << "twentyrooms: saving to " << pathText(file_) << " works again\n";

@@ -56,7 +56,7 @@ class SqliteStoreBackend : public StoreBackend {
  private:
   struct Statements;
   bool openExisting(std::string& whatIsWrong, bool& inUse);
-  bool openFresh();
+  bool openFresh(bool quiet = false);
   bool prepare(std::string& whatIsWrong);
   bool moveAside();
   void closeDb(bool keepWal);

@@ -6,6 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xdotool xauth
+  clang libclang-rt-14-dev python3
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -70,6 +70,7 @@ const Form kForms[] = {
     {"idle", Verb::Idle, "idle", 0, 0, false},
     {"restart", Verb::Restart, "restart", 0, 0, false},
     {"screenshot", Verb::Screenshot, "screenshot FILE.png", 1, 1, false},
+    {"monkey", Verb::Monkey, "monkey N", 1, 1, false},
 };
 
 // Script text in a message is shown cut: a hostile line must not flood the terminal.
@@ -157,6 +158,13 @@ std::string parseArgs(const Form& f, const std::string& text, ScriptLine& line) 
       a.resize(2);
       return "";
     }
+    case Verb::Monkey: {
+      auto n = wholeNumber(a[0], 1);
+      if (!n || *n > 10000000)
+        return "expected a number of monkey steps (1 to 10000000) but found " + inQuotes(a[0]);
+      line.count = *n;
+      return "";
+    }
     case Verb::Screenshot: {
       const std::string& file = a[0];
       if (file.size() < 5 || file.substr(file.size() - 4) != ".png")
@@ -225,7 +233,7 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
             inQuotes(words.size() > 1 ? "expect " + words[1] : "expect"));
       return fail(
           "expected a line (tap, drag, press, release, reach, wait, expect, background, "
-          "foreground, idle, restart, screenshot) but found " +
+          "foreground, idle, restart, screenshot, monkey) but found " +
           inQuotes(words[0]));
     }
     if (bang && (!form->input || used == 2))
