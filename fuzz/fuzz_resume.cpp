@@ -3,6 +3,7 @@
 // the level from the scene store, and the bar and the store must agree afterwards.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -47,8 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tr::RunResult r = runner.run("expect visible continuebtn\ntap continuebtn\n", "fuzz");
   if (r.ok) {
     auto& pr = tr::probe();
-    if (pr.storeMismatch && !pr.storeMismatch().empty()) abort();
-    if (pr.inputLocked && pr.inputLocked()) abort();
+    std::string diff = pr.storeMismatch ? pr.storeMismatch() : "";
+    if (!diff.empty()) {
+      fprintf(stderr, "fuzz_resume: the store differs from the game after resume: %s\n",
+              diff.c_str());
+      abort();
+    }
+    if (pr.inputLocked && pr.inputLocked()) {
+      fprintf(stderr, "fuzz_resume: the input lock is on after resume\n");
+      abort();
+    }
   }
   return 0;
 }

@@ -64,7 +64,8 @@ void Main::readProgress() {
       levVar = *level;
     } else {
       // A damaged save must not lock the player out: start over from level 1 and repair it.
-      std::cerr << "twentyrooms: progress store 'level': levVar holds " << shownCut(v->dump())
+      std::cerr << "twentyrooms: progress store 'level': levVar holds "
+                << shownCut(v->dump(-1, ' ', false, Value::error_handler_t::replace))
                 << ", not a level 1.." << kLevels << "; levels open from 1 again\n";
       writeLevVar();
     }
@@ -73,7 +74,8 @@ void Main::readProgress() {
     if (auto level = levelValue(*v, 1, levVar)) {
       levSec = *level;
     } else {
-      std::cerr << "twentyrooms: progress store 'level': levSec holds " << shownCut(v->dump())
+      std::cerr << "twentyrooms: progress store 'level': levSec holds "
+                << shownCut(v->dump(-1, ' ', false, Value::error_handler_t::replace))
                 << ", not an open level 1.." << levVar << "; it is dropped\n";
       store->remove("levSec");
     }

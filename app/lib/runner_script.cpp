@@ -11,10 +11,13 @@ namespace tr {
 
 namespace {
 
+// Every kind of blank the word splitter skips, so a line of them is a blank line.
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
 std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r\n");
+  size_t a = s.find_first_not_of(kBlanks);
   if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t\r\n");
+  size_t b = s.find_last_not_of(kBlanks);
   return s.substr(a, b - a + 1);
 }
 
@@ -209,6 +212,7 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
       return fail("expected a line of at most " + std::to_string(kMaxScriptLine) +
                   " characters but it has " + std::to_string(t.size()));
     auto words = splitWords(t);
+    if (words.empty()) continue;
     std::string verb = words[0];
     bool bang = verb.size() > 1 && verb.back() == '!';
     if (bang) verb.pop_back();

@@ -168,6 +168,23 @@ TEST(Resume, RecordsTheBarCannotShowAreDroppedAndTheStoreRewritten) {
   EXPECT_EQ(err.find("scene store inv"), std::string::npos) << err;
 }
 
+// Found by fuzz_resume: a record in its place that names another slot stayed as it was.
+TEST(Resume, ARecordNamingAnotherSlotIsWrittenAgain) {
+  auto disk = diskWithProgress(1);
+  Store::Changes level, escape;
+  level.writes["levSec"] = Value(1);
+  escape.writes["saved"] = "saved";
+  escape.writes["lens_taken1"] = true;
+  escape.writes["inv1"] = Value::parse("[true, 2, 3, 1]");
+  disk->data->commit({{"level", level}, {"escape", escape}});
+  Runner runner(makeGameFactory(realGame(disk)));
+  RunResult r = runner.run(
+      "tap continuebtn\nexpect item 3\nexpect store escape inv1 [true, 1, 3, 1]\n"
+      "expect store escape inv2 []\n",
+      "slot");
+  EXPECT_TRUE(r.ok) << r.message;
+}
+
 TEST(Resume, AFullDiskKeepsProgressInMemoryAndSaysSoUntilItLands) {
   auto disk = diskWithProgress(1);
   Runner runner(makeGameFactory(realGame(disk)));
