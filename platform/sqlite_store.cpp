@@ -266,16 +266,24 @@ bool SqliteStoreBackend::prepare(std::string& wrong) {
   return true;
 }
 
-bool SqliteStoreBackend::moveAside() {
-  const char* parts[] = {"", "-wal", "-shm"};
-  std::string base = file_.string() + ".damaged-" + timeStamp();
-  fs::path target;
+namespace {
+const char* const kFileParts[] = {"", "-wal", "-shm"};
+
+// "twentyrooms.db.damaged-<time>", with "-2", "-3" ... when that is taken already.
+fs::path asideName(const fs::path& file) {
+  std::string base = file.string() + ".damaged-" + timeStamp();
   for (int n = 1;; ++n) {
-    target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    fs::path target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
     bool free = true;
-    for (auto part : parts) free = free && !pathTaken(withSuffix(target, part));
-    if (free) break;
+    for (auto part : kFileParts) free = free && !pathTaken(withSuffix(target, part));
+    if (free) return target;
   }
+}
+}  // namespace
+
+bool SqliteStoreBackend::moveAside() {
+  const auto& parts = kFileParts;
+  fs::path target = asideName(file_);
   for (auto part : parts) {
     fs::path from = withSuffix(file_, part);
     if (!pathTaken(from)) continue;
@@ -296,6 +304,7 @@ bool SqliteStoreBackend::moveAside() {
 std::map<std::string, Value> SqliteStoreBackend::load(const std::string& store) {
   std::map<std::string, Value> data;
   if (!db_) return data;
+  std::vector<std::string> unreadable;
   sqlite3_stmt* s = st_->select;
   sqlite3_bind_text(s, 1, store.data(), static_cast<int>(store.size()), SQLITE_STATIC);
   int rc;
@@ -321,6 +330,7 @@ std::map<std::string, Value> SqliteStoreBackend::load(const std::string& store) 
       std::cerr << "twentyrooms: save file " << pathText(file_) << ": store "
                 << quoted(shownCut(store)) << ", key " << quoted(shownCut(key))
                 << " holds no readable value (" << why << "); skipped it\n";
+      unreadable.push_back(std::move(key));
       continue;
     }
     data[key] = std::move(*v);
@@ -330,7 +340,37 @@ std::map<std::string, Value> SqliteStoreBackend::load(const std::string& store) 
               << quoted(store) << ": " << sqlite3_errmsg(db_) << "\n";
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
+  if (!unreadable.empty()) dropUnreadable(store, unreadable);
   return data;
+}
+
+void SqliteStoreBackend::dropUnreadable(const std::string& store,
+                                        const std::vector<std::string>& keys) {
+  // The save as it was is kept aside once, so that nothing is lost; then the values that
+  // cannot be read leave the save, and the next start reads it without a word.
+  if (copiedAside_.empty()) {
+    fs::path target = asideName(file_);
+    sqlite3_stmt* vacuum = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &vacuum, nullptr);
+    if (rc == SQLITE_OK) {
+      std::string path = target.string();
+      sqlite3_bind_text(vacuum, 1, path.data(), int(path.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_step(vacuum);
+    }
+    sqlite3_finalize(vacuum);
+    if (rc != SQLITE_DONE) {
+      std::cerr << "twentyrooms: save file " << pathText(file_) << ": could not keep a copy aside ("
+                << sqlite3_errmsg(db_) << "); the unreadable values stay in it\n";
+      return;
+    }
+    copiedAside_ = target;
+    std::cerr << "twentyrooms: save file " << pathText(file_) << ": kept it as it was in "
+              << pathText(target) << "\n";
+  }
+  Store::Changes drop;
+  for (auto& k : keys) drop.writes[k] = std::nullopt;
+  if (!runTransaction({{store, drop}}) && !sqlite3_get_autocommit(db_))
+    Statements::run(st_->rollback, {});
 }
 
 bool SqliteStoreBackend::runTransaction(

@@ -9,13 +9,15 @@
 // layout) is never fatal: one line on stderr says what is wrong, the file (with its -wal
 // and -shm) is kept aside as "twentyrooms.db.damaged-YYYYmmdd-HHMMSS" and the game starts
 // with a fresh save. A single row whose value cannot be read is skipped with a message and
-// the rest of the save is kept.
+// the rest of the save is kept; the save as it was is first copied aside under the same name,
+// so that nothing is lost.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/store.hpp"
 
@@ -50,6 +52,8 @@ class SqliteStoreBackend : public StoreBackend {
   const std::filesystem::path& file() const { return file_; }
   // Where the unusable save was kept (MovedAside only).
   const std::filesystem::path& movedAsideTo() const { return movedAside_; }
+  // Where a copy was kept before values that cannot be read were dropped ("" if none).
+  const std::filesystem::path& copiedAsideTo() const { return copiedAside_; }
   // SQLite transactions committed by this connection (one per successful commit()).
   uint64_t transactions() const { return transactions_; }
 
@@ -59,12 +63,14 @@ class SqliteStoreBackend : public StoreBackend {
   bool openFresh(bool quiet = false);
   bool prepare(std::string& whatIsWrong);
   bool moveAside();
+  void dropUnreadable(const std::string& store, const std::vector<std::string>& keys);
   void closeDb(bool keepWal);
   bool runTransaction(const std::vector<std::pair<std::string, Store::Changes>>& changes);
 
   std::filesystem::path dir_;
   std::filesystem::path file_;
   std::filesystem::path movedAside_;
+  std::filesystem::path copiedAside_;  // a copy kept before unreadable values were dropped
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> st_;
   Opened opened_ = Opened::Unavailable;
