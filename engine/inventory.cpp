@@ -363,7 +363,12 @@ void SceneClip::placeCaption(int i) {
   Point centre = globalToLocal(s->localToGlobal({0, kFlightDropY}));
   auto place = [&](const ObjectPtr& o) {
     double h = 44;
-    if (auto* tf = dynamic_cast<TextField*>(o.get())) h = tf->height;
+    if (auto* tf = dynamic_cast<TextField*>(o.get())) {
+      // Text is drawn from the top of its box, 2 px in: centre its one line (a sans line is
+      // about 1.17 of the font size high) rather than the box.
+      o->y = centre.y - tf->size * 1.17 / 2 - 2;
+      return;
+    }
     if (auto* pic = dynamic_cast<Picture*>(o.get())) h = pic->height;
     o->y = centre.y - h / 2;
   };

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-tools/setup.sh
+tools/setup.sh clang libclang-rt-14-dev python3
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTR_FUZZ=ON -DTR_TESTS=OFF -DTR_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_library fuzz_store fuzz_resume fuzz_script twentyrooms

@@ -112,7 +112,8 @@ void StoreSystem::commit() {
     if (!s->dirty()) continue;
     Store::Changes later = s->takeChanges();
     // Fold into what a failed commit left, so retries stay one entry per store.
-    const std::string& storeName = name;  // a lambda cannot capture a binding in clang 14
+    // A plain reference: the web build's compiler cannot capture a structured binding.
+    const std::string& storeName = name;
     auto it = std::find_if(all.begin(), all.end(), [&](auto& e) { return e.first == storeName; });
     if (it == all.end()) {
       all.emplace_back(name, std::move(later));

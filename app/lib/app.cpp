@@ -12,6 +12,7 @@
 #include "app/lib/assets_dir.hpp"
 #include "app/lib/game.hpp"
 #include "app/lib/headless_run.hpp"
+#include "app/lib/overlap_check.hpp"
 #include "app/lib/sdl_game.hpp"
 #include "platform/json_read.hpp"
 #include "platform/platform.hpp"
@@ -191,6 +192,7 @@ int checkAssets(const std::filesystem::path& dir) {
   std::vector<std::string> problems = platform.library.loadDirectory(dir);
   bindGameClasses(platform.library);
   for (auto& p : platform.library.check()) problems.push_back(p);
+  for (auto& o : findControlOverlaps(platform.library)) problems.push_back(o.message);
   for (auto& p : problems) std::cout << p << "\n";
   if (!problems.empty()) {
     std::cout << "twentyrooms: " << problems.size() << " asset problem"
