@@ -67,6 +67,15 @@ bool isBusy(int rc) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// A failure for want of disk space: SQLite says so itself, or an I/O error (growing the log's
+// shared-memory index, say) came from a full file system.
+bool noSpace(sqlite3* db, int rc) {
+  int primary = rc & 0xff;
+  if (primary == SQLITE_FULL) return true;
+  return db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+         sqlite3_system_errno(db) == ENOSPC;
+}
+
 }  // namespace
 
 struct SqliteStoreBackend::Statements {
@@ -107,15 +116,26 @@ SqliteStoreBackend::SqliteStoreBackend(const fs::path& saveDir)
   }
 
   if (!pathTaken(file_)) {
-    if (openFresh()) opened_ = Opened::Created;
+    if (createFresh(false)) opened_ = Opened::Created;
+    // Created once there is room (see commit).
+    createLater_ = !db_ && full_;
     return;
   }
 
   std::string wrong;
-  bool inUse = false;
-  if (openExisting(wrong, inUse)) {
+  bool inUse = false, space = false;
+  if (openExisting(wrong, inUse, space) || (space && openExisting(wrong, inUse, space, true))) {
     opened_ = Opened::Existing;
     failing_ = false;
+    return;
+  }
+  if (space) {
+    // A sound save on a full disk is no damaged one: it stays exactly as it is, and nothing
+    // is written this time (the game's fresh state must never land on top of it).
+    full_ = true;
+    std::cerr << "twentyrooms: save file " << pathText(file_) << " cannot be opened: " << wrong
+              << " (the disk is full); it is kept as it is and progress will not be kept "
+                 "this time\n";
     return;
   }
   if (inUse) {
@@ -143,10 +163,12 @@ void SqliteStoreBackend::closeDb(bool keepWal) {
   db_ = nullptr;
 }
 
-bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse) {
+bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse, bool& space,
+                                      bool exclusive) {
   auto fail = [&](int rc) {
     wrong = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     inUse = isBusy(rc);
+    space = noSpace(db_, rc);
     closeDb(true);
     return false;
   };
@@ -154,6 +176,7 @@ bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse) {
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 200);
+  if (exclusive && (rc = lockExclusive()) != SQLITE_OK) return fail(rc);
 
   // The whole file is small; a full check on every launch is cheap.
   sqlite3_stmt* check = nullptr;
@@ -203,26 +226,61 @@ bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse) {
   return true;
 }
 
-bool SqliteStoreBackend::openFresh(bool quiet) {
+bool SqliteStoreBackend::createFresh(bool quiet) {
+  if (openFresh(quiet)) return true;
+  if (!full_) return false;
+  // What the attempt left (a part of the file, of its index) is this run's own and takes
+  // the room the second attempt needs.
+  for (auto part : {"", "-wal", "-shm"}) {
+    std::error_code ec;
+    fs::remove(withSuffix(file_, part), ec);
+  }
+  return openFresh(quiet, true);
+}
+
+int SqliteStoreBackend::lockExclusive() {
+  // Held by this connection alone, the log's index lives in memory instead of a -shm file
+  // (32 KB of disk): on an almost full disk that is the difference between saving and not.
+  // Another copy of the game then finds the save in use.
+  int rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && !saidExclusive_++)
+    std::cerr << "twentyrooms: the disk is almost full; save file " << pathText(file_)
+              << " is kept open without its shared index\n";
+  return rc;
+}
+
+bool SqliteStoreBackend::openFresh(bool quiet, bool exclusive) {
   int rc =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 200);
+    if (exclusive) rc = lockExclusive();
+  }
+  if (rc == SQLITE_OK) {
     rc = sqlite3_exec(db_,
                       "CREATE TABLE IF NOT EXISTS kv(store TEXT NOT NULL, key TEXT NOT NULL, "
                       "value TEXT NOT NULL, PRIMARY KEY(store, key)) WITHOUT ROWID;"
                       "PRAGMA user_version=1;",
                       nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kJournalSettings, nullptr, nullptr, nullptr);
+    // A first read builds the log's index now, so a disk too full for it is found here.
+    if (rc == SQLITE_OK)
+      rc = sqlite3_exec(db_, "SELECT count(*) FROM kv;", nullptr, nullptr, nullptr);
   }
   std::string wrong;
   if (rc == SQLITE_OK && prepare(wrong)) {
     failing_ = false;
+    full_ = false;
     return true;
   }
   if (wrong.empty()) wrong = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-  full_ = (rc & 0xff) == SQLITE_FULL || (db_ && sqlite3_system_errno(db_) == ENOSPC);
+  full_ = noSpace(db_, rc);
+  // Without room for the index, the index in memory is tried before anything is said.
+  if (full_ && !exclusive) {
+    closeDb(false);
+    return false;
+  }
   if (!quiet)
     std::cerr << "twentyrooms: cannot create the save file " << pathText(file_) << ": " << wrong
               << (full_ ? "; will try again while the game runs\n"
@@ -396,8 +454,10 @@ bool SqliteStoreBackend::runTransaction(
 bool SqliteStoreBackend::commit(
     const std::vector<std::pair<std::string, Store::Changes>>& changes) {
   if (!db_) {
-    // A disk that was full at start may have room by now; other causes were said once.
-    if (!full_ || !openFresh(true)) return false;
+    // A save that could not be created on a full disk may be by now; other causes were said
+    // once, and a save found on a full disk is never written over.
+    if (!createLater_ || !createFresh(true)) return false;
+    createLater_ = false;
     opened_ = Opened::Created;
     std::cerr << "twentyrooms: created the save file " << pathText(file_) << " after all\n";
   }
@@ -409,8 +469,7 @@ bool SqliteStoreBackend::commit(
     return true;
   }
   std::string why = sqlite3_errmsg(db_);
-  int code = sqlite3_extended_errcode(db_);
-  full_ = (code & 0xff) == SQLITE_FULL || sqlite3_system_errno(db_) == ENOSPC;
+  full_ = noSpace(db_, sqlite3_extended_errcode(db_));
   if (!sqlite3_get_autocommit(db_)) Statements::run(st_->rollback, {});
   if (!failing_)
     std::cerr << "twentyrooms: could not save to " << pathText(file_) << ": " << why

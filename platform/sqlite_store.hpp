@@ -59,8 +59,12 @@ class SqliteStoreBackend : public StoreBackend {
 
  private:
   struct Statements;
-  bool openExisting(std::string& whatIsWrong, bool& inUse);
-  bool openFresh(bool quiet = false);
+  // exclusive: the log's index in memory, for a disk too full for its file (see lockExclusive).
+  bool openExisting(std::string& whatIsWrong, bool& inUse, bool& noSpace, bool exclusive = false);
+  bool openFresh(bool quiet = false, bool exclusive = false);
+  // A fresh save; on a full disk tried again with the log's index in memory.
+  bool createFresh(bool quiet);
+  int lockExclusive();
   bool prepare(std::string& whatIsWrong);
   bool moveAside();
   void dropUnreadable(const std::string& store, const std::vector<std::string>& keys);
@@ -77,6 +81,8 @@ class SqliteStoreBackend : public StoreBackend {
   uint64_t transactions_ = 0;
   bool failing_ = false;  // a commit failed and has not succeeded since (report once)
   bool full_ = false;     // the last failure was for want of disk space
+  bool createLater_ = false;  // no save existed and the disk had no room to create one
+  int saidExclusive_ = 0;
 };
 
 // The backend the app keeps its stores in: the save file in saveDir.

@@ -28,6 +28,10 @@ bool isStorable(const Value& v) {
   return storableAt(v, 0);
 }
 
+const char* StoreBackend::fullNotice() const {
+  return kDiskFullNotice;
+}
+
 std::optional<Value> Store::get(const std::string& key) const {
   auto it = data_.find(key);
   if (it == data_.end()) return std::nullopt;
@@ -129,7 +133,7 @@ void StoreSystem::commit() {
     if (!failing_) std::cerr << "twentyrooms: could not save the game state; will try again\n";
     failing_ = true;
     unsaved_ = std::move(all);
-    notice = backend_->failedForSpace() ? kDiskFullNotice : kCannotSaveNotice;
+    notice = backend_->failedForSpace() ? backend_->fullNotice() : kCannotSaveNotice;
   } else {
     failing_ = false;
   }
