@@ -66,5 +66,37 @@ TEST(DeepMonkey, AMonkeyLineRunsWhereItStandsAndNeedsALevel) {
             "runs");
 }
 
+// What the deep monkey found stays fixed: each case plays the full playthrough up to the first
+// line `after`, then the lines it found failing; nothing may be logged.
+TEST(DeepMonkey, WhatItFoundStaysFixed) {
+  struct Case {
+    const char* what;
+    const char* after;
+    const char* then;
+  };
+  const Case cases[] = {
+      // Level 12: a tap on the lock display beside its hotspot once led to a view of that
+      // display's name, which is none.
+      {"a display named like a view", "expect flag Clue5_saw true",
+       "tap backbtn\nexpect view main2\ntap st_zoom19\nexpect view main2\n"},
+  };
+  const fs::path full = kLevel1.parent_path().parent_path() / "scene4/level20.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ifstream in(full);
+    std::string script, line;
+    while (std::getline(in, line)) {
+      script += line + "\n";
+      if (line == c.after) break;
+    }
+    Runner runner(realGame());
+    testing::internal::CaptureStderr();
+    RunResult r = runner.run(script + c.then, c.what);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(err, "");
+  }
+}
+
 }  // namespace
 }  // namespace tr
