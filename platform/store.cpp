@@ -28,8 +28,8 @@ bool isStorable(const Value& v) {
   return storableAt(v, 0);
 }
 
-const char* StoreBackend::fullNotice() const {
-  return kDiskFullNotice;
+std::string StoreBackend::failureNotice() const {
+  return failedForSpace() ? kDiskFullNotice : kCannotSaveNotice;
 }
 
 std::optional<Value> Store::get(const std::string& key) const {
@@ -133,7 +133,7 @@ void StoreSystem::commit() {
     if (!failing_) std::cerr << "twentyrooms: could not save the game state; will try again\n";
     failing_ = true;
     unsaved_ = std::move(all);
-    notice = backend_->failedForSpace() ? backend_->fullNotice() : kCannotSaveNotice;
+    notice = backend_->failureNotice();
   } else {
     failing_ = false;
   }

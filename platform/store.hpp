@@ -64,8 +64,9 @@ class StoreBackend {
   virtual bool commit(const std::vector<std::pair<std::string, Store::Changes>>& changes) = 0;
   // After a failed commit: true when it failed for want of disk space.
   virtual bool failedForSpace() const { return false; }
-  // What the player is told while commits fail for want of space.
-  virtual const char* fullNotice() const;
+  // What the player is told while commits fail (by default kDiskFullNotice when they fail
+  // for want of space, else kCannotSaveNotice).
+  virtual std::string failureNotice() const;
 };
 
 // What the player is told while progress cannot be written.

@@ -170,12 +170,14 @@ std::map<std::string, Value> WebStoreBackend::load(const std::string& store) {
   return out;
 }
 
-const char* WebStoreBackend::fullNotice() const {
-  return "Progress can't be saved: storage is full";
+std::string WebStoreBackend::failureNotice() const {
+  if (!available_) return "Progress can't be saved: storage is off";
+  return full_ ? "Progress can't be saved: storage is full" : kCannotSaveNotice;
 }
 
 bool WebStoreBackend::write() {
-  if (!available_) return true;  // said once at start; the game plays on without saves
+  // Said once at start; the game plays on, and the player sees that nothing is kept.
+  if (!available_) return false;
   std::string text = doc_.dump(-1, ' ', false, Value::error_handler_t::replace);
   if (tr_js_storage_set(entry_.c_str(), text.c_str())) {
     if (failing_) std::cerr << "twentyrooms: saving works again\n";

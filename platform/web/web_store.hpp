@@ -30,7 +30,7 @@ class WebStoreBackend : public StoreBackend {
   std::map<std::string, Value> load(const std::string& store) override;
   bool commit(const std::vector<std::pair<std::string, Store::Changes>>& changes) override;
   bool failedForSpace() const override { return full_; }
-  const char* fullNotice() const override;
+  std::string failureNotice() const override;
 
   // Where the entry was kept aside, unusable or before unreadable values left it ("" if not).
   const std::string& movedAsideTo() const { return movedAside_; }

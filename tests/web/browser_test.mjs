@@ -241,6 +241,28 @@ await test("a refused save is said once and lands later", async () => {
   await context.close();
 });
 
+await test("a browser that keeps no saves says so on screen", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1, hasTouch: true,
+                           isMobile: true });
+  // Storage turned off: touching localStorage throws, as it does in some private modes.
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, "localStorage", {
+      get() { throw new DOMException("denied", "SecurityError"); },
+    });
+  });
+  await page.goto(url);
+  await gameReady(page);
+  await untilScreen(page, "start");
+  await touchTap(page, "playbtn");
+  await untilScreen(page, "levelpage");
+  await touchTap(page, "N1");
+  await untilScreen(page, "game1");
+  check((await probe(page, "savenote")).found === 1, "nothing tells the player progress is not kept");
+  await context.close();
+});
+
 await test("a value the game cannot read is dropped, the save kept aside first", async () => {
   const { page, context } = await openPage();
   await gameReady(page);
