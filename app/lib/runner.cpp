@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/lib/game.hpp"
+#include "platform/headless/sim_ads.hpp"
 #include "platform/probe.hpp"
 #include "platform/render.hpp"
 
@@ -221,6 +222,10 @@ RunResult Runner::runParsed(
   int total = int(script.lines.size());
   if (!game())
     return {false, fileLabel + ": the game could not be started: " + startError_, 0, total};
+  knownNames_ = libraryNames(game_->platform->library);
+  for (const std::string& name : SimAds::objectNames()) knownNames_.insert(name);
+  unknownSteps_.clear();
+  noteNames();
   int held = 0;
   const ScriptLine* previous = nullptr;
   for (const ScriptLine& line : script.lines) {
@@ -243,10 +248,25 @@ RunResult Runner::runParsed(
     if (line.verb == Verb::Monkey && why.empty())
       why = deepMonkey(line.count, deepSeed_ + uint64_t(line.number), where, nullptr);
     if (!why.empty()) return {false, where + ": " + why, held, total};
+    if (line.verb == Verb::ExpectNoVisible)
+      for (const std::string& step : pathSteps(line.args[0]))
+        if (!knownNames_.count(step)) unknownSteps_.push_back({where, step});
+    noteNames();
     ++held;
   }
+  for (const auto& [where, step] : unknownSteps_)
+    if (!knownNames_.count(step))
+      return {false,
+              where + ": " + inQuotes(step) +
+                  " names no clip class or instance of the library, nor anything the game "
+                  "showed during the run, so this line could never fail",
+              held, total};
   return {true, "script ok: " + std::to_string(held) + " line" + (held == 1 ? "" : "s"), held,
           total};
+}
+
+void Runner::noteNames() {
+  if (game_ && game_->platform) collectNames(*game_->platform->stage, knownNames_);
 }
 
 std::string Runner::execute(const ScriptLine& line) {
@@ -505,6 +525,16 @@ std::string Runner::expectLine(const ScriptLine& line) {
       if (l->opened.back() == a[0]) return "";
       return "expected link " + inQuotes(a[0]) + " but the last link opened was " +
              inQuotes(l->opened.back());
+    }
+    case Verb::ExpectHint: {
+      if (!pr.hint) return notAvailable("expect hint", "hint");
+      auto hint = pr.hint();
+      std::string want =
+          a[0].empty() ? std::string("no hint left (every step done)") : "hint " + inQuotes(a[0]);
+      if (!hint) return "expected " + want + " but the current level has no steps to offer";
+      if (*hint == a[0]) return "";
+      return "expected " + want + " but the hint is " +
+             (hint->empty() ? std::string("that every step is done") : inQuotes(*hint));
     }
     default:
       return "this line cannot be run";
