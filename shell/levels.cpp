@@ -165,7 +165,9 @@ void Main::levup() {
   // A finished level leaves nothing to continue after a relaunch (the next one starts fresh
   // and would clear the store anyway; this covers a quit on the rating or end page).
   pf().stores.open(kSceneStore)->clear();
+  int escaped = levSec;
   gotoAndStop("levelup");
+  showEscapeCard(escaped);
 }
 
 void Main::levelUpLogic() {

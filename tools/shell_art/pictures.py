@@ -180,6 +180,15 @@ def gallery_card():
 
 
 def stars():
+    """The rating page's five stars, drawn empty: no rating is given before the player gives one
+    in the store (an already filled row would read as a rating made for them)."""
+    body = "".join(star(40 + i * 76, 40, 34, 15, "none", f' stroke="{GOLD_DK}" stroke-width="4" '
+                        'stroke-linejoin="round"') for i in range(5))
+    return doc(384, 84, body, "five empty stars")
+
+
+def stars_won():
+    """Five filled stars: the card that marks a scene escaped."""
     body = "".join(star(40 + i * 76, 40, 34, 15, GOLD, f' stroke="{GOLD_DK}" stroke-width="4" '
                         'stroke-linejoin="round"') for i in range(5))
     return doc(384, 84, body, "five stars")
@@ -320,6 +329,7 @@ def all_pictures():
         "note_card.svg": note_card(),
         "gallery_card.svg": gallery_card(),
         "stars.svg": stars(),
+        "stars_won.svg": stars_won(),
         "confetti.svg": confetti(),
         "inst_look.svg": inst_look(),
         "inst_collect.svg": inst_collect(),
@@ -329,7 +339,7 @@ def all_pictures():
     }
     for style in ("orange", "teal", "gold", "red"):
         for w, h in ((280, 88), (260, 88), (320, 70), (340, 70), (260, 70), (240, 70),
-                     (560, 50)):
+                     (560, 50), (360, 54)):
             pics[f"pill_{style}_{w}x{h}.svg"] = pill(style, w, h)
     rounds = {
         "back": ("orange", g.back(CREAM)),
