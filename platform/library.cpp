@@ -338,7 +338,9 @@ std::vector<std::string> Library::loadText(const std::string& text, const std::s
   return problems;
 }
 
-std::vector<std::string> Library::loadDirectory(const std::filesystem::path& root) {
+std::vector<std::string> Library::loadDirectory(
+    const std::filesystem::path& root,
+    const std::function<bool(const std::filesystem::path&)>& only) {
   namespace fs = std::filesystem;
   std::vector<std::string> problems;
   root_ = root;
@@ -350,7 +352,9 @@ std::vector<std::string> Library::loadDirectory(const std::filesystem::path& roo
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
        it.increment(ec)) {
-    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    if (it->is_regular_file() && it->path().extension() == ".json" &&
+        (!only || only(fs::relative(it->path(), root, ec))))
+      files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   for (auto& f : files) {

@@ -30,6 +30,13 @@ void defaultWindowSize(int& w, int& h) {
   }
 }
 
+// The first frame shows the shell's intro: only the shell's part of the library is loaded
+// before it, the scenes' after it.
+constexpr const char* kFirstFolder = "shell";
+bool inFirstFolder(const std::filesystem::path& rel) {
+  return !rel.empty() && *rel.begin() == kFirstFolder;
+}
+
 void printLibraryProblems(const std::vector<std::string>& problems) {
   if (problems.empty()) return;
   size_t shown = std::min<size_t>(problems.size(), 5);
@@ -111,6 +118,14 @@ bool SdlGame::open(std::string& error) {
     return false;
   }
   stageRenderer_ = std::make_unique<StageRenderer>(renderer_);
+  // A picture rasterised ahead wakes the loop to upload it.
+  prefetchEvent_ = SDL_RegisterEvents(1);
+  if (prefetchEvent_ != uint32_t(-1))
+    stageRenderer_->setPrefetchNotice([type = prefetchEvent_] {
+      SDL_Event ready{};
+      ready.type = type;
+      SDL_PushEvent(&ready);
+    });
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
@@ -124,7 +139,11 @@ bool SdlGame::open(std::string& error) {
     else
       parts.storeBackend = openSaveStore(dir);
   }
-  if (options_.audio) parts.sound = std::make_unique<SdlSound>();
+  if (options_.audio) {
+    auto sound = std::make_unique<SdlSound>(SdlSound::Start::Later);
+    sound_ = sound.get();
+    parts.sound = std::move(sound);
+  }
   parts.links = std::make_unique<SdlLinks>();
   AdChoice ads = adChoiceFromEnvironment();
   std::string adsError;
@@ -134,7 +153,12 @@ bool SdlGame::open(std::string& error) {
   parts.seed = uint64_t(SDL_GetPerformanceCounter());
   platform_ = std::make_unique<Platform>(std::move(parts));
 
-  printLibraryProblems(platform_->library.loadDirectory(options_.assetDir));
+  std::error_code ec;
+  restDeferred_ = std::filesystem::is_directory(options_.assetDir / kFirstFolder, ec);
+  if (restDeferred_)
+    printLibraryProblems(platform_->library.loadDirectory(options_.assetDir, inFirstFolder));
+  else
+    printLibraryProblems(platform_->library.loadDirectory(options_.assetDir));
   bindGameClasses(platform_->library);
   startGame(*platform_);
   return true;
@@ -159,8 +183,18 @@ void SdlGame::quit() {
   platform_->flushStores();
 }
 
+void SdlGame::finishStart() {
+  startFinished_ = true;
+  if (restDeferred_)
+    printLibraryProblems(platform_->library.loadDirectory(
+        options_.assetDir, [](const std::filesystem::path& rel) { return !inFirstFolder(rel); }));
+  if (sound_) sound_->start();
+}
+
 void SdlGame::handleEvent(const SDL_Event& e) {
   Platform& pf = *platform_;
+  if (prefetchEvent_ != uint32_t(-1) && e.type == prefetchEvent_) return;  // nothing to show
+  redraw_ = true;
   auto finger = [&](const SDL_TouchFingerEvent& f) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -249,6 +283,8 @@ void SdlGame::updateCursor() {
 
 void SdlGame::frame(double maxWaitMs) {
   Platform& pf = *platform_;
+  // Right after the first frame, before any input: a tap waits for what it needs.
+  if (framesShown_ > 0 && !startFinished_) finishStart();
   double now = clock_.nowMs();
   // Sleep until something is due: the next timeline frame while clips play, a smooth
   // refresh while a tween moves, else the next timer or the idle notice.
@@ -262,11 +298,20 @@ void SdlGame::frame(double maxWaitMs) {
     while (!quit_ && SDL_PollEvent(&e)) handleEvent(e);
   }
   if (quit_) return;
+  stageRenderer_->takePrefetched();
+  bool moving = pf.animating();
+  auto due = pf.scheduler.nextDue();
   pf.tick();
   updateCursor();
+  // A timer that fired may have changed anything; a still screen stays as it was drawn.
+  bool fired = due && *due <= clock_.nowMs();
+  if (!(framesShown_ == 0 || redraw_ || moving || fired || pf.animating())) return;
+  redraw_ = false;
   stageRenderer_->draw(*pf.stage, pf.library.assetRoot());
   SDL_RenderPresent(renderer_);
   ++framesShown_;
+  // Once it stands still, the views it leads to are made ready meanwhile.
+  if (!pf.animating() && startFinished_) stageRenderer_->lookAhead(*pf.stage);
 }
 
 int SdlGame::run() {

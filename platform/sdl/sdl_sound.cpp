@@ -16,9 +16,19 @@ namespace {
 constexpr int kMixChannels = 32;  // effects overlap freely
 }
 
-SdlSound::SdlSound() {
-  // The sounds take a moment to make, off the start-up path: the effects are ready long
-  // before anyone can tap, the music before the first level starts.
+SdlSound::SdlSound(Start when) {
+  for (auto& n : synth::soundNames()) sounds_[n];
+  if (when == Start::Now) {
+    start();
+    device();
+  }
+}
+
+void SdlSound::start() {
+  if (started_) return;
+  started_ = true;
+  // The sounds take a moment to make: the effects are ready long before anyone can tap,
+  // the music before the first level starts.
   effectsFuture_ = std::async(std::launch::async, [] {
     std::map<std::string, std::vector<int16_t>> made;
     for (auto& n : synth::soundNames())
@@ -27,25 +37,40 @@ SdlSound::SdlSound() {
   });
   musicFuture_ = std::async(std::launch::async,
                             [this] { return synth::generate(synth::kMusic, &stopMaking_); });
-  for (auto& n : synth::soundNames()) sounds_[n];
+  // Finding and opening a device can take a tenth of a second: not on the game thread.
+  deviceFuture_ = std::async(std::launch::async, [] { return openDevice(); });
+}
 
-  std::string why;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    why = SDL_GetError();
-  } else if (Mix_OpenAudioDevice(synth::kRate, AUDIO_S16SYS, synth::kChannels, 1024, nullptr, 0) !=
-             0) {
-    why = Mix_GetError();
+std::string SdlSound::openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+  if (Mix_OpenAudioDevice(synth::kRate, AUDIO_S16SYS, synth::kChannels, 1024, nullptr, 0) != 0) {
+    std::string why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  } else {
-    open_ = true;
-  }
-  if (!open_) {
-    std::cerr << "twentyrooms: no audio device (" << why << "); the game plays silent\n";
-    return;
+    return why;
   }
   Mix_AllocateChannels(kMixChannels);
-  mixOwner_.assign(kMixChannels, 0);
-  Mix_HookMusic(&SdlSound::musicHook, this);
+  return "";
+}
+
+bool SdlSound::device() const {
+  if (!deviceFuture_.valid()) {
+    if (started_) return open_;
+    const_cast<SdlSound*>(this)->start();
+  }
+  std::string why = deviceFuture_.get();
+  if (!why.empty()) {
+    std::cerr << "twentyrooms: no audio device (" << why << "); the game plays silent\n";
+    return false;
+  }
+  open_ = true;
+  auto* self = const_cast<SdlSound*>(this);
+  self->mixOwner_.assign(kMixChannels, 0);
+  Mix_HookMusic(&SdlSound::musicHook, self);
+  return true;
+}
+
+bool SdlSound::available() const {
+  return device();
 }
 
 void SdlSound::takeEffects() {
@@ -61,6 +86,7 @@ void SdlSound::takeEffects() {
 }
 
 SdlSound::~SdlSound() {
+  if (deviceFuture_.valid()) device();  // a device still opening is closed like any other
   if (open_) {
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
@@ -79,6 +105,7 @@ SdlSound::~SdlSound() {
 SdlSound::Sound* SdlSound::sound(const std::string& name) {
   auto it = sounds_.find(name);
   if (it == sounds_.end()) return nullptr;
+  device();  // starts the making too, and the effects are loaded into the mixer once it is up
   if (!synth::isMusic(name)) takeEffects();
   if (synth::isMusic(name) && !musicReady_) {
     it->second.pcm = musicFuture_.get();
@@ -141,7 +168,7 @@ void SdlSound::reap() {
 }
 
 ChannelId SdlSound::play(const std::string& name, double startMs, int loops, double volume) {
-  if (!open_) return 0;
+  if (!device()) return 0;
   Sound* s = sound(name);
   if (!s || s->pcm.empty()) return 0;
   reap();
@@ -237,7 +264,7 @@ double SdlSound::position(ChannelId id) const {
 }
 
 void SdlSound::stopAll() {
-  if (!open_) return;
+  if (!started_ || !device()) return;
   Mix_HaltChannel(-1);
   {
     std::lock_guard<std::mutex> lock(musicLock_);

@@ -18,14 +18,19 @@ namespace tr {
 
 class SdlSound : public SoundSystem {
  public:
+  enum class Start { Now, Later };
   // Opens the audio device and makes the sounds. Without a device the game stays silent
-  // (said once on stderr) and play() returns 0.
-  SdlSound();
+  // (said once on stderr) and play() returns 0. Start::Later leaves both to start() (or the
+  // first sound played), so that they cost the first frame nothing.
+  explicit SdlSound(Start when = Start::Now);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  bool available() const { return open_; }
+  // Starts making the sounds and opening the device, off the game thread; returns at once.
+  // What needs them later waits for them.
+  void start();
+  bool available() const;
 
   bool hasSound(const std::string& name) const override;
   ChannelId play(const std::string& name, double startMs, int loops, double volume) override;
@@ -67,8 +72,13 @@ class SdlSound : public SoundSystem {
   Sound* sound(const std::string& name);
   void takeEffects();
   void reap();
+  // Waits for the device (started if it was not); true if there is one.
+  bool device() const;
+  static std::string openDevice();
 
-  bool open_ = false;
+  mutable bool open_ = false;
+  bool started_ = false;
+  mutable std::future<std::string> deviceFuture_;  // "" when the device opened, else why not
   std::map<std::string, Sound> sounds_;
   std::atomic<bool> stopMaking_{false};
   std::future<std::vector<int16_t>> musicFuture_;

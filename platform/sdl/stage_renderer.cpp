@@ -5,10 +5,14 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <set>
 #include <sstream>
+
+#include "platform/clip.hpp"
+#include "platform/library.hpp"
 
 namespace tr {
 
@@ -50,23 +54,20 @@ void reportOnce(const std::string& file, std::string what) {
     std::cerr << "twentyrooms: picture " << file << ": " << what << "\n";
 }
 
-const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
-  auto& docs = svgDocs();
-  std::string key = path.string();
-  if (auto it = docs.find(key); it != docs.end()) return it->second.handle ? &it->second : nullptr;
-  SvgDoc& doc = docs[key];
+// Parses one SVG file into doc; false (and why) when it cannot be used.
+bool openSvg(const std::string& file, SvgDoc& doc, std::string& why) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) {
-    reportOnce(label, "file not found (" + key + "); it is not drawn");
-    return nullptr;
+  if (!fs::is_regular_file(file, ec)) {
+    why = "file not found (" + file + "); it is not drawn";
+    return false;
   }
   GError* err = nullptr;
-  RsvgHandle* h = rsvg_handle_new_from_file(key.c_str(), &err);
+  RsvgHandle* h = rsvg_handle_new_from_file(file.c_str(), &err);
   if (!h) {
-    reportOnce(label, std::string("not a readable SVG (") + (err ? err->message : "unknown error") +
-                          "); it is not drawn");
+    why = std::string("not a readable SVG (") + (err ? err->message : "unknown error") +
+          "); it is not drawn";
     if (err) g_error_free(err);
-    return nullptr;
+    return false;
   }
   gboolean hasW = false, hasH = false, hasVb = false;
   RsvgLength lw, lh;
@@ -81,7 +82,29 @@ const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
     }
   }
   doc.handle = h;
+  return true;
+}
+
+const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
+  auto& docs = svgDocs();
+  std::string key = path.string();
+  if (auto it = docs.find(key); it != docs.end()) return it->second.handle ? &it->second : nullptr;
+  SvgDoc& doc = docs[key];
+  std::string why;
+  if (!openSvg(key, doc, why)) {
+    reportOnce(label, why);
+    return nullptr;
+  }
   return &doc;
+}
+
+// Forgets the parsed documents below a folder (its pictures have left the screen).
+void forgetSvgDocuments(const std::string& folder) {
+  auto& docs = svgDocs();
+  for (auto it = docs.lower_bound(folder); it != docs.end() && it->first.rfind(folder, 0) == 0;) {
+    if (it->second.handle) g_object_unref(it->second.handle);
+    it = docs.erase(it);
+  }
 }
 
 // Cairo keeps premultiplied alpha; SDL's blend mode wants it straight.
@@ -100,17 +123,43 @@ void unpremultiply(uint32_t* px, int w, int h, int stridePx) {
   }
 }
 
-SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s) {
+// Readies a rasterised surface for upload (any thread).
+void finishSurface(cairo_surface_t* s) {
   cairo_surface_flush(s);
+  unpremultiply(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)),
+                cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+                cairo_image_surface_get_stride(s) / 4);
+}
+
+// True when every pixel is the same (a backdrop, a shade): a few texels stretched draw it
+// just as well.
+bool uniform(cairo_surface_t* s) {
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   int stride = cairo_image_surface_get_stride(s);
-  auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
-  unpremultiply(px, w, h, stride / 4);
+  auto* data = cairo_image_surface_get_data(s);
+  uint32_t first = *reinterpret_cast<const uint32_t*>(data);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+    for (int x = 0; x < w; ++x)
+      if (row[x] != first) return false;
+  }
+  return true;
+}
+
+// A finished surface as a texture (game thread).
+SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s) {
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  int stride = cairo_image_surface_get_stride(s);
+  auto* px = cairo_image_surface_get_data(s);
+  constexpr int kUniformSide = 16;  // a few, so that every renderer stretches them cleanly
+  bool one = uniform(s) && w >= kUniformSide && h >= kUniformSide;
+  if (one) w = h = kUniformSide;
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, px, stride);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  // Stretching equal texels: nearest is exact.
+  SDL_SetTextureScaleMode(t, one ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return t;
 }
 
@@ -229,6 +278,28 @@ std::pair<int, int> pixelSize(const Affine& m, double w, double h) {
   return {std::max(1, int(std::lround(pw))), std::max(1, int(std::lround(ph)))};
 }
 
+// The raster size of a picture box under m, capped at what the device can hold (a huge zoom
+// is far too large to be seen whole anyway).
+std::pair<int, int> rasterSize(const Affine& m, double w, double h, int maxTexture) {
+  auto [pw, ph] = pixelSize(m, w, h);
+  if (pw > maxTexture || ph > maxTexture) {
+    double k = double(maxTexture) / std::max(pw, ph);
+    pw = std::max(1, int(pw * k));
+    ph = std::max(1, int(ph * k));
+  }
+  return {pw, ph};
+}
+
+std::string pictureKey(const std::string& source, int pw, int ph) {
+  return "P|" + source + "|" + std::to_string(pw) + "x" + std::to_string(ph);
+}
+
+// The folder a picture belongs to: the first step of its path, "" at the top.
+std::string folderOf(const std::string& source) {
+  size_t slash = source.find('/');
+  return slash == std::string::npos ? "" : source.substr(0, slash);
+}
+
 bool axisAligned(const Affine& m) {
   return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
 }
@@ -273,6 +344,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer) : r_(renderer) {
 }
 
 StageRenderer::~StageRenderer() {
+  stopWorker();
   clearCache();
 }
 
@@ -282,6 +354,182 @@ void StageRenderer::clearCache() {
   cache_.clear();
   lru_.clear();
   stats_.cachedBytes = 0;
+}
+
+// --- look-ahead --------------------------------------------------------------------------
+
+namespace {
+
+// The pictures a clip class shows on a frame (its clips on their first frame), with the
+// transform each is drawn under, the way the library would place them.
+void framePictures(const Library& lib, const ClipDef& def, int frame, const Affine& m, int depth,
+                   const std::function<void(const ChildDef&, const Affine&)>& fn) {
+  for (const ChildDef& cd : def.children) {
+    if (!cd.visible || !cd.activeOn(frame, def.frames)) continue;
+    if (cd.kind != ChildKind::Picture && cd.kind != ChildKind::Clip) continue;
+    Picture placed;  // a stand-in, never on stage: only its transform is wanted
+    applyChildDef(placed, cd);
+    applyKeys(placed, cd, frame);
+    if (placed.alpha <= 0.002) continue;
+    Affine cm = m * placed.localTransform();
+    if (cd.kind == ChildKind::Picture)
+      fn(cd, cm);
+    else if (const ClipDef* sub = lib.find(cd.ref); sub && depth < 8)
+      framePictures(lib, *sub, 1, cm, depth + 1, fn);
+  }
+}
+
+// Visible objects in display order.
+void visibleObjects(DisplayObject& obj, const std::function<void(DisplayObject&)>& fn) {
+  if (!obj.visible) return;
+  fn(obj);
+  if (auto* c = obj.asContainer()) {
+    auto kids = c->children();
+    for (auto& k : kids) visibleObjects(*k, fn);
+  }
+}
+
+}  // namespace
+
+void StageRenderer::lookAhead(Stage& stage) {
+  if (box_.outW <= 0 || box_.outH <= 0) return;  // nothing drawn yet: no scale known
+  size_t budget = cacheBudget();
+  size_t room = budget > frameBytes_ ? budget - frameBytes_ : 0, planned = 0;
+  Affine view;
+  view.a = view.d = box_.scale;
+  view.tx = box_.x;
+  view.ty = box_.y;
+  std::vector<Job> jobs;
+  std::set<std::pair<const Clip*, int>> targets;
+  std::set<std::string> seen;
+  bool full = false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  visibleObjects(stage, [&](DisplayObject& obj) {
+    if (full || obj.name.empty()) return;
+    // A hotspot is named after the view it opens: a frame label of a clip above it.
+    for (Container* up = obj.parent(); up; up = up->parent()) {
+      Clip* clip = up->asClip();
+      if (!clip || !clip->def() || !clip->library()) continue;
+      int frame = clip->frameOf(obj.name);
+      if (frame <= 0) continue;
+      if (frame == clip->currentFrame() || !targets.insert({clip, frame}).second) return;
+      Affine m = view * clip->globalTransform();
+      framePictures(*clip->library(), *clip->def(), frame, m, 0,
+                    [&](const ChildDef& cd, const Affine& pm) {
+                      if (full || cd.ref.empty() || cd.w <= 0 || cd.h <= 0) return;
+                      auto [pw, ph] = rasterSize(pm, cd.w, cd.h, maxTexture_);
+                      std::string key = pictureKey(cd.ref, pw, ph);
+                      if (cache_.count(key) || inFlight_.count(key) || !seen.insert(key).second)
+                        return;
+                      size_t bytes = size_t(pw) * size_t(ph) * 4;
+                      if (planned + bytes > room) {
+                        full = true;
+                        return;
+                      }
+                      planned += bytes;
+                      jobs.push_back({key, (root_ / cd.ref).string(), folderOf(cd.ref), pw, ph});
+                    });
+      return;
+    }
+  });
+  if (jobs.empty()) return;
+  for (auto& j : jobs) {
+    inFlight_.insert(j.key);
+    jobs_.push_back(std::move(j));
+  }
+  if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+  wake_.notify_all();
+}
+
+void StageRenderer::workerLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    // A document of its own: parsed documents are not shared between threads.
+    cairo_surface_t* s = nullptr;
+    SvgDoc doc;
+    std::string why;
+    if (openSvg(job.file, doc, why)) {
+      s = rasteriseSvg(doc, job.w, job.h, why);
+      g_object_unref(doc.handle);
+      if (!why.empty()) {
+        cairo_surface_destroy(s);
+        s = nullptr;
+      } else {
+        finishSurface(s);
+      }
+    }
+    lock.lock();
+    busy_ = false;
+    done_.push_back({job.key, job.folder, s});
+    auto notice = notice_;
+    wake_.notify_all();
+    lock.unlock();
+    if (notice) notice();
+    lock.lock();
+  }
+}
+
+void StageRenderer::stopWorker() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  for (auto& d : done_)
+    if (d.surface) cairo_surface_destroy(d.surface);
+  done_.clear();
+}
+
+bool StageRenderer::takePrefetched() {
+  std::vector<Done> done;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done.swap(done_);
+    for (auto& d : done) inFlight_.erase(d.key);
+  }
+  bool any = false;
+  for (auto& d : done) {
+    // A broken picture is left to the frame that shows it, which says what is wrong.
+    if (d.surface && !cache_.count(d.key)) {
+      if (SDL_Texture* tex = uploadSurface(r_, d.surface)) {
+        store(d.key, tex, cairo_image_surface_get_width(d.surface),
+              cairo_image_surface_get_height(d.surface), d.folder);
+        ++stats_.prefetched;
+        any = true;
+      }
+    }
+    if (d.surface) cairo_surface_destroy(d.surface);
+  }
+  if (any) evict();
+  return any;
+}
+
+size_t StageRenderer::prefetchPending() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return jobs_.size() + (busy_ ? 1 : 0) + done_.size();
+}
+
+void StageRenderer::setPrefetchNotice(std::function<void()> notice) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  notice_ = std::move(notice);
+}
+
+void StageRenderer::prefetchWait(Stage& stage, double ms) {
+  lookAhead(stage);
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
+                   [this] { return jobs_.empty() && !busy_; });
+  }
+  takePrefetched();
 }
 
 Letterbox StageRenderer::currentLetterbox() const {
@@ -294,35 +542,72 @@ StageRenderer::Entry* StageRenderer::lookup(const std::string& key) {
   auto it = cache_.find(key);
   if (it == cache_.end()) return nullptr;
   Entry& e = it->second;
-  e.lastFrame = frame_;
+  touch(e);
   lru_.splice(lru_.begin(), lru_, e.lru);
   ++stats_.cacheHits;
   return &e;
 }
 
-StageRenderer::Entry* StageRenderer::store(const std::string& key, SDL_Texture* tex, int w, int h) {
+void StageRenderer::touch(Entry& e) {
+  if (e.lastFrame == frame_) return;
+  e.lastFrame = frame_;
+  frameBytes_ += e.bytes;
+}
+
+StageRenderer::Entry* StageRenderer::store(const std::string& key, SDL_Texture* tex, int w, int h,
+                                           std::string folder) {
   Entry e;
   e.texture = tex;
   e.w = w;
   e.h = h;
-  e.bytes = tex ? size_t(w) * size_t(h) * 4 : 0;
-  e.lastFrame = frame_;
+  int tw = 0, th = 0;  // a uniform picture keeps one texel, whatever size it shows at
+  if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  e.bytes = size_t(tw) * size_t(th) * 4;
+  e.folder = std::move(folder);
   lru_.push_front(key);
   e.lru = lru_.begin();
   stats_.cachedBytes += e.bytes;
   return &(cache_[key] = e);
 }
 
+void StageRenderer::drop(std::unordered_map<std::string, Entry>::iterator it) {
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  stats_.cachedBytes -= it->second.bytes;
+  lru_.erase(it->second.lru);
+  cache_.erase(it);
+}
+
+size_t StageRenderer::cacheBudget() const {
+  if (budget_ > 0) return budget_;
+  size_t screen = size_t(std::max(0, box_.outW)) * size_t(std::max(0, box_.outH)) * 4;
+  return std::max(kMinBudget, screen * kScreensCached);
+}
+
 void StageRenderer::evict() {
   // Drop the least recently used textures that the frame just drawn did not need.
-  while (stats_.cachedBytes > budget_ && !lru_.empty()) {
+  size_t budget = cacheBudget();
+  while (stats_.cachedBytes > budget && !lru_.empty()) {
     auto it = cache_.find(lru_.back());
     if (it->second.lastFrame == frame_) break;
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    stats_.cachedBytes -= it->second.bytes;
-    cache_.erase(it);
-    lru_.pop_back();
+    drop(it);
   }
+}
+
+void StageRenderer::releaseUnshownFolders() {
+  // A frame that drew no picture (a blank moment between screens) says nothing.
+  if (shownFolders_.empty()) return;
+  std::set<std::string> gone;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    auto next = std::next(it);
+    const std::string& folder = it->second.folder;
+    if (!folder.empty() && !shownFolders_.count(folder)) {
+      gone.insert(folder);
+      drop(it);
+    }
+    it = next;
+  }
+  for (auto& f : gone) forgetSvgDocuments((root_ / f).string() + "/");
+  stats_.releasedFolders += gone.size();
 }
 
 void StageRenderer::applyClip() {
@@ -349,6 +634,8 @@ void StageRenderer::popClip() {
 void StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   ++frame_;
   ++stats_.frames;
+  frameBytes_ = 0;
+  shownFolders_.clear();
   root_ = assetRoot;
   box_ = currentLetterbox();
   SDL_RenderSetClipRect(r_, nullptr);
@@ -373,6 +660,7 @@ void StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   drawObject(stage, view, 1.0);
   clips_.clear();
   SDL_RenderSetClipRect(r_, nullptr);
+  releaseUnshownFolders();
   evict();
 }
 
@@ -430,14 +718,10 @@ void StageRenderer::drawTexture(SDL_Texture* tex, int texW, int texH, double w, 
 
 void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
   if (pic.width <= 0 || pic.height <= 0 || pic.source.empty()) return;
-  auto [pw, ph] = pixelSize(m, pic.width, pic.height);
-  // Far too large to be seen whole (a huge zoom): cap at what the device can hold.
-  if (pw > maxTexture_ || ph > maxTexture_) {
-    double k = double(maxTexture_) / std::max(pw, ph);
-    pw = std::max(1, int(pw * k));
-    ph = std::max(1, int(ph * k));
-  }
-  std::string key = "P|" + pic.source + "|" + std::to_string(pw) + "x" + std::to_string(ph);
+  auto [pw, ph] = rasterSize(m, pic.width, pic.height, maxTexture_);
+  std::string key = pictureKey(pic.source, pw, ph);
+  std::string folder = folderOf(pic.source);
+  if (!folder.empty()) shownFolders_.insert(folder);
   Entry* e = lookup(key);
   if (!e) {
     const SvgDoc* doc = svgDoc(root_ / pic.source, pic.source);
@@ -445,17 +729,20 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
     if (doc) {
       std::string err;
       cairo_surface_t* s = rasteriseSvg(*doc, pw, ph, err);
-      if (!err.empty())
+      if (!err.empty()) {
         reportOnce(pic.source, "cannot be drawn (" + err + ")");
-      else
+      } else {
+        finishSurface(s);
         tex = uploadSurface(r_, s);
+      }
       cairo_surface_destroy(s);
       ++stats_.rasterised;
       stats_.lastRasterW = pw;
       stats_.lastRasterH = ph;
     }
     // A broken picture is remembered as nothing to draw, so it costs nothing next frame.
-    e = store(key, tex, pw, ph);
+    e = store(key, tex, pw, ph, folder);
+    touch(*e);
   }
   if (e->texture) drawTexture(e->texture, e->w, e->h, pic.width, pic.height, m, alpha);
 }
@@ -471,10 +758,12 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   Entry* e = lookup(key);
   if (!e) {
     cairo_surface_t* s = rasteriseText(t, pw, ph);
+    finishSurface(s);
     SDL_Texture* tex = uploadSurface(r_, s);
     cairo_surface_destroy(s);
     ++stats_.textsRendered;
-    e = store(key, tex, pw, ph);
+    e = store(key, tex, pw, ph, "");
+    touch(*e);
   }
   if (e->texture) drawTexture(e->texture, e->w, e->h, t.width, t.height, m, alpha);
 }

@@ -216,6 +216,35 @@ TEST_F(SdlWindowTest, FocusAndMinimiseBecomeLifecycleNotices) {
   EXPECT_EQ(on, 2);
 }
 
+TEST_F(SdlWindowTest, AStillScreenDrawsNothingAndSleepsTillTheIdleNotice) {
+  Platform& pf = game_->platform();
+  ASSERT_FALSE(pf.animating());
+  uint64_t shown = game_->framesShown();
+  int idles = 0, passes = 0;
+  pf.lifecycle.setIdleThreshold(0.4);
+  pf.lifecycle.onIdle = [&] { ++idles; };
+  pf.lifecycle.noteInput(pf.clock.nowMs());
+  auto start = std::chrono::steady_clock::now();
+  while (idles == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+    game_->frame(1000);
+    ++passes;
+  }
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(idles, 1);
+  EXPECT_GE(s, 0.4);
+  EXPECT_LT(s, 1.5) << "the idle notice comes when it is due";
+  EXPECT_LE(passes, 10) << "the loop sleeps instead of spinning";
+  EXPECT_EQ(game_->framesShown(), shown) << "nothing moved, so nothing was drawn";
+  // Input draws again.
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 10;
+  motion.motion.y = 10;
+  game_->handleEvent(motion);
+  game_->frame(0);
+  EXPECT_EQ(game_->framesShown(), shown + 1);
+}
+
 // Reads the window's pixels back from the X server through libX11 (loaded at run time, so
 // the test binary needs no extra link).
 bool captureX(Window win, int w, int h, std::vector<uint32_t>& out, std::string& why) {
