@@ -138,6 +138,8 @@ bool SdlGame::open(std::string& error) {
                 << "); progress is kept only while the game runs\n";
     else
       parts.storeBackend = openSaveStore(dir);
+    // The first frame as it was last drawn, so that the next start need not draw it again.
+    if (!dir.empty()) stageRenderer_->setPictureStore(std::filesystem::path(dir) / "first-frame");
   }
   if (options_.audio) {
     auto sound = std::make_unique<SdlSound>(SdlSound::Start::Later);
@@ -185,6 +187,7 @@ void SdlGame::quit() {
 
 void SdlGame::finishStart() {
   startFinished_ = true;
+  stageRenderer_->storeFirstFrame();
   if (restDeferred_)
     printLibraryProblems(platform_->library.loadDirectory(
         options_.assetDir, [](const std::filesystem::path& rel) { return !inFirstFolder(rel); }));
@@ -319,6 +322,7 @@ int SdlGame::run() {
     frame();
     if (options_.exitAfterFirstFrame && framesShown_ > 0) {
       std::cout << "first frame" << std::endl;
+      stageRenderer_->storeFirstFrame();
       quit();
     }
   }

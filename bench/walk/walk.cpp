@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
@@ -94,10 +95,11 @@ int main(int argc, char** argv) {
     int frames = 0;
     double longest = 0, total = 0, cpu = 0, afterFirst = -1;
     std::string longestAt;
-    runner.setProgressHook([&](const std::string& what) {
-      tr::HeadlessGame* g = runner.game();
-      if (!g) return;
-      tr::Platform& pf = *g->platform;
+    std::string line, lastLook;
+    std::weak_ptr<tr::Stage> hooked;  // the stage of the app the frame hook is on
+    // One frame as the window loop draws it, then the player's pause before the next tap, in
+    // which what is reachable gets ready.
+    auto drawFrame = [&](tr::Platform& pf) {
       auto before = renderer.stats();
       auto t0 = std::chrono::steady_clock::now();
       double c0 = cpuMs();
@@ -107,19 +109,42 @@ int main(int argc, char** argv) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       cpu += cpuMs() - c0;
       if (std::getenv("TR_WALK_FRAMES"))
-        std::fprintf(stderr, "frame %.1f ms raster %llu text %llu glow %llu %s\n", ms,
+        std::fprintf(stderr, "frame %.1f ms raster %llu text %llu %s\n", ms,
                      (unsigned long long)(renderer.stats().rasterised - before.rasterised),
                      (unsigned long long)(renderer.stats().textsRendered - before.textsRendered),
-                     (unsigned long long)(renderer.stats().glowPasses - before.glowPasses),
-                     what.c_str());
+                     line.c_str());
       total += ms;
       ++frames;
       if (ms > longest) {
         longest = ms;
-        longestAt = what;
+        longestAt = line;
       }
-      // The player's pause before the next tap: what is reachable gets ready meanwhile.
-      if (lookAhead) renderer.prefetchWait(*pf.stage, 1000);
+      if (lookAhead && !pf.animating()) renderer.prefetchWait(*pf.stage, 1000);
+    };
+    runner.setProgressHook([&](const std::string& what) {
+      tr::HeadlessGame* g = runner.game();
+      if (!g) return;
+      tr::Platform& pf = *g->platform;
+      line = what;
+      if (hooked.lock() != pf.stage) {
+        // Every timeline frame that shows other pictures than the last one drawn is drawn
+        // too: each view a `reach` passes through opens on screen.
+        hooked = pf.stage;
+        pf.scheduler.onFrame([&pf, &drawFrame, &lastLook] {
+          std::string look;
+          std::function<void(tr::DisplayObject&)> walk = [&](tr::DisplayObject& o) {
+            if (!o.visible || o.alpha <= 0) return;
+            if (auto* p = dynamic_cast<tr::Picture*>(&o)) look += p->source + "|";
+            if (auto* c = o.asContainer())
+              for (auto& k : c->children()) walk(*k);
+          };
+          walk(*pf.stage);
+          if (look == lastLook) return;
+          lastLook = look;
+          drawFrame(pf);
+        });
+      }
+      drawFrame(pf);
       auto level = pf.stores.open("level")->get("levSec");
       if (afterFirst < 0 && level && level->is_number() && level->get<int>() >= 2)
         afterFirst = residentMiB();

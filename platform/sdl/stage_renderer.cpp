@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -131,35 +132,41 @@ void finishSurface(cairo_surface_t* s) {
                 cairo_image_surface_get_stride(s) / 4);
 }
 
-// True when every pixel is the same (a backdrop, a shade): a few texels stretched draw it
-// just as well.
-bool uniform(cairo_surface_t* s) {
+// What a finished surface holds: every pixel the same (a backdrop, a shade: a few texels
+// stretched draw it just as well), and no pixel see-through (drawn without blending).
+void scan(cairo_surface_t* s, bool& same, bool& opaque) {
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   int stride = cairo_image_surface_get_stride(s);
   auto* data = cairo_image_surface_get_data(s);
-  uint32_t first = *reinterpret_cast<const uint32_t*>(data);
+  uint32_t first = *reinterpret_cast<const uint32_t*>(data), all = 0xffffffffu;
+  same = true;
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-    for (int x = 0; x < w; ++x)
-      if (row[x] != first) return false;
+    for (int x = 0; x < w; ++x) {
+      all &= row[x];
+      same = same && row[x] == first;
+    }
   }
-  return true;
+  opaque = (all >> 24) == 0xff;
 }
 
-// A finished surface as a texture (game thread).
-SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s) {
+// A finished surface as a texture (game thread); opaque says whether it can be drawn
+// without blending.
+SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s, bool& opaque) {
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   int stride = cairo_image_surface_get_stride(s);
   auto* px = cairo_image_surface_get_data(s);
   constexpr int kUniformSide = 16;  // a few, so that every renderer stretches them cleanly
-  bool one = uniform(s) && w >= kUniformSide && h >= kUniformSide;
-  if (one) w = h = kUniformSide;
+  bool same = false;
+  scan(s, same, opaque);
+  same = same && w >= kUniformSide && h >= kUniformSide;
+  if (same) w = h = kUniformSide;
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, px, stride);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // Stretching equal texels: nearest is exact.
-  SDL_SetTextureScaleMode(t, one ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(t, same ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return t;
 }
 
@@ -344,6 +351,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer) : r_(renderer) {
 }
 
 StageRenderer::~StageRenderer() {
+  for (auto& d : firstFrame_) cairo_surface_destroy(d.surface);
   stopWorker();
   clearCache();
 }
@@ -354,6 +362,102 @@ void StageRenderer::clearCache() {
   cache_.clear();
   lru_.clear();
   stats_.cachedBytes = 0;
+}
+
+// --- the first frame's pictures, kept from one start to the next ---------------------
+
+namespace {
+
+constexpr const char* kPictureMagic = "twentyrooms picture 1";
+
+std::string storeName(const std::string& key) {
+  std::ostringstream name;
+  name << std::hex << std::hash<std::string>{}(key) << ".px";
+  return name.str();
+}
+
+// What identifies the drawing a stored picture was made from.
+std::string svgStamp(const std::string& svg) {
+  std::error_code ec;
+  auto size = fs::file_size(svg, ec);
+  if (ec) return "";
+  auto when = fs::last_write_time(svg, ec);
+  if (ec) return "";
+  return std::to_string(size) + " " + std::to_string(when.time_since_epoch().count());
+}
+
+}  // namespace
+
+SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& svg, int w, int h,
+                                       bool& opaque) {
+  std::string name = storeName(key);
+  std::ifstream in(pictureStore_ / name, std::ios::binary);
+  if (!in) return nullptr;
+  // A stale or damaged file is simply drawn anew (and replaced once the frame is up).
+  std::string magic, storedKey, stamp, size;
+  std::getline(in, magic);
+  std::getline(in, storedKey);
+  std::getline(in, stamp);
+  std::getline(in, size);
+  std::string expected = std::to_string(w) + "x" + std::to_string(h);
+  if (magic != kPictureMagic || storedKey != key || size != expected || stamp.empty() ||
+      stamp != svgStamp(svg.string()))
+    return nullptr;
+  std::vector<uint32_t> px(size_t(w) * size_t(h));
+  in.read(reinterpret_cast<char*>(px.data()), std::streamsize(px.size() * 4));
+  if (!in || in.peek() != std::char_traits<char>::eof()) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(px.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+  SDL_Texture* tex = uploadSurface(r_, s, opaque);
+  cairo_surface_destroy(s);
+  if (tex) {
+    firstFiles_.insert(name);
+    ++stats_.readBack;
+  }
+  return tex;
+}
+
+void StageRenderer::storeFirstFrame() {
+  if (pictureStore_.empty()) return;
+  fs::path dir = pictureStore_;
+  pictureStore_.clear();  // once per start
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  std::string trouble;
+  for (auto& d : firstFrame_) {
+    std::string name = storeName(d.key);
+    int w = cairo_image_surface_get_width(d.surface), h = cairo_image_surface_get_height(d.surface);
+    int stride = cairo_image_surface_get_stride(d.surface);
+    const unsigned char* data = cairo_image_surface_get_data(d.surface);
+    // Written aside and renamed: a start that reads it finds the whole file or none.
+    fs::path part = dir / (name + ".part");
+    {
+      std::ofstream out(part, std::ios::binary | std::ios::trunc);
+      out << kPictureMagic << "\n"
+          << d.key << "\n"
+          << svgStamp(d.svg) << "\n"
+          << w << "x" << h << "\n";
+      for (int y = 0; y < h; ++y)
+        out.write(reinterpret_cast<const char*>(data + size_t(y) * size_t(stride)),
+                  std::streamsize(w) * 4);
+      if (!out) trouble = "cannot write " + part.string();
+    }
+    if (trouble.empty()) fs::rename(part, dir / name, ec);
+    if (ec && trouble.empty()) trouble = ec.message();
+    if (trouble.empty()) firstFiles_.insert(name);
+    cairo_surface_destroy(d.surface);
+  }
+  firstFrame_.clear();
+  // What the first frame no longer shows (another window size, a changed intro) goes.
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    std::string file = it->path().filename().string();
+    if (!firstFiles_.count(file)) fs::remove(it->path(), ec);
+  }
+  firstFiles_.clear();
+  if (!trouble.empty())
+    std::cerr << "twentyrooms: start-up pictures are not kept (" << trouble
+              << "); the next start draws them again\n";
 }
 
 // --- look-ahead --------------------------------------------------------------------------
@@ -499,9 +603,11 @@ bool StageRenderer::takePrefetched() {
   for (auto& d : done) {
     // A broken picture is left to the frame that shows it, which says what is wrong.
     if (d.surface && !cache_.count(d.key)) {
-      if (SDL_Texture* tex = uploadSurface(r_, d.surface)) {
+      bool opaque = false;
+      if (SDL_Texture* tex = uploadSurface(r_, d.surface, opaque)) {
         store(d.key, tex, cairo_image_surface_get_width(d.surface),
-              cairo_image_surface_get_height(d.surface), d.folder);
+              cairo_image_surface_get_height(d.surface), d.folder)
+            ->opaque = opaque;
         ++stats_.prefetched;
         any = true;
       }
@@ -695,16 +801,19 @@ void StageRenderer::drawObject(DisplayObject& obj, const Affine& parent, double 
   if (glow && obj.glow->inner) drawGlow(obj, m, a, true);
 }
 
-void StageRenderer::drawTexture(SDL_Texture* tex, int texW, int texH, double w, double h,
-                                const Affine& m, double alpha) {
+void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha) {
+  SDL_Texture* tex = e.texture;
   Uint8 a8 = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
   if (axisAligned(m)) {
-    // Whole pixels, one texel per pixel: exactly as rasterised.
-    SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), texW, texH};
+    // Whole pixels, one texel per pixel: exactly as rasterised. What hides all behind it
+    // is copied without blending, which gives the same pixels for less.
+    SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), e.w, e.h};
     SDL_SetTextureAlphaMod(tex, a8);
+    SDL_SetTextureBlendMode(tex, e.opaque && a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(r_, tex, nullptr, &dst);
     return;
   }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(tex, 255);
   Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})};
   SDL_Color col{255, 255, 255, a8};
@@ -724,8 +833,11 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
   if (!folder.empty()) shownFolders_.insert(folder);
   Entry* e = lookup(key);
   if (!e) {
-    const SvgDoc* doc = svgDoc(root_ / pic.source, pic.source);
     SDL_Texture* tex = nullptr;
+    bool opaque = false;
+    bool first = frame_ == 1 && !pictureStore_.empty();
+    if (first) tex = readStored(key, root_ / pic.source, pw, ph, opaque);
+    const SvgDoc* doc = tex ? nullptr : svgDoc(root_ / pic.source, pic.source);
     if (doc) {
       std::string err;
       cairo_surface_t* s = rasteriseSvg(*doc, pw, ph, err);
@@ -733,18 +845,22 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
         reportOnce(pic.source, "cannot be drawn (" + err + ")");
       } else {
         finishSurface(s);
-        tex = uploadSurface(r_, s);
+        tex = uploadSurface(r_, s, opaque);
       }
-      cairo_surface_destroy(s);
+      if (first && tex)
+        firstFrame_.push_back({key, (root_ / pic.source).string(), s});
+      else
+        cairo_surface_destroy(s);
       ++stats_.rasterised;
       stats_.lastRasterW = pw;
       stats_.lastRasterH = ph;
     }
     // A broken picture is remembered as nothing to draw, so it costs nothing next frame.
     e = store(key, tex, pw, ph, folder);
+    e->opaque = opaque;
     touch(*e);
   }
-  if (e->texture) drawTexture(e->texture, e->w, e->h, pic.width, pic.height, m, alpha);
+  if (e->texture) drawTexture(*e, pic.width, pic.height, m, alpha);
 }
 
 void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
@@ -759,13 +875,15 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   if (!e) {
     cairo_surface_t* s = rasteriseText(t, pw, ph);
     finishSurface(s);
-    SDL_Texture* tex = uploadSurface(r_, s);
+    bool opaque = false;
+    SDL_Texture* tex = uploadSurface(r_, s, opaque);
     cairo_surface_destroy(s);
     ++stats_.textsRendered;
     e = store(key, tex, pw, ph, "");
+    e->opaque = opaque;
     touch(*e);
   }
-  if (e->texture) drawTexture(e->texture, e->w, e->h, t.width, t.height, m, alpha);
+  if (e->texture) drawTexture(*e, t.width, t.height, m, alpha);
 }
 
 void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner) {

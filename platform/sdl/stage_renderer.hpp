@@ -69,6 +69,7 @@ class StageRenderer {
     size_t cachedBytes = 0;
     uint64_t prefetched = 0;       // pictures rasterised ahead and uploaded
     uint64_t releasedFolders = 0;  // folders let go when a frame showed none of them
+    uint64_t readBack = 0;         // first-frame pictures read from the picture store
     // Pixel size of the last rasterisation, for tests of the output scale.
     int lastRasterW = 0, lastRasterH = 0;
   };
@@ -95,13 +96,21 @@ class StageRenderer {
   // lookAhead, then waits (at most ms) for the worker and uploads (tests, the bench).
   void prefetchWait(Stage& stage, double ms);
 
+  // Start-up: the pictures of the first frame are read back from files in dir, as they were
+  // rasterised the last time (a picture file changed since, or another window size, draws
+  // anew). storeFirstFrame, once the first frame is up, writes what had to be drawn and
+  // drops the files the first frame no longer uses.
+  void setPictureStore(const std::filesystem::path& dir) { pictureStore_ = dir; }
+  void storeFirstFrame();
+
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
-    std::string folder;  // first folder of the picture's path ("" for text)
+    std::string folder;   // first folder of the picture's path ("" for text)
+    bool opaque = false;  // no pixel see-through
     std::list<std::string>::iterator lru;
   };
   struct Job {
@@ -121,8 +130,7 @@ class StageRenderer {
   void drawPicture(Picture& pic, const Affine& m, double alpha);
   void drawText(TextField& text, const Affine& m, double alpha);
   void drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner);
-  void drawTexture(SDL_Texture* tex, int texW, int texH, double w, double h, const Affine& m,
-                   double alpha);
+  void drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha);
   void pushClip(ClipBox box);
   void popClip();
   void applyClip();
@@ -132,6 +140,8 @@ class StageRenderer {
   void drop(std::unordered_map<std::string, Entry>::iterator it);
   void evict();
   void releaseUnshownFolders();
+  SDL_Texture* readStored(const std::string& key, const std::filesystem::path& svg, int w, int h,
+                          bool& opaque);
   void workerLoop();
   void stopWorker();
 
@@ -148,6 +158,14 @@ class StageRenderer {
   std::unordered_map<std::string, Entry> cache_;
   std::list<std::string> lru_;  // most recent first
   Stats stats_;
+
+  std::filesystem::path pictureStore_;
+  struct Drawn {
+    std::string key, svg;
+    cairo_surface_t* surface;
+  };
+  std::vector<Drawn> firstFrame_;     // drawn for the first frame, to be stored
+  std::set<std::string> firstFiles_;  // picture store files the first frame uses
 
   // The worker and what it shares with the game thread (under mutex_).
   mutable std::mutex mutex_;

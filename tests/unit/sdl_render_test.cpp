@@ -391,5 +391,46 @@ TEST_F(SdlRenderTest, LookAheadMakesTheNextViewReadyWithTheSamePixels) {
   EXPECT_TRUE(pixelsOf(surface_) == ahead) << "rasterised ahead or on the spot: the same pixels";
 }
 
+TEST_F(SdlRenderTest, TheFirstFrameIsReadBackAsDrawnUnlessItsPictureChanged) {
+  fs::path store = dir_ / "first-frame";
+  picture("halves.svg", 0, 0, 400, 400);
+  auto start = [&] {  // a start of the game: a fresh renderer on the same store
+    clearSvgDocuments();
+    resize(960, 540);
+    renderer_->setPictureStore(store);
+    draw();
+    std::vector<uint32_t> shown = pixelsOf(surface_);
+    renderer_->storeFirstFrame();
+    return shown;
+  };
+  std::vector<uint32_t> drawn = start();
+  EXPECT_EQ(renderer_->stats().rasterised, 1u);
+  std::vector<uint32_t> again = start();
+  EXPECT_EQ(renderer_->stats().rasterised, 0u) << "read back, not drawn";
+  EXPECT_EQ(renderer_->stats().readBack, 1u);
+  EXPECT_TRUE(again == drawn) << "the same pixels";
+  // Later frames draw as always.
+  picture("blue.svg", 500, 0);
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, 1u);
+
+  // A damaged file and a changed picture are drawn anew, and stored right again.
+  for (auto& f : fs::directory_iterator(store)) fs::resize_file(f.path(), 100);
+  start();
+  EXPECT_EQ(renderer_->stats().readBack, 0u);
+  EXPECT_EQ(renderer_->stats().rasterised, 2u);
+  svg("halves.svg", "<rect width='100' height='100' fill='#00ff00'/>");
+  fs::last_write_time(dir_ / "halves.svg",
+                      fs::last_write_time(dir_ / "halves.svg") + std::chrono::seconds(5));
+  start();
+  EXPECT_EQ(renderer_->stats().readBack, 1u) << "blue.svg is unchanged";
+  EXPECT_EQ(at(100, 100).g, 255) << "the new drawing";
+  // Only what the first frame shows is kept.
+  platform_->stage->removeAllChildren();
+  picture("red.svg", 0, 0);
+  start();
+  EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace tr
