@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     double longest = 0, total = 0, cpu = 0, afterFirst = -1;
     std::string longestAt;
     std::string line, lastLook;
+    int levelShown = -1;
     std::weak_ptr<tr::Stage> hooked;  // the stage of the app the frame hook is on
     // One frame as the window loop draws it, then the player's pause before the next tap, in
     // which what is reachable gets ready.
@@ -119,7 +120,9 @@ int main(int argc, char** argv) {
         longest = ms;
         longestAt = line;
       }
-      if (lookAhead && !pf.animating()) renderer.prefetchWait(*pf.stage, 1000);
+      // (Not pf.animating(): the frame hook below counts as animation.)
+      if (lookAhead && !pf.stage->anyClipPlaying() && !pf.scheduler.hasTweens())
+        renderer.prefetchWait(*pf.stage, 1000);
     };
     runner.setProgressHook([&](const std::string& what) {
       tr::HeadlessGame* g = runner.game();
@@ -146,8 +149,14 @@ int main(int argc, char** argv) {
       }
       drawFrame(pf);
       auto level = pf.stores.open("level")->get("levSec");
-      if (afterFirst < 0 && level && level->is_number() && level->get<int>() >= 2)
-        afterFirst = residentMiB();
+      int now = level && level->is_number() ? level->get<int>() : 0;
+      if (now != levelShown) {
+        if (afterFirst < 0 && now >= 2) afterFirst = residentMiB();
+        if (std::getenv("TR_WALK_LEVELS"))
+          std::fprintf(stderr, "level %d: %.1f MiB resident, %.1f MiB of textures\n", now,
+                       residentMiB(), double(renderer.stats().cachedBytes) / (1 << 20));
+        levelShown = now;
+      }
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
       }
@@ -159,9 +168,12 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "walk frames=%d longest_ms=%.2f mean_ms=%.2f cpu_per_frame_ms=%.2f "
-        "rss_after_level1_mib=%.1f rss_end_mib=%.1f texture_mib=%.1f longest_at=\"%s\"\n",
+        "rss_after_level1_mib=%.1f rss_end_mib=%.1f texture_mib=%.1f rasterised=%llu "
+        "prefetched=%llu longest_at=\"%s\"\n",
         frames, longest, frames ? total / frames : 0, frames ? cpu / frames : 0, afterFirst,
-        residentMiB(), double(renderer.stats().cachedBytes) / (1 << 20), longestAt.c_str());
+        residentMiB(), double(renderer.stats().cachedBytes) / (1 << 20),
+        (unsigned long long)renderer.stats().rasterised,
+        (unsigned long long)renderer.stats().prefetched, longestAt.c_str());
   }
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(win);

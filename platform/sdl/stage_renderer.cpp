@@ -4,6 +4,8 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -507,6 +509,29 @@ void StageRenderer::lookAhead(Stage& stage) {
   std::set<std::pair<const Clip*, int>> targets;
   std::set<std::string> seen;
   bool full = false;
+  auto want = [&](const ChildDef& cd, const Affine& pm) {
+    if (full || cd.ref.empty() || cd.w <= 0 || cd.h <= 0) return;
+    auto [pw, ph] = rasterSize(pm, cd.w, cd.h, maxTexture_);
+    std::string key = pictureKey(cd.ref, pw, ph);
+    if (!seen.insert(key).second) return;
+    // What is ready or on its way counts against the room too, and is kept from the next
+    // uploads' evictions.
+    auto cached = cache_.find(key);
+    size_t bytes = cached != cache_.end() ? cached->second.bytes : size_t(pw) * size_t(ph) * 4;
+    if (planned + bytes > room) {
+      full = true;
+      return;
+    }
+    planned += bytes;
+    if (cached != cache_.end())
+      lru_.splice(lru_.begin(), lru_, cached->second.lru);
+    else if (!inFlight_.count(key))
+      jobs.push_back({key, (root_ / cd.ref).string(), folderOf(cd.ref), pw, ph});
+  };
+  auto frameOfClip = [&](Clip& clip, int frame) {
+    if (frame == clip.currentFrame() || !targets.insert({&clip, frame}).second) return;
+    framePictures(*clip.library(), *clip.def(), frame, view * clip.globalTransform(), 0, want);
+  };
   std::lock_guard<std::mutex> lock(mutex_);
   visibleObjects(stage, [&](DisplayObject& obj) {
     if (full || obj.name.empty()) return;
@@ -514,26 +539,10 @@ void StageRenderer::lookAhead(Stage& stage) {
     for (Container* up = obj.parent(); up; up = up->parent()) {
       Clip* clip = up->asClip();
       if (!clip || !clip->def() || !clip->library()) continue;
-      int frame = clip->frameOf(obj.name);
-      if (frame <= 0) continue;
-      if (frame == clip->currentFrame() || !targets.insert({clip, frame}).second) return;
-      Affine m = view * clip->globalTransform();
-      framePictures(*clip->library(), *clip->def(), frame, m, 0,
-                    [&](const ChildDef& cd, const Affine& pm) {
-                      if (full || cd.ref.empty() || cd.w <= 0 || cd.h <= 0) return;
-                      auto [pw, ph] = rasterSize(pm, cd.w, cd.h, maxTexture_);
-                      std::string key = pictureKey(cd.ref, pw, ph);
-                      if (cache_.count(key) || inFlight_.count(key) || !seen.insert(key).second)
-                        return;
-                      size_t bytes = size_t(pw) * size_t(ph) * 4;
-                      if (planned + bytes > room) {
-                        full = true;
-                        return;
-                      }
-                      planned += bytes;
-                      jobs.push_back({key, (root_ / cd.ref).string(), folderOf(cd.ref), pw, ph});
-                    });
-      return;
+      if (int frame = clip->frameOf(obj.name); frame > 0) {
+        frameOfClip(*clip, frame);
+        return;
+      }
     }
   });
   if (jobs.empty()) return;
@@ -714,6 +723,11 @@ void StageRenderer::releaseUnshownFolders() {
   }
   for (auto& f : gone) forgetSvgDocuments((root_ / f).string() + "/");
   stats_.releasedFolders += gone.size();
+#ifdef __GLIBC__
+  // A scene's worth of pictures and documents was just freed: hand it back to the system
+  // now, or the heap keeps it and the game's footprint only grows from scene to scene.
+  if (!gone.empty()) malloc_trim(0);
+#endif
 }
 
 void StageRenderer::applyClip() {
