@@ -302,6 +302,7 @@ void SdlGame::frame(double maxWaitMs) {
   }
   if (quit_) return;
   stageRenderer_->takePrefetched();
+  if (sound_) sound_->poll();
   bool moving = pf.animating();
   auto due = pf.scheduler.nextDue();
   pf.tick();

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <iostream>
@@ -67,6 +68,12 @@ bool SdlSound::device() const {
   self->mixOwner_.assign(kMixChannels, 0);
   Mix_HookMusic(&SdlSound::musicHook, self);
   return true;
+}
+
+void SdlSound::poll() {
+  if (deviceFuture_.valid() &&
+      deviceFuture_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    device();
 }
 
 bool SdlSound::available() const {

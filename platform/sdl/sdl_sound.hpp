@@ -30,6 +30,8 @@ class SdlSound : public SoundSystem {
   // Starts making the sounds and opening the device, off the game thread; returns at once.
   // What needs them later waits for them.
   void start();
+  // Takes the device in once it has opened (or says why not), without waiting for it.
+  void poll();
   bool available() const;
 
   bool hasSound(const std::string& name) const override;

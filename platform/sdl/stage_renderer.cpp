@@ -500,7 +500,9 @@ void visibleObjects(DisplayObject& obj, const std::function<void(DisplayObject&)
 void StageRenderer::lookAhead(Stage& stage) {
   if (box_.outW <= 0 || box_.outH <= 0) return;  // nothing drawn yet: no scale known
   size_t budget = cacheBudget();
-  size_t room = budget > frameBytes_ ? budget - frameBytes_ : 0, planned = 0;
+  // Half of what the frame in sight leaves: the other half keeps the views seen last, for
+  // the way back (more pushes them out and costs more than it saves).
+  size_t room = (budget > frameBytes_ ? budget - frameBytes_ : 0) / 2, planned = 0;
   Affine view;
   view.a = view.d = box_.scale;
   view.tx = box_.x;

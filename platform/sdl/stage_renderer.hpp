@@ -85,7 +85,7 @@ class StageRenderer {
 
   // Look-ahead. After a frame, with nothing moving: hands the pictures of the views that the
   // hotspots in sight open (a visible object named after a frame label of a clip above it) to
-  // the worker, as far as the cache has room beside what the last frame showed.
+  // the worker, in half the room the cache has beside what the last frame showed.
   void lookAhead(Stage& stage);
   // Uploads what the worker has finished; true if anything was. Game thread only.
   bool takePrefetched();
