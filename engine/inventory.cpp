@@ -4,6 +4,7 @@
 
 #include "engine/layout.hpp"
 #include "engine/scene_clip.hpp"
+#include "platform/json_read.hpp"
 #include "platform/platform.hpp"
 
 namespace tr {
@@ -132,37 +133,54 @@ void SceneClip::arrangeinventary() {
 
 void SceneClip::buildSlotsFromStore() {
   bool saved = sharedobj && sharedobj->has("saved");
+  // What the records hold that the bar can show, in slot order. A record the bar cannot
+  // show (no item of this scene, a count below 1, a damaged entry) is dropped with a
+  // message, and the kept items close up so that the bar and the store agree again.
+  struct Held {
+    int item, count;
+  };
+  std::vector<Held> held;
+  bool repaired = false;
+  for (int i = 1; i <= kSlotCount && saved; ++i) {
+    auto c = slot(i);
+    if (!c) continue;
+    std::optional<Value> rec = sharedobj->get(slotKey(i));
+    if (rec && rec->is_array() && rec->empty()) continue;
+    std::optional<int64_t> item, count;
+    if (rec && rec->is_array() && rec->size() >= 4) {
+      item = intIn((*rec)[2], 1, c->totalFrames() - 1);
+      count = intIn((*rec)[3], 1, kMaxStackCount);
+    }
+    if (item && count) {
+      if (repaired || int(held.size()) + 1 != i) repaired = true;
+      held.push_back({int(*item), int(*count)});
+      continue;
+    }
+    repaired = true;
+    std::cerr << "twentyrooms: scene store " << slotKey(i) << " = "
+              << (rec ? shownCut(rec->dump()) : std::string("(missing)"))
+              << " is no item and count the bar can show; dropped it\n";
+  }
+  size_t next = 0;
   for (int i = 1; i <= kSlotCount; ++i) {
     auto c = slot(i);
     if (!c) continue;
     auto& s = slots_[i];
-    int last = c->totalFrames();
-    std::optional<Value> rec;
-    if (saved) rec = sharedobj->get(slotKey(i));
-    bool occupied = false;
-    if (!saved) {
-      if (sharedobj) sharedobj->set(slotKey(i), Value::array());
-    } else if (rec && rec->is_array() && rec->size() >= 4) {
-      const Value& r = *rec;
-      if (r[2].is_number_integer() && r[2].get<int>() >= 1 && r[2].get<int>() < last) {
-        occupied = true;
-        s.objectId = r[2].get<int>();
-        s.free = 1;
-        c->gotoAndStop(s.objectId);
-        int count = r[3].is_number_integer() ? r[3].get<int>() : 1;
-        setCountText(i, count > 1 ? std::to_string(count) : "");
-      } else {
-        std::cerr << "twentyrooms: scene store " << slotKey(i) << " = " << r.dump()
-                  << " names no item of this scene; the slot is left empty\n";
-      }
-    }
-    if (!occupied) {
-      c->gotoAndStop(last);
+    if (next < held.size()) {
+      const Held& h = held[next++];
+      s.objectId = h.item;
+      s.free = 1;
+      c->gotoAndStop(s.objectId);
+      setCountText(i, h.count > 1 ? std::to_string(h.count) : "");
+    } else {
+      c->gotoAndStop(c->totalFrames());
       s.free = 0;
       s.objectId = 0;
       setCountText(i, "");
     }
+    if (!saved && sharedobj) sharedobj->set(slotKey(i), Value::array());
   }
+  if (repaired) restore();
 }
 
 // ---- taking an item ---------------------------------------------------------------------
@@ -338,7 +356,12 @@ void SceneClip::placeCaption(int i) {
   Point centre = globalToLocal(s->localToGlobal({0, kFlightDropY}));
   auto place = [&](const ObjectPtr& o) {
     double h = 44;
-    if (auto* tf = dynamic_cast<TextField*>(o.get())) h = tf->height;
+    if (auto* tf = dynamic_cast<TextField*>(o.get())) {
+      // Text is drawn from the top of its box, 2 px in: centre its one line (a sans line is
+      // about 1.17 of the font size high) rather than the box.
+      o->y = centre.y - tf->size * 1.17 / 2 - 2;
+      return;
+    }
     if (auto* pic = dynamic_cast<Picture*>(o.get())) h = pic->height;
     o->y = centre.y - h / 2;
   };

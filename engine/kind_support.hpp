@@ -1,16 +1,9 @@
-// What every table of clip kinds needs to be bound, the engine's and each scene's own: the
-// factory for the kind a variant holds, the check of the flags a kind names against the
-// scene's state class, and the list of problems found on the way.
-//
-//   using OwnKind = std::variant<TwoClickCover, WallClock>;
-//   Library::Factory f = kindFactory<TwoClickCoverClip, WallClockClip>(kind);
-//   checkKindFlags(className, flagsOf(kind), Data3, problems());
+// The pieces the engine's kinds are built of, apart from their frames: the check of the flags
+// a kind names against the scene's state class, the list of problems found on the way, and
+// the counting of the locks (a two-tap swap, a sequence, a keypad entry).
 #pragma once
 
-#include <memory>
 #include <string>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "engine/kinds.hpp"
@@ -18,35 +11,6 @@
 #include "platform/library.hpp"
 
 namespace tr {
-
-namespace kind_support_detail {
-template <class Def, class... Clips>
-struct ClipFor {
-  using type = void;
-};
-template <class Def, class C, class... Rest>
-struct ClipFor<Def, C, Rest...> {
-  using type = std::conditional_t<std::is_constructible_v<C, const Def&>, C,
-                                  typename ClipFor<Def, Rest...>::type>;
-};
-}  // namespace kind_support_detail
-
-// The factory of the kind a variant holds: a new clip of the one class among `Clips` that is
-// made from that kind's struct, with a copy of the struct. A kind with no clip class, or with
-// two, does not compile.
-template <class... Clips, class Variant>
-Library::Factory kindFactory(const Variant& kind) {
-  static_assert(sizeof...(Clips) == std::variant_size_v<Variant>, "one clip class per kind");
-  return std::visit(
-      [](const auto& d) -> Library::Factory {
-        using D = std::decay_t<decltype(d)>;
-        static_assert((int(std::is_constructible_v<Clips, const D&>) + ...) == 1,
-                      "exactly one clip class is made from each kind");
-        using C = typename kind_support_detail::ClipFor<D, Clips...>::type;
-        return [d] { return std::make_shared<C>(d); };
-      },
-      kind);
-}
 
 // Keeps a problem found while binding a table (for the checker) and says it on stderr.
 void reportKindProblem(std::vector<std::string>& problems, const std::string& problem);

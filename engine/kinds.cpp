@@ -1,5 +1,6 @@
 // The generic clip kinds: hotspots (pickup spots, drop targets, clues, covers, switches, doors)
-// and puzzle locks, each a KindClip driven by its plain instance struct.
+// and puzzle locks, each told as the Frames of its plain instance struct; the KindClip helpers
+// and the binding of every table.
 #include "engine/kinds.hpp"
 
 #include <algorithm>
@@ -131,33 +132,24 @@ TimerId KindClip::later(double ms, std::function<void()> fn) {
   });
 }
 
-void KindClip::move(const Then& then) {
-  if (then.move == Then::GoTo)
-    gotoAndStop(then.frame);
-  else
-    gotoAndPlay(then.frame);
-}
-
 void KindClip::onFrame(int frame, std::function<void()> fn) {
   scripts_[frame].push_back(std::move(fn));
 }
 
+// One binding rule for every kind: entering a frame first drops every handler the frame left
+// had bound, then the frame binds its own. A child that spans several frames so gets the
+// handler of the frame shown, never a stale one of an earlier frame.
 void KindClip::installScripts() {
   int last = totalFrames();
+  auto at = [last](int f) { return f <= 0 ? last : std::min(f, last); };
   std::map<int, std::vector<std::function<void()>>> byFrame;
-  for (auto& [f, fns] : scripts_) {
-    int frame = f <= 0 ? last : std::min(f, last);
-    for (auto& fn : fns) byFrame[frame].push_back(fn);
-  }
-  std::set<int> frames;
-  for (auto& [f, fns] : byFrame) frames.insert(f);
-  for (auto& c : cues_) frames.insert(c.frame <= 0 ? last : std::min(c.frame, last));
-  for (int f : frames) {
-    std::vector<Cue> cues;
-    for (auto& c : cues_)
-      if ((c.frame <= 0 ? last : std::min(c.frame, last)) == f) cues.push_back(c);
-    auto fns = byFrame[f];
-    addFrameScript(f, [this, cues, fns] {
+  for (auto& [f, fns] : scripts_)
+    for (auto& fn : fns) byFrame[at(f)].push_back(fn);
+  std::map<int, Cues> cuesAt;
+  for (auto& c : cues_) cuesAt[at(c.frame)].push_back(c);
+  for (int f = 1; f <= last; ++f) {
+    addFrameScript(f, [this, cues = cuesAt[f], fns = byFrame[f]] {
+      unlistenAll();
       for (auto& c : cues) {
         if (c.input == Input::Lock) lockInput();
         if (c.input == Input::Unlock) unlockInput();
@@ -168,34 +160,7 @@ void KindClip::installScripts() {
   }
 }
 
-void KindClip::setupPickup(const Pickup& p) {
-  if (p.item <= 0) return;
-  auto obj = find(p.child);
-  if (!obj) {
-    std::cerr << "twentyrooms: clip " << className << " has no pickup '" << p.child << "' on frame "
-              << currentFrame() << "\n";
-    return;
-  }
-  if (flag(p.flag)) {
-    obj->visible = false;
-    return;
-  }
-  if (listening(obj, PointerType::Click)) return;
-  obj->handCursor = true;
-  std::weak_ptr<DisplayObject> wobj = obj;
-  Pickup pk = p;
-  listen(obj, PointerType::Click, [this, wobj, pk] {
-    auto o = wobj.lock();
-    if (!o || !o->visible) return;
-    sound("itemcollect");
-    if (auto* s = scene()) s->clickFunction(pk.item, pk.flag);
-    o->visible = false;
-    unlisten(o->name);
-  });
-}
-
-// Registers a click on a child once per instance (a child that stays within its span keeps
-// its listener when the frame script runs again).
+// Registers a click on a child (once: a frame that binds the same child twice keeps the first).
 bool KindClip::listenClick(const std::string& child, std::function<void()> fn) {
   auto obj = find(child);
   if (!obj) {
@@ -229,20 +194,8 @@ void KindClip::listenDoorway(const std::string& child) {
   });
 }
 
-void KindClip::listenToggle(const std::string& child, const std::string& flagName) {
-  listenClick(child, [this, flagName] {
-    setFlag(flagName, !flag(flagName));
-    play();
-  });
-}
-
 bool KindClip::allFlags(const std::vector<std::string>& flags) const {
   return std::all_of(flags.begin(), flags.end(), [this](const std::string& f) { return flag(f); });
-}
-
-bool KindClip::allPlaced(const std::vector<Part>& parts) const {
-  return !parts.empty() &&
-         std::all_of(parts.begin(), parts.end(), [this](const Part& p) { return flag(p.flag); });
 }
 
 void KindClip::showView(const std::string& label) {
@@ -256,605 +209,291 @@ void KindClip::holdStill(const ObjectPtr& obj, int frame) {
   c->gotoAndStop(frame);
 }
 
-// ---- the kinds --------------------------------------------------------------------------
+// ---- the engine's kinds, told as frames -------------------------------------------------
 
 namespace {
 
-template <class Def>
-class Kind : public KindClip {
- public:
-  explicit Kind(Def d) : d_(std::move(d)) {}
+using namespace step;
 
- protected:
-  Def d_;
-  void reward() {
-    if constexpr (requires { d_.pickup; }) setupPickup(d_.pickup);
-    if constexpr (requires { d_.clue; }) {
-      if (!d_.clue.empty()) setFlag(d_.clue, true);
-    }
-  }
-  void finish() {
-    if constexpr (requires { d_.cues; }) setCues(d_.cues);
-    installScripts();
-  }
-};
-
-class PickupSpotClip : public Kind<PickupSpot> {
- public:
-  using Kind::Kind;
-  void init() override {
-    onFrame(1, [this] {
-      stop();
-      setupPickup(Pickup(d_.item, d_.flag, d_.child));
-    });
-    finish();
-  }
-};
-
-void playHint(KindClip& k, const Hint& h) {
-  if (k.currentFrame() != 1) return;
-  if (!h.unlessFlag.empty() && k.flag(h.unlessFlag)) return;
-  auto tx = k.find(h.clip);
-  if (auto* c = tx ? tx->asClip() : nullptr) c->gotoAndPlay(2);
+Frames framesOf(const PickupSpot& d) {
+  return {{{1, {Take{Pickup(d.item, d.flag, d.child)}}}}};
 }
 
-// A hint clip with no behaviour of its own: still on frame 1, back to it after playing.
-void tameHint(KindClip& k, const Hint& h) {
-  auto tx = k.find(h.clip);
-  auto* c = tx ? tx->asClip() : nullptr;
-  if (!c) return;
-  if (!c->library() || !c->library()->isBound(c->className)) {
-    int last = c->totalFrames();
-    c->addFrameScript(1, [c] { c->stop(); });
-    if (last > 1) c->addFrameScript(last, [c] { c->gotoAndStop(1); });
-  }
-  c->gotoAndStop(1);
-  c->stop();
+Frames framesOf(const FlagFrame& d) {
+  FrameStep last{kLastFrame, {}};
+  for (auto& p : d.pickups) last.steps.push_back(Take{p});
+  last.steps.push_back(Sets{d.clue});
+  return {{{1, {Skip{{d.flag}, GoTo(kLastFrame)}}}, last}};
 }
 
-class DropTargetClip : public Kind<DropTarget> {
- public:
-  using Kind::Kind;
-  void init() override {
-    onFrame(1, [this] {
-      stop();
-      listenUseAll();
-      if (d_.hint) {
-        tameHint(*this, *d_.hint);
-        if (auto hit = find("hit"))
-          listen(hit, PointerType::Up, [this] { playHint(*this, *d_.hint); });
-      }
-      if (flag(d_.useFlag)) gotoAndStop(totalFrames());
-    });
-    onFrame(0, [this] {
-      stop();
-      reward();
-    });
-    finish();
+// Frame 1 of a drop target with its hint, if it has one.
+FrameStep target(const std::string& useFlag, const std::optional<Hint>& hint, int to,
+                 const std::string& hit = "") {
+  FrameStep f = awaitItem(useFlag, to, hit);
+  if (hint) f.steps.insert(f.steps.begin() + 1, *hint);
+  return f;
+}
+
+// The last frame of a target that opened: the pickup and the clue.
+FrameStep reward(const Pickup& pickup, const std::string& clue) {
+  return {kLastFrame, {Take{pickup}, Sets{clue}}};
+}
+
+Frames framesOf(const DropTarget& d) {
+  return {{target(d.useFlag, d.hint, kLastFrame), reward(d.pickup, d.clue)}, d.cues};
+}
+
+Frames framesOf(const ClueClip& d) {
+  int clue = d.clueFrame > 0 ? d.clueFrame : kLastFrame;
+  return {{awaitItem(d.useFlag, clue), {clue, {Sets{d.clue}}}}, d.cues};
+}
+
+Frames framesOf(const ToggleClip& d) {
+  return {
+      {toggle(d.flag, d.openFrame, d.clickSound),
+       {d.openFrame, {Click{.flag = d.flag, .sound = d.clickSound}, Take{d.pickup}, Sets{d.clue}}}},
+      d.cues};
+}
+
+Frames framesOf(const PageClip& d) {
+  Frames f;
+  for (int p = 1; p < d.wrapFrame; ++p) {
+    f.frames.push_back({p, {Click{.go = GoTo(p + 1)}}});
+    if (p == d.clueFrame) f.frames.back().steps.push_back(Sets{d.clue});
   }
-};
+  f.frames.push_back({d.wrapFrame, {Skip{{}, GoTo(1)}}});
+  return f;
+}
 
-class ClueClipKind : public Kind<ClueClip> {
- public:
-  using Kind::Kind;
-  void init() override {
-    int clueFrame = d_.clueFrame > 0 ? d_.clueFrame : totalFrames();
-    onFrame(1, [this, clueFrame] {
-      stop();
-      listenUseAll();
-      if (flag(d_.useFlag)) gotoAndStop(clueFrame);
-    });
-    onFrame(clueFrame, [this] {
-      stop();
-      setFlag(d_.clue, true);
-    });
-    finish();
+Frames framesOf(const SwitchClip& d) {
+  return {{awaitItem(d.useFlag, d.firstFrame),
+           toggle(d.flag, d.secondFrame, "", GoTo(d.secondFrame), d.firstFrame),
+           {d.secondFrame, {Click{.child = "mc1", .flag = d.flag, .go = GoTo(d.firstFrame)}}}},
+          d.cues};
+}
+
+Frames framesOf(const DoorCloseUp& d) {
+  bool twoStep = !d.secondKeyFlag.empty();
+  Frames f{{target(d.keyFlag, d.hint, twoStep ? 2 : kLastFrame, "hit")}, d.cues};
+  if (twoStep) f.frames.push_back(awaitItem(d.secondKeyFlag, kLastFrame, "hit1", 2));
+  f.frames.push_back({kLastFrame, {Skip{{}, ToView(d.room)}}});
+  return f;
+}
+
+// The frame of an exit door that opens once `key` is set: at once to its last frame when the
+// door is open already, else it plays its opening from frame `from`.
+FrameStep opening(int frame, const std::string& key, const std::string& door, int from) {
+  return {frame, {Skip{{key, door}, GoTo(kLastFrame)}, Skip{{key}, PlayFrom(from)}}};
+}
+
+Frames framesOf(const ExitDoor& d) {
+  Frames f{{}, d.cues};
+  if (d.secondKeyFlag.empty()) {
+    f.frames.push_back(opening(1, d.keyFlag, d.doorFlag, 2));
+  } else {
+    f.frames.push_back({1, {Skip{{d.keyFlag}, GoTo(2)}}});
+    f.frames.push_back(opening(2, d.secondKeyFlag, d.doorFlag, 3));
   }
-};
+  f.frames.push_back({kLastFrame, {Sets{d.doorFlag}, Doorway{d.doorway}}});
+  return f;
+}
 
-class ToggleClipKind : public Kind<ToggleClip> {
- public:
-  using Kind::Kind;
-  void init() override {
-    auto click = [this] {
-      sound(d_.clickSound);
-      setFlag(d_.flag, !flag(d_.flag));
-      play();
-    };
-    onFrame(1, [this, click] {
-      stop();
-      listenClick("mc", click);
-      if (flag(d_.flag)) gotoAndStop(d_.openFrame);
-    });
-    onFrame(d_.openFrame, [this, click] {
-      stop();
-      if (find("mc")) listenClick("mc", click);
-      reward();
-    });
-    finish();
-  }
-};
+// A lock on frame 1 that a showing once solved skips, its reward on the last frame.
+template <class D>
+Frames lockFrames(const D& d, step::Any lock, bool holdDisplays = false) {
+  FrameStep first{1, {Skip{{d.solvedFlag}, GoTo(kLastFrame)}, std::move(lock)}};
+  if (holdDisplays) first.steps.insert(first.steps.begin(), Hold{});
+  return {{first, reward(d.pickup, d.clue)}, d.cues};
+}
 
-class PageClipKind : public Kind<PageClip> {
- public:
-  using Kind::Kind;
-  void init() override {
-    auto turn = [this] { nextFrame(); };
-    for (int f = 1; f < d_.wrapFrame; ++f) {
-      onFrame(f, [this, f, turn] {
-        stop();
-        if (find("mc")) listenClick("mc", turn);
-        if (f == d_.clueFrame) setFlag(d_.clue, true);
-      });
-    }
-    onFrame(d_.wrapFrame, [this] { gotoAndStop(1); });
-    finish();
-  }
-};
+Frames framesOf(const DialLock& d) {
+  return lockFrames(d,
+                    Dial{.targets = d.targets,
+                         .buttons = d.stepButtons ? 'b' : '\0',
+                         .sound = d.stepButtons ? "" : "but2",
+                         .solve = {d.solvedFlag, d.clues, d.removes, d.then}},
+                    true);
+}
 
-class SwitchClipKind : public Kind<SwitchClip> {
- public:
-  using Kind::Kind;
-  void init() override {
-    onFrame(1, [this] {
-      stop();
-      listenUseAll();
-      if (flag(d_.useFlag)) gotoAndStop(d_.firstFrame);
-    });
-    onFrame(d_.firstFrame, [this] {
-      stop();
-      listenClick("mc", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        gotoAndStop(d_.secondFrame);
-      });
-      if (flag(d_.flag)) gotoAndStop(d_.secondFrame);
-    });
-    onFrame(d_.secondFrame, [this] {
-      stop();
-      listenClick("mc1", [this] {
-        setFlag(d_.flag, !flag(d_.flag));
-        gotoAndStop(d_.firstFrame);
-      });
-    });
-    finish();
-  }
-};
+Frames framesOf(const SequenceLock& d) {
+  return lockFrames(d, Sequence{d.code, {d.solvedFlag, d.clues, d.removes, d.then}});
+}
 
-class DoorCloseUpKind : public Kind<DoorCloseUp> {
- public:
-  using Kind::Kind;
-  void init() override {
-    bool twoStep = !d_.secondKeyFlag.empty();
-    onFrame(1, [this, twoStep] {
-      stop();
-      listenUse("hit");
-      if (d_.hint) {
-        tameHint(*this, *d_.hint);
-        if (auto hit = find("hit"))
-          listen(hit, PointerType::Up, [this] { playHint(*this, *d_.hint); });
-      }
-      if (flag(d_.keyFlag)) gotoAndStop(twoStep ? 2 : totalFrames());
-    });
-    if (twoStep) {
-      onFrame(2, [this] {
-        stop();
-        listenUse("hit1");
-        if (flag(d_.secondKeyFlag)) gotoAndStop(totalFrames());
-      });
-    }
-    onFrame(0, [this] {
-      stop();
-      if (auto* s = scene()) s->gotoAndStop(d_.room);
-    });
-    finish();
-  }
-};
+Frames framesOf(const KeypadLock& d) {
+  return lockFrames(d, Keypad{d.code, {d.solvedFlag, d.clues, d.removes, d.then}});
+}
 
-class ExitDoorKind : public Kind<ExitDoor> {
- public:
-  using Kind::Kind;
-  void init() override {
-    bool twoStep = !d_.secondKeyFlag.empty();
-    onFrame(1, [this, twoStep] {
-      stop();
-      if (!flag(d_.keyFlag)) return;
-      if (twoStep)
-        gotoAndStop(2);
-      else if (flag(d_.doorFlag))
-        gotoAndStop(totalFrames());
-      else
-        gotoAndPlay(2);
-    });
-    if (twoStep) {
-      onFrame(2, [this] {
-        stop();
-        if (!flag(d_.secondKeyFlag)) return;
-        if (flag(d_.doorFlag))
-          gotoAndStop(totalFrames());
-        else
-          gotoAndPlay(3);
-      });
-    }
-    onFrame(0, [this] {
-      stop();
-      setFlag(d_.doorFlag, true);
-      listenDoorway(d_.doorway);
-    });
-    finish();
-  }
-};
+Frames framesOf(const SetLock& d) {
+  int lockFrame = d.useFlag.empty() ? 1 : d.lockFrame;
+  Frames f{{}, d.cues};
+  if (!d.useFlag.empty()) f.frames.push_back(awaitItem(d.useFlag, lockFrame));
+  f.frames.push_back({lockFrame,
+                      {Skip{{d.solvedFlag}, GoTo(kLastFrame)},
+                       Combination{d.set, {d.solvedFlag, d.clues, {}, d.then}}}});
+  f.frames.push_back(reward(d.pickup, d.clue));
+  return f;
+}
 
-// ---- locks ------------------------------------------------------------------------------
+Frames framesOf(const SwapPuzzle& d) {
+  Frames f{{{1,
+             {Skip{{d.flag}, GoTo(d.then.frame)},
+              Swap{d.start, d.sound, {d.flag, d.clues, {}, d.then}}}}},
+           d.cues};
+  if (d.then.frame != 1) f.frames.push_back(reward(d.pickup, d.clue));
+  return f;
+}
 
-template <class Def>
-class Lock : public Kind<Def> {
- public:
-  using Kind<Def>::Kind;
+Frames framesOf(const PartsHolder& d) {
+  Frames f{{{d.onFrame,
+             {Use{"hit*"}, Parts{.parts = d.parts,
+                                 .show = d.show,
+                                 .whenAll = GoTo(d.then.frame),
+                                 .combined = d.combinedFlag}}}},
+           d.cues};
+  if (d.then.frame != d.onFrame) f.frames.push_back(reward(d.pickup, d.clue));
+  return f;
+}
 
- protected:
-  bool cluesSeen() const { return this->allFlags(this->d_.clues); }
-  // Solved: handlers off, flag set, items removed, then the reward after 300 ms.
-  void solve(const std::string& solvedFlag, const std::vector<int>& removes, const Then& then) {
-    this->unlistenAll();
-    this->setFlag(solvedFlag, true);
-    if (auto* s = this->scene())
-      for (int id : removes) s->visiblefalse(id);
-    this->later(kSolveDelayMs, [this, then] { this->move(then); });
-  }
-};
-
-class DialLockKind : public Lock<DialLock> {
- public:
-  using Lock::Lock;
-  void init() override {
-    onFrame(1, [this] {
-      stop();
-      displays_ = numbered('N');
-      for (auto& d : displays_) holdStill(d, 1);
-      if (flag(d_.solvedFlag)) {
-        gotoAndStop(totalFrames());
-        return;
-      }
-      if (displays_.size() != d_.targets.size())
-        std::cerr << "twentyrooms: dial lock " << className << " has " << displays_.size()
-                  << " displays for " << d_.targets.size() << " targets\n";
-      if (d_.stepButtons) {
-        for (auto& b : numbered('b')) {
-          int n = buttonValue(b->name);
-          listenClick(b->name, [this, n] { step(n); });
-        }
-      } else {
-        for (auto& d : displays_) {
-          int n = buttonValue(d->name);
-          listenClick(d->name, [this, n] {
-            sound("but2");
-            step(n);
-          });
-        }
-      }
-    });
-    onFrame(0, [this] {
-      stop();
-      reward();
-    });
-    finish();
-  }
-
- private:
-  std::vector<ObjectPtr> displays_;
-  void step(int n) {
-    for (auto& d : displays_) {
-      if (buttonValue(d->name) != n) continue;
-      if (auto* c = d->asClip()) c->gotoAndStop(c->currentFrame() + 1);  // no wrap at the end
-    }
-    bool onTargets = displays_.size() == d_.targets.size() && !displays_.empty();
-    for (size_t i = 0; i < displays_.size() && onTargets; ++i) {
-      auto* c = displays_[i]->asClip();
-      onTargets = c && c->currentFrame() == d_.targets[i];
-    }
-    if (onTargets && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
-  }
-};
-
-class SequenceLockKind : public Lock<SequenceLock> {
- public:
-  using Lock::Lock;
-  void init() override {
-    onFrame(1, [this] {
-      stop();
-      count_ = 0;
-      if (flag(d_.solvedFlag)) {
-        gotoAndStop(totalFrames());
-        return;
-      }
-      listenButtons('N', [this](int v) { press(v); });
-    });
-    onFrame(0, [this] {
-      stop();
-      reward();
-    });
-    finish();
-  }
-
- private:
-  size_t count_ = 0;
-  void press(int v) {
-    sound("but2");
-    if (sequencePress(count_, d_.code, v) && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
-  }
-};
-
-class KeypadLockKind : public Lock<KeypadLock> {
- public:
-  using Lock::Lock;
-  void init() override {
-    onFrame(1, [this] {
-      stop();
-      entry_.clear(*this);
-      if (flag(d_.solvedFlag)) {
-        gotoAndStop(totalFrames());
-        return;
-      }
-      listenButtons('N', [this](int v) { digit(v); });
-      holdStill(child("C"), 1);
-      holdStill(child("E"), 1);
-      listenClick("C", [this] {
-        sound("but2");
-        entry_.clear(*this);
-      });
-      listenClick("E", [this] {
-        sound("but2");
-        if (entry_.complete(d_.code) && cluesSeen()) solve(d_.solvedFlag, d_.removes, d_.then);
-      });
-    });
-    onFrame(0, [this] {
-      stop();
-      reward();
-    });
-    finish();
-  }
-
- private:
-  KeypadEntry entry_;
-  void digit(int v) {
-    sound("but2");
-    entry_.digit(*this, d_.code, v);
-  }
-};
-
-class SetLockKind : public Lock<SetLock> {
- public:
-  using Lock::Lock;
-  void init() override {
-    int lockFrame = d_.useFlag.empty() ? 1 : d_.lockFrame;
-    if (!d_.useFlag.empty()) {
-      onFrame(1, [this, lockFrame] {
-        stop();
-        listenUseAll();
-        if (flag(d_.useFlag)) gotoAndStop(lockFrame);
-      });
-    }
-    onFrame(lockFrame, [this] {
-      stop();
-      entered_.clear();
-      if (flag(d_.solvedFlag)) {
-        gotoAndStop(totalFrames());
-        return;
-      }
-      listenButtons('N', [this](int v) { press(v); });
-    });
-    onFrame(0, [this] {
-      stop();
-      reward();
-    });
-    finish();
-  }
-
- private:
-  std::vector<int> entered_;
-  void press(int v) {
-    bool inSet = std::find(d_.set.begin(), d_.set.end(), v) != d_.set.end();
-    bool again = std::find(entered_.begin(), entered_.end(), v) != entered_.end();
-    if (inSet && !again)
-      entered_.push_back(v);
-    else
-      entered_.clear();
-    if (entered_.size() == d_.set.size() && cluesSeen()) solve(d_.solvedFlag, {}, d_.then);
-  }
-};
-
-class SwapPuzzleKind : public Lock<SwapPuzzle> {
- public:
-  using Lock::Lock;
-  void init() override {
-    onFrame(1, [this] {
-      stop();
-      board_.picked = 0;
-      if (flag(d_.flag)) {
-        gotoAndStop(d_.then.frame);
-        return;
-      }
-      board_.tiles = numbered('N');
-      board_.place.assign(board_.tiles.size() + 1, 0);
-      for (size_t i = 0; i < board_.tiles.size(); ++i) {
-        int n = buttonValue(board_.tiles[i]->name);
-        if (n >= 1 && size_t(n) <= board_.place.size() - 1)
-          board_.place[size_t(n)] = size_t(n - 1) < d_.start.size() ? d_.start[size_t(n - 1)] : n;
-        holdStill(board_.tiles[i], 1);
-        listenClick(board_.tiles[i]->name, [this, n] { click(n); });
-      }
-    });
-    if (d_.then.frame != 1) {
-      onFrame(0, [this] {
-        stop();
-        reward();
-      });
-    }
-    finish();
-  }
-
- private:
-  TileSwap board_;
-  void click(int n) {
-    sound(d_.sound);
-    board_.tap(n);
-    bool home = !board_.tiles.empty() && board_.allHome();
-    if (home && cluesSeen()) solve(d_.flag, {}, d_.then);
-  }
-};
-
-class PartsHolderKind : public Kind<PartsHolder> {
- public:
-  using Kind::Kind;
-  void init() override {
-    onFrame(d_.onFrame, [this] {
-      stop();
-      listenUseAll();
-      bool all = !d_.parts.empty();
-      for (auto& p : d_.parts) {
-        bool placed = flag(p.flag);
-        all = all && placed;
-        auto part = find(p.child);
-        if (!part) continue;
-        if (d_.show == PartShow::Frame2) holdStill(part, placed ? 2 : 1);
-        if (placed && d_.show == PartShow::Visible) part->visible = true;
-        if (placed && d_.show == PartShow::Opaque) part->alpha = 1;
-      }
-      bool complete = d_.combinedFlag.empty() ? all : flag(d_.combinedFlag);
-      if (complete) move(Then{Then::GoTo, d_.then.frame});
-    });
-    if (d_.then.frame != d_.onFrame) {
-      onFrame(0, [this] {
-        stop();
-        reward();
-      });
-    }
-    finish();
-  }
-};
-
-// ---- binding ----------------------------------------------------------------------------
+Frames framesOf(const Frames& d) {
+  return d;
+}
 
 std::vector<std::string>& problems() {
   static std::vector<std::string> p;
   return p;
 }
 
-std::vector<std::string> flagsOf(const KindDef& k) {
-  std::vector<std::string> out;
-  auto add = [&](const std::string& f) {
-    if (!f.empty()) out.push_back(f);
+// What the steps of a kind need of its library class and which flags they name.
+void describe(const Frames& fr, ClipExpect& ex, std::vector<std::string>& flags) {
+  auto child = [&](const std::string& n, int minFrames = 0) {
+    if (n.empty()) return;
+    for (auto& c : ex.children)
+      if (c.name == n) {
+        c.minFrames = std::max(c.minFrames, minFrames);
+        return;
+      }
+    ex.children.push_back(ChildExpect{n, minFrames});
   };
-  std::visit(
-      [&](const auto& d) {
-        using D = std::decay_t<decltype(d)>;
-        if constexpr (requires { d.flag; }) add(d.flag);
-        if constexpr (requires { d.useFlag; }) add(d.useFlag);
-        if constexpr (requires { d.keyFlag; }) add(d.keyFlag);
-        if constexpr (requires { d.secondKeyFlag; }) add(d.secondKeyFlag);
-        if constexpr (requires { d.doorFlag; }) add(d.doorFlag);
-        if constexpr (requires { d.solvedFlag; }) add(d.solvedFlag);
-        if constexpr (requires { d.combinedFlag; }) add(d.combinedFlag);
-        if constexpr (requires { d.clue; }) add(d.clue);
-        if constexpr (requires { d.clues; })
-          for (auto& c : d.clues) add(c);
-        if constexpr (requires { d.pickup; }) add(d.pickup.flag);
-        if constexpr (requires { d.hint; })
-          if (d.hint) add(d.hint->unlessFlag);
-        if constexpr (std::is_same_v<D, PartsHolder>)
-          for (auto& p : d.parts) add(p.flag);
-      },
-      k);
-  return out;
-}
-
-Library::Factory factoryOf(const KindDef& k) {
-  return kindFactory<PickupSpotClip, DropTargetClip, ClueClipKind, ToggleClipKind, PageClipKind,
-                     SwitchClipKind, DoorCloseUpKind, ExitDoorKind, DialLockKind, SequenceLockKind,
-                     KeypadLockKind, SetLockKind, SwapPuzzleKind, PartsHolderKind>(k);
+  auto flag = [&](const std::string& f) {
+    if (!f.empty()) flags.push_back(f);
+  };
+  auto all = [&](const std::vector<std::string>& fs) {
+    for (auto& f : fs) flag(f);
+  };
+  int most = 1;
+  bool first = false, last = false;
+  auto reach = [&](const Go& g) {
+    if (g.how == Go::Stop || g.how == Go::Play) most = std::max(most, g.frame);
+  };
+  auto solve = [&](const Solve& s) {
+    flag(s.flag);
+    all(s.clues);
+    all(s.group);
+    flag(s.groupClue);
+    reach(s.go);
+  };
+  auto numbered = [&](char letter, int v, int minFrames = 0) {
+    child(std::string(1, letter) + std::to_string(v), minFrames);
+  };
+  for (auto& f : fr.frames) {
+    most = std::max(most, f.frame);
+    first = first || f.frame == 1;
+    last = last || f.frame == kLastFrame;
+    for (auto& any : f.steps) {
+      std::visit(
+          [&](const auto& s) {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, Use>) {
+              if (s.child != "hit*") child(s.child.empty() ? "hit" : s.child);
+            } else if constexpr (std::is_same_v<S, Hint>) {
+              child(s.clip, 2);
+              flag(s.unlessFlag);
+            } else if constexpr (std::is_same_v<S, Skip>) {
+              all(s.when);
+              all(s.unless);
+              reach(s.go);
+            } else if constexpr (std::is_same_v<S, Click>) {
+              child(s.child);
+              flag(s.flag);
+              all(s.when);
+              reach(s.go);
+            } else if constexpr (std::is_same_v<S, Take>) {
+              if (s.pickup.item > 0) child(s.holder.empty() ? s.pickup.child : s.holder);
+              flag(s.pickup.flag);
+              reach(s.after);
+            } else if constexpr (std::is_same_v<S, Sets>) {
+              flag(s.flag);
+              all(s.when);
+            } else if constexpr (std::is_same_v<S, Doorway>) {
+              child(s.child);
+            } else if constexpr (std::is_same_v<S, Parts>) {
+              for (auto& p : s.parts) {
+                child(p.child, s.show == PartShow::Frame2 ? 2 : 0);
+                flag(p.flag);
+              }
+              flag(s.combined);
+              reach(s.whenAll);
+            } else if constexpr (std::is_same_v<S, Remove>) {
+              all(s.when);
+            } else if constexpr (std::is_same_v<S, Dial>) {
+              for (size_t i = 0; i < s.targets.size(); ++i) {
+                numbered('N', int(i + 1), s.targets[i]);
+                if (s.buttons) numbered(s.buttons, int(i + 1));
+              }
+              child(s.enter);
+              solve(s.solve);
+            } else if constexpr (std::is_same_v<S, Sequence>) {
+              for (int v : std::set<int>(s.code.begin(), s.code.end())) numbered('N', v);
+              solve(s.solve);
+            } else if constexpr (std::is_same_v<S, Keypad>) {
+              for (int v = 0; v <= 9; ++v) numbered('N', v);
+              for (auto* n : {"C", "E", "txt"}) child(n);
+              solve(s.solve);
+            } else if constexpr (std::is_same_v<S, Combination>) {
+              for (int v : s.set) numbered('N', v);
+              solve(s.solve);
+            } else if constexpr (std::is_same_v<S, Swap>) {
+              for (size_t i = 0; i < s.start.size(); ++i) numbered('N', int(i + 1));
+              solve(s.solve);
+            }
+          },
+          any);
+    }
+  }
+  // A kind that tells frame 1 and its last frame apart has two at least.
+  if (first && last) most = std::max(most, 2);
+  ex.minFrames = std::max({ex.minFrames, fr.minFrames, lastCueFrame(fr.cues, most)});
 }
 
 }  // namespace
 
-ClipExpect expectOf(const KindDef& k) {
-  ClipExpect ex;
-  auto child = [&](const std::string& n, int minFrames = 0) {
-    ex.children.push_back(ChildExpect{n, minFrames});
-  };
-  std::visit(
-      [&](const auto& d) {
-        using D = std::decay_t<decltype(d)>;
-        if constexpr (requires { d.pickup; })
-          if (d.pickup.item > 0) child(d.pickup.child);
-        if constexpr (requires { d.hint; })
-          if (d.hint) child(d.hint->clip, 2);
-        if constexpr (std::is_same_v<D, PickupSpot>) {
-          child(d.child);
-        } else if constexpr (std::is_same_v<D, DropTarget>) {
-          child("hit");
-          ex.minFrames = lastCueFrame(d.cues, 2);
-        } else if constexpr (std::is_same_v<D, ClueClip>) {
-          child("hit");
-          ex.minFrames = lastCueFrame(d.cues, std::max(2, d.clueFrame));
-        } else if constexpr (std::is_same_v<D, ToggleClip>) {
-          child("mc");
-          ex.minFrames = lastCueFrame(d.cues, d.openFrame);
-        } else if constexpr (std::is_same_v<D, PageClip>) {
-          child("mc");
-          ex.minFrames = d.wrapFrame;
-        } else if constexpr (std::is_same_v<D, SwitchClip>) {
-          child("hit");
-          child("mc");
-          child("mc1");
-          ex.minFrames = lastCueFrame(d.cues, std::max(d.firstFrame, d.secondFrame));
-        } else if constexpr (std::is_same_v<D, DoorCloseUp>) {
-          child("hit");
-          if (!d.secondKeyFlag.empty()) child("hit1");
-          ex.minFrames = lastCueFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
-        } else if constexpr (std::is_same_v<D, ExitDoor>) {
-          child(d.doorway);
-          ex.minFrames = lastCueFrame(d.cues, d.secondKeyFlag.empty() ? 2 : 3);
-        } else if constexpr (std::is_same_v<D, DialLock>) {
-          for (size_t i = 0; i < d.targets.size(); ++i) {
-            child("N" + std::to_string(i + 1), d.targets[i]);
-            if (d.stepButtons) child("b" + std::to_string(i + 1));
-          }
-          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
-        } else if constexpr (std::is_same_v<D, SequenceLock>) {
-          std::set<int> vals(d.code.begin(), d.code.end());
-          for (int v : vals) child("N" + std::to_string(v));
-          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
-        } else if constexpr (std::is_same_v<D, KeypadLock>) {
-          for (int v = 0; v <= 9; ++v) child("N" + std::to_string(v));
-          child("C");
-          child("E");
-          child("txt");
-          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
-        } else if constexpr (std::is_same_v<D, SetLock>) {
-          if (!d.useFlag.empty()) child("hit");
-          for (int v : d.set) child("N" + std::to_string(v));
-          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
-        } else if constexpr (std::is_same_v<D, SwapPuzzle>) {
-          for (size_t i = 0; i < d.start.size(); ++i) child("N" + std::to_string(i + 1));
-          ex.minFrames = lastCueFrame(d.cues, d.then.frame);
-        } else if constexpr (std::is_same_v<D, PartsHolder>) {
-          // Its drop area is `hit`, or `hit1`, `hit2`... where each part has its own.
-          for (auto& p : d.parts) child(p.child, d.show == PartShow::Frame2 ? 2 : 0);
-          ex.minFrames = lastCueFrame(d.cues, std::max(d.onFrame, d.then.frame));
-        }
-      },
-      k);
-  return ex;
+FrameStep awaitItem(const std::string& useFlag, int to, const std::string& hit, int frame) {
+  return {frame, {Use{hit}, Skip{{useFlag}, GoTo(to)}}};
 }
 
-void bindClips(Library& lib, const StateClass& state, const ClipTable& table) {
-  std::set<std::string> seen;
-  for (auto& e : table) {
-    if (!seen.insert(e.className).second)
-      reportKindProblem(problems(), "clip '" + e.className + "': bound twice in one table");
-    checkKindFlags(e.className, flagsOf(e.kind), state, problems());
-    lib.bind(e.className, factoryOf(e.kind), expectOf(e.kind));
-  }
+FrameStep toggle(const std::string& flag, int to, const std::string& sound, Go go, int frame) {
+  return {frame, {Click{.flag = flag, .sound = sound, .go = go}, Skip{{flag}, GoTo(to)}}};
+}
+
+KindBinding bindingOf(const Frames& frames) {
+  KindBinding b;
+  b.factory = [frames] { return std::make_shared<FramesClip>(frames); };
+  describe(frames, b.expect, b.flags);
+  return b;
+}
+
+KindBinding bindingOf(const KindDef& kind) {
+  return std::visit([](const auto& d) { return bindingOf(framesOf(d)); }, kind);
+}
+
+void reportKindProblem(const std::string& problem) {
+  reportKindProblem(problems(), problem);
+}
+
+void bindKind(Library& lib, const StateClass& state, const std::string& className,
+              const KindBinding& binding) {
+  checkKindFlags(className, binding.flags, state, problems());
+  lib.bind(className, binding.factory, binding.expect);
 }
 
 std::vector<std::string> kindProblems() {

@@ -23,7 +23,7 @@ constexpr Point slotHome(int i) {
 constexpr Rect kDownButton{4, 484, 104, 52};
 
 // Item caption, beside the slot under the pointer.
-constexpr Rect kCaption{116, 0, 228, 44};
+constexpr Rect kCaption{116, 0, 272, 44};
 
 constexpr Rect kBackButton{488, 456, 96, 76};  // `backbtn` on close-up frames
 constexpr Rect kCloseButton{868, 80, 80, 80};  // `closeBtn1` on inner-view frames

@@ -22,6 +22,8 @@
 namespace tr {
 
 constexpr int kSlotCount = 30;  // `itemcount` in every scene
+// A stack never comes near this; a record past it is damage, not a count.
+constexpr int kMaxStackCount = 9999;
 constexpr int kSlotsInView = 5;
 constexpr double kParkX = 0, kParkY = -220;  // where a slot out of view waits, in the bar
 constexpr double kFlightDropY = 52;          // added to the flight's target (slot centre)

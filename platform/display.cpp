@@ -103,8 +103,8 @@ Rect DisplayObject::bounds() const {
   return contentBounds();
 }
 
-namespace {
-Rect transformRect(const Affine& m, Rect r) {
+Rect Affine::mapRect(Rect r) const {
+  const Affine& m = *this;
   Point pts[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
                   m.apply({r.x + r.w, r.y + r.h})};
   double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
@@ -116,6 +116,7 @@ Rect transformRect(const Affine& m, Rect r) {
   }
   return {x0, y0, x1 - x0, y1 - y0};
 }
+
 Rect unite(Rect a, Rect b) {
   if (a.empty()) return b;
   if (b.empty()) return a;
@@ -123,12 +124,11 @@ Rect unite(Rect a, Rect b) {
   double x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
   return {x0, y0, x1 - x0, y1 - y0};
 }
-}  // namespace
 
 Rect DisplayObject::globalBounds() const {
   Affine parentM;
   if (parent_) parentM = parent_->globalTransform();
-  return transformRect(parentM * localTransform(), bounds());
+  return (parentM * localTransform()).mapRect(bounds());
 }
 
 ListenerId DisplayObject::addEventListener(PointerType type, Listener fn) {
@@ -255,7 +255,7 @@ Rect Container::bounds() const {
   Rect r = contentBounds();
   for (auto& c : children_) {
     if (!c->visible) continue;
-    r = unite(r, transformRect(c->localTransform(), c->bounds()));
+    r = unite(r, c->localTransform().mapRect(c->bounds()));
   }
   return r;
 }

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/json_read.hpp"
+
 namespace tr {
 
 using nlohmann::json;
@@ -17,10 +19,11 @@ struct Ctx {
   std::string file, clip, where;
   std::vector<std::string>* problems;
   void fail(const std::string& field, const std::string& what) const {
+    // Names come from the file: a hostile one is shown cut, never whole.
     std::string msg = file;
-    if (!clip.empty()) msg += ": clip '" + clip + "'";
-    if (!where.empty()) msg += ": " + where;
-    msg += ": field '" + field + "': " + what;
+    if (!clip.empty()) msg += ": clip '" + shownCut(clip, 80) + "'";
+    if (!where.empty()) msg += ": " + shownCut(where, 100);
+    msg += ": field '" + shownCut(field, 80) + "': " + what;
     problems->push_back(msg);
   }
 };
@@ -38,17 +41,21 @@ bool getNumber(const json& j, const char* key, double& out, const Ctx& c, bool r
   return true;
 }
 
-bool getInt(const json& j, const char* key, int& out, const Ctx& c, int minValue) {
-  if (!j.contains(key)) return true;
-  if (!j[key].is_number_integer()) {
-    c.fail(key, "must be an integer");
+// An integer within lo..hi; a wider one is refused, never wrapped into range.
+bool intValue(const json& v, const std::string& field, int lo, int hi, int& out, const Ctx& c) {
+  if (!v.is_number_integer()) {
+    c.fail(field, "must be an integer");
     return false;
   }
-  out = j[key].get<int>();
-  if (out < minValue) {
-    c.fail(key, "must be at least " + std::to_string(minValue));
+  auto n = intIn(v, lo, hi);
+  if (!n) {
+    bool low = v.get<double>() < double(lo);
+    c.fail(field, (low ? "must be at least " + std::to_string(lo)
+                       : "must be at most " + std::to_string(hi)) +
+                      ", not " + shownCut(v.dump(), 40));
     return false;
   }
+  out = int(*n);
   return true;
 }
 
@@ -63,9 +70,10 @@ bool getBool(const json& j, const char* key, std::optional<bool>& out, const Ctx
 }
 
 bool parseColor(const json& v, uint32_t& out) {
-  if (v.is_number_unsigned() || v.is_number_integer()) {
-    out = static_cast<uint32_t>(v.get<int64_t>()) & 0xFFFFFFu;
-    return true;
+  if (v.is_number_integer()) {
+    auto n = intIn(v, 0, 0xFFFFFF);
+    if (n) out = uint32_t(*n);
+    return bool(n);
   }
   if (!v.is_string()) return false;
   std::string s = v.get<std::string>();
@@ -204,11 +212,14 @@ bool parseChild(const json& j, ChildDef& cd, int frames, const Ctx& c) {
       c.fail("span", "must be [first, last] frame numbers");
       ok = false;
     } else {
-      cd.first = s[0].get<int>();
-      cd.last = s[1].get<int>();
-      if (cd.first < 1 || cd.last < cd.first || cd.last > frames) {
-        c.fail("span", "frames " + std::to_string(cd.first) + ".." + std::to_string(cd.last) +
-                           " are outside 1.." + std::to_string(frames));
+      auto first = intIn(s[0], INT32_MIN, INT32_MAX), last = intIn(s[1], INT32_MIN, INT32_MAX);
+      cd.first = first ? int(*first) : 0;
+      cd.last = last ? int(*last) : 0;
+      if (!first || !last || cd.first < 1 || cd.last < cd.first || cd.last > frames) {
+        std::string asked = first && last
+                                ? std::to_string(cd.first) + ".." + std::to_string(cd.last)
+                                : shownCut(s.dump(), 60);
+        c.fail("span", "frames " + asked + " are outside 1.." + std::to_string(frames));
         ok = false;
       }
     }
@@ -227,7 +238,10 @@ bool parseChild(const json& j, ChildDef& cd, int frames, const Ctx& c) {
           ok = false;
           continue;
         }
-        kf.frame = k["frame"].get<int>();
+        if (!intValue(k["frame"], "keys.frame", 1, frames, kf.frame, c)) {
+          ok = false;
+          continue;
+        }
         if (kf.frame <= prev || kf.frame > frames) {
           c.fail("keys", "keyframe " + std::to_string(kf.frame) +
                              " is out of order or past the last frame");
@@ -261,13 +275,17 @@ bool parseChild(const json& j, ChildDef& cd, int frames, const Ctx& c) {
 std::vector<std::string> Library::loadText(const std::string& text, const std::string& fileLabel) {
   std::vector<std::string> problems;
   Ctx c{fileLabel, "", "", &problems};
-  json doc;
-  try {
-    doc = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
-    problems.push_back(fileLabel + ": not valid JSON: " + e.what());
+  JsonLimits limits;
+  limits.maxBytes = kMaxAssetFileBytes;
+  limits.maxDepth = kMaxAssetDepth;
+  limits.comments = true;
+  std::string why;
+  std::optional<json> read = readJson(text, limits, why);
+  if (!read) {
+    problems.push_back(fileLabel + ": " + why);
     return problems;
   }
+  json& doc = *read;
   if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object()) {
     c.fail("clips", "the file must be an object with a \"clips\" object");
     return problems;
@@ -287,7 +305,7 @@ std::vector<std::string> Library::loadText(const std::string& text, const std::s
       if (k.key() != "frames" && k.key() != "labels" && k.key() != "children")
         cc.fail(k.key(), "unknown field");
     }
-    getInt(j, "frames", d.frames, cc, 1);
+    if (j.contains("frames")) intValue(j["frames"], "frames", 1, kMaxFrames, d.frames, cc);
     if (j.contains("labels")) {
       if (!j["labels"].is_object()) {
         cc.fail("labels", "must be an object of label: frame");
@@ -298,10 +316,11 @@ std::vector<std::string> Library::loadText(const std::string& text, const std::s
             cc.fail("labels." + l.key(), "must be a frame number");
             continue;
           }
-          int f = l.value().get<int>();
-          if (f < 1 || f > d.frames) {
-            cc.fail("labels." + l.key(),
-                    "frame " + std::to_string(f) + " is outside 1.." + std::to_string(d.frames));
+          auto n = intIn(l.value(), INT32_MIN, INT32_MAX);
+          int f = n ? int(*n) : 0;
+          if (!n || f < 1 || f > d.frames) {
+            cc.fail("labels." + l.key(), "frame " + shownCut(l.value().dump(), 40) +
+                                             " is outside 1.." + std::to_string(d.frames));
             continue;
           }
           if (!used.insert(f).second) {
@@ -322,7 +341,7 @@ std::vector<std::string> Library::loadText(const std::string& text, const std::s
           Ctx ch = cc;
           ch.where = "child " + std::to_string(idx);
           if (cj.is_object() && cj.contains("name") && cj["name"].is_string())
-            ch.where += " '" + cj["name"].get<std::string>() + "'";
+            ch.where += " '" + shownCut(cj["name"].get<std::string>(), 60) + "'";
           ChildDef cd;
           if (parseChild(cj, cd, d.frames, ch)) d.children.push_back(std::move(cd));
         }
@@ -334,7 +353,80 @@ std::vector<std::string> Library::loadText(const std::string& text, const std::s
     parsed[d.className] = std::move(d);
   }
   if (!problems.empty()) return problems;
+  // A clip that contains itself would build forever; this file's clips must close no loop
+  // and nest no deeper than the builder allows, with what is loaded already.
+  auto lookup = [&](const std::string& n) -> const ClipDef* {
+    auto it = parsed.find(n);
+    if (it != parsed.end()) return &it->second;
+    auto old = defs_.find(n);
+    return old == defs_.end() ? nullptr : &old->second;
+  };
+  std::vector<const ClipDef*> roots;
+  for (auto& [k, v] : parsed) roots.push_back(&v);
+  problems = containmentProblems(roots, lookup);
+  if (!problems.empty()) return problems;
   for (auto& [k, v] : parsed) defs_[k] = std::move(v);
+  return problems;
+}
+
+std::vector<std::string> containmentProblems(
+    const std::vector<const ClipDef*>& roots,
+    const std::function<const ClipDef*(const std::string&)>& lookup) {
+  std::vector<std::string> problems;
+  // Depth-first over "contains" (a child placed on any frame), without recursion: a long
+  // chain in a hostile file must not run this off the stack either.
+  std::map<const ClipDef*, int> depth;  // done: nesting below and including it
+  std::set<const ClipDef*> onPath;
+  std::set<const ClipDef*> tooDeep;
+  struct Step {
+    const ClipDef* def;
+    size_t next = 0;
+    int deepest = 0;
+  };
+  for (const ClipDef* root : roots) {
+    if (depth.count(root)) continue;
+    std::vector<Step> stack{{root}};
+    onPath.insert(root);
+    while (!stack.empty()) {
+      Step& top = stack.back();
+      if (top.next < top.def->children.size()) {
+        const ChildDef& cd = top.def->children[top.next++];
+        if (cd.kind != ChildKind::Clip) continue;
+        const ClipDef* sub = lookup(cd.ref);
+        if (!sub) continue;
+        if (onPath.count(sub)) {
+          std::string loop;
+          bool in = false;
+          for (auto& st : stack) {
+            in = in || st.def == sub;
+            if (in) loop += st.def->className + " -> ";
+          }
+          loop += sub->className;
+          problems.push_back(sub->file + ": clip '" + shownCut(sub->className, 80) +
+                             "': field 'children': contains itself (" + shownCut(loop, 200) + ")");
+          continue;
+        }
+        if (auto it = depth.find(sub); it != depth.end()) {
+          top.deepest = std::max(top.deepest, it->second);
+          continue;
+        }
+        onPath.insert(sub);
+        stack.push_back({sub});
+        continue;
+      }
+      int d = top.deepest + 1;
+      const ClipDef* def = top.def;
+      depth[def] = d;
+      onPath.erase(def);
+      stack.pop_back();
+      if (!stack.empty()) stack.back().deepest = std::max(stack.back().deepest, d);
+      if (d > kMaxNesting && stack.empty()) tooDeep.insert(def);
+    }
+  }
+  for (const ClipDef* def : tooDeep)
+    problems.push_back(def->file + ": clip '" + shownCut(def->className, 80) +
+                       "': field 'children': clips nest " + std::to_string(depth[def]) +
+                       " deep inside it, more than " + std::to_string(kMaxNesting));
   return problems;
 }
 
@@ -445,6 +537,17 @@ ObjectPtr Library::createChild(const ChildDef& cd, Clip::Queue& queue) {
       c->className = cd.ref;
       c->def_ = find(cd.ref);
       if (!c->def_) std::cerr << "twentyrooms: no clip class '" << cd.ref << "' in the library\n";
+      // The loader refuses loops and deep nests; a library built by hand is held here.
+      if (c->def_ && building_ >= kMaxNesting) {
+        std::cerr << "twentyrooms: clip class '" << shownCut(cd.ref, 80) << "' nests more than "
+                  << kMaxNesting << " deep; left empty\n";
+        c->def_ = nullptr;
+      }
+      struct Depth {
+        int& n;
+        explicit Depth(int& v) : n(++v) {}
+        ~Depth() { --n; }
+      } depthGuard(building_);
       c->lib_ = this;
       applyChildDef(*c, cd);
       // Build frame 1 (its new children queue their scripts after its own), then let the
@@ -511,6 +614,11 @@ std::shared_ptr<Clip> Library::create(const std::string& className) {
 std::vector<std::string> Library::check() const {
   namespace fs = std::filesystem;
   std::vector<std::string> problems;
+  {
+    std::vector<const ClipDef*> roots;
+    for (auto& [name, d] : defs_) roots.push_back(&d);
+    problems = containmentProblems(roots, [this](const std::string& n) { return find(n); });
+  }
   for (auto& [name, d] : defs_) {
     for (auto& cd : d.children) {
       std::string where = d.file + ": clip '" + name + "': child '" + cd.name + "'";

@@ -36,6 +36,12 @@ namespace tr {
 
 enum class ChildKind { Clip, Picture, Text, Hit };
 
+// Bounds of what the loader takes; the real library stays far inside them.
+constexpr size_t kMaxAssetFileBytes = 16 * 1024 * 1024;
+constexpr int kMaxAssetDepth = 32;  // JSON nesting within one file
+constexpr int kMaxFrames = 100000;  // frames of one clip class
+constexpr int kMaxNesting = 48;     // clips inside clips, from any class down
+
 struct Keyframe {
   int frame = 1;
   std::optional<double> x, y, alpha, scaleX, scaleY, rotation;
@@ -84,6 +90,13 @@ struct ClipExpect {
   int minFrames = 0;
 };
 
+// Clips that contain themselves (directly or through others) and chains of clips nested more
+// than kMaxNesting deep, among the clips reachable from roots; each problem names file,
+// clip and field.
+std::vector<std::string> containmentProblems(
+    const std::vector<const ClipDef*>& roots,
+    const std::function<const ClipDef*(const std::string&)>& lookup);
+
 class Library {
  public:
   using Factory = std::function<std::shared_ptr<Clip>()>;
@@ -126,6 +139,7 @@ class Library {
   std::map<std::string, ClipDef> defs_;
   std::map<std::string, Factory> factories_;
   std::map<std::string, std::vector<ClipExpect>> expects_;
+  int building_ = 0;  // clips being built inside each other right now
 };
 
 // Applies the static properties of a placement to a fresh instance.

@@ -1,5 +1,7 @@
 #include "platform/sqlite_store.hpp"
 
+#include "platform/json_read.hpp"
+
 #include <sqlite3.h>
 
 #include <ctime>
@@ -292,15 +294,26 @@ std::map<std::string, Value> SqliteStoreBackend::load(const std::string& store) 
     std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
     auto valueText = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
     size_t valueSize = static_cast<size_t>(sqlite3_column_bytes(s, 1));
-    Value v = valueText ? Value::parse(valueText, valueText + valueSize, nullptr, false)
-                        : Value(Value::value_t::discarded);
-    if (v.is_discarded() || !isStorable(v)) {
+    std::string why = "no value";
+    std::optional<Value> v;
+    if (valueText) {
+      JsonLimits limits;
+      limits.maxBytes = kMaxStoreValueBytes;
+      limits.maxDepth = kMaxStoreDepth;
+      v = readJson(std::string_view(valueText, valueSize), limits, why);
+      if (v && !isStorable(*v)) {
+        why = "a kind of value the game does not keep";
+        v.reset();
+      }
+    }
+    if (!v) {
       // One unreadable value costs that key only, not the whole save.
-      std::cerr << "twentyrooms: save file " << pathText(file_) << ": store " << quoted(store)
-                << ", key " << quoted(key) << " holds no readable value; skipped it\n";
+      std::cerr << "twentyrooms: save file " << pathText(file_) << ": store "
+                << quoted(shownCut(store)) << ", key " << quoted(shownCut(key))
+                << " holds no readable value (" << why << "); skipped it\n";
       continue;
     }
-    data[key] = std::move(v);
+    data[key] = std::move(*v);
   }
   if (rc != SQLITE_DONE)
     std::cerr << "twentyrooms: save file " << pathText(file_) << ": could not read store "

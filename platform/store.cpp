@@ -4,18 +4,28 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/json_read.hpp"
+
 namespace tr {
 
-bool isStorable(const Value& v) {
+namespace {
+bool storableAt(const Value& v, int depth) {
   // NaN and infinities have no JSON text; they would come back as null.
   if (v.is_number_float()) return std::isfinite(v.get<double>());
   if (v.is_number() || v.is_boolean() || v.is_string()) return true;
   if (v.is_array()) {
+    // The depth bound keeps a hostile save from running this (and the writer) off the stack.
+    if (depth >= kMaxStoreDepth) return false;
     for (auto& e : v)
-      if (!isStorable(e)) return false;
+      if (!storableAt(e, depth + 1)) return false;
     return true;
   }
   return false;
+}
+}  // namespace
+
+bool isStorable(const Value& v) {
+  return storableAt(v, 0);
 }
 
 std::optional<Value> Store::get(const std::string& key) const {
@@ -26,8 +36,9 @@ std::optional<Value> Store::get(const std::string& key) const {
 
 void Store::set(const std::string& key, const Value& value) {
   if (!isStorable(value)) {
-    std::cerr << "twentyrooms: store '" << name_ << "': key '" << key
-              << "': only numbers, booleans, texts and arrays are kept\n";
+    std::cerr << "twentyrooms: store '" << name_ << "': key '" << shownCut(key)
+              << "': only numbers, booleans, texts and arrays (nested at most " << kMaxStoreDepth
+              << " deep) are kept\n";
     return;
   }
   data_[key] = value;
@@ -101,7 +112,9 @@ void StoreSystem::commit() {
     if (!s->dirty()) continue;
     Store::Changes later = s->takeChanges();
     // Fold into what a failed commit left, so retries stay one entry per store.
-    auto it = std::find_if(all.begin(), all.end(), [&](auto& e) { return e.first == name; });
+    // A plain reference: the web build's compiler cannot capture a structured binding.
+    const std::string& storeName = name;
+    auto it = std::find_if(all.begin(), all.end(), [&](auto& e) { return e.first == storeName; });
     if (it == all.end()) {
       all.emplace_back(name, std::move(later));
     } else if (later.cleared) {

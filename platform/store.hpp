@@ -16,7 +16,12 @@ namespace tr {
 
 using Value = nlohmann::json;
 
-// True for the kinds of value a store keeps.
+// Bounds on what a store keeps and reads back: the game's values are flags, numbers, texts
+// and short lists, so anything far past these came from a damaged or hostile save.
+constexpr int kMaxStoreDepth = 16;
+constexpr size_t kMaxStoreValueBytes = 1024 * 1024;
+
+// True for the kinds of value a store keeps (arrays nested at most kMaxStoreDepth deep).
 bool isStorable(const Value& v);
 
 class Store {

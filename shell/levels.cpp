@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/shell_link.hpp"
+#include "platform/json_read.hpp"
 #include "platform/platform.hpp"
 #include "shell/main.hpp"
 
@@ -62,7 +63,7 @@ void Main::readProgress() {
       levVar = *level;
     } else {
       // A damaged save must not lock the player out: start over from level 1 and repair it.
-      std::cerr << "twentyrooms: progress store 'level': levVar holds " << v->dump()
+      std::cerr << "twentyrooms: progress store 'level': levVar holds " << shownCut(v->dump())
                 << ", not a level 1.." << kLevels << "; levels open from 1 again\n";
       writeLevVar();
     }
@@ -71,7 +72,7 @@ void Main::readProgress() {
     if (auto level = levelValue(*v, 1, levVar)) {
       levSec = *level;
     } else {
-      std::cerr << "twentyrooms: progress store 'level': levSec holds " << v->dump()
+      std::cerr << "twentyrooms: progress store 'level': levSec holds " << shownCut(v->dump())
                 << ", not an open level 1.." << levVar << "; it is dropped\n";
       store->remove("levSec");
     }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, if it is missing.
+# Installs what the build and the tests need on Debian 12, if it is missing. Arguments name
+# more packages (the web build's).
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xdotool xauth
+  "$@"
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

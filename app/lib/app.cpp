@@ -12,7 +12,9 @@
 #include "app/lib/assets_dir.hpp"
 #include "app/lib/game.hpp"
 #include "app/lib/headless_run.hpp"
+#include "app/lib/overlap_check.hpp"
 #include "app/lib/sdl_game.hpp"
+#include "platform/json_read.hpp"
 #include "platform/platform.hpp"
 
 #ifndef TR_VERSION
@@ -127,18 +129,18 @@ std::string parse(const std::vector<std::string>& args, CommandLine& cl) {
     } else if (arg == "--seed") {
       if ((err = value(v)).empty()) {
         auto n = parseCount(v);
-        if (!n) return "--seed needs a whole number, not '" + v + "'";
+        if (!n) return "--seed needs a whole number, not '" + shownCut(v) + "'";
         cl.seed = *n;
       }
     } else if (arg == "--monkey") {
       if ((err = value(v)).empty()) {
         auto n = parseCount(v);
         if (!n || *n == 0 || *n > 100000000)
-          return "--monkey needs a number of steps from 1 to 100000000, not '" + v + "'";
+          return "--monkey needs a number of steps from 1 to 100000000, not '" + shownCut(v) + "'";
         cl.monkey = int(*n);
       }
     } else {
-      return "unknown option '" + args[i] + "'";
+      return "unknown option '" + shownCut(args[i]) + "'";
     }
     if (!err.empty()) return err;
   }
@@ -170,6 +172,7 @@ int checkAssets(const std::filesystem::path& dir) {
   std::vector<std::string> problems = platform.library.loadDirectory(dir);
   bindGameClasses(platform.library);
   for (auto& p : platform.library.check()) problems.push_back(p);
+  for (auto& o : findControlOverlaps(platform.library)) problems.push_back(o.message);
   for (auto& p : problems) std::cout << p << "\n";
   if (!problems.empty()) {
     std::cout << "twentyrooms: " << problems.size() << " asset problem"

@@ -6,15 +6,12 @@
 #include "platform/headless/headless_sound.hpp"
 #include "platform/sdl/synth.hpp"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/lib/ad_backends.hpp"
+#include "app/lib/crash_report.hpp"
 #include "app/lib/game.hpp"
 #include "app/lib/runner.hpp"
 #include "platform/sqlite_store.hpp"
@@ -22,44 +19,6 @@
 namespace tr {
 
 namespace {
-
-// What the runner is doing, for the crash report: written before each line and step, read
-// only by the signal handler.
-char g_doing[1024];
-struct sigaction g_previous[32];
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
-void onCrash(int sig, siginfo_t* info, void*) {
-  const char head[] = "twentyrooms: crashed while running ";
-  ssize_t ignored = write(STDERR_FILENO, head, sizeof head - 1);
-  ignored = write(STDERR_FILENO, g_doing, strnlen(g_doing, sizeof g_doing));
-  ignored = write(STDERR_FILENO, "\n", 1);
-  (void)ignored;
-  // Hand the signal to whoever had it before (the sanitizers' report, or the default).
-  sigaction(sig, &g_previous[sig], nullptr);
-  if (info->si_code <= 0 || sig == SIGABRT) raise(sig);
-  // A fault runs its instruction again and reaches the previous handler.
-}
-
-void noteDoing(const std::string& what) {
-  size_t n = std::min(what.size(), sizeof g_doing - 1);
-  std::memcpy(g_doing, what.data(), n);
-  g_doing[n] = 0;
-}
-
-void installCrashReport() {
-  for (int sig : kCrashSignals) {
-    struct sigaction sa {};
-    sa.sa_sigaction = onCrash;
-    sa.sa_flags = SA_SIGINFO;
-    sigemptyset(&sa.sa_mask);
-    sigaction(sig, &sa, &g_previous[sig]);
-  }
-}
-
-void removeCrashReport() {
-  for (int sig : kCrashSignals) sigaction(sig, &g_previous[sig], nullptr);
-}
 
 // The stores of a run: the save file in the save folder; without one, memory that lasts the
 // run (a restart still finds what was saved), so a test never touches a player's save.
@@ -78,10 +37,14 @@ int runHeadless(const RunOptions& options) {
   // The advert service: the environment's choice, unless the script's header names one.
   AdChoice ads = adChoiceFromEnvironment();
   if (!options.script.empty()) {
+    std::string why;
+    if (!scriptFileOk(options.script, why)) {
+      std::cerr << options.script << ": " << why << "\n";
+      return 1;
+    }
     std::ifstream in(options.script, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    std::string why;
     if (in && !adChoiceForScript(text.str(), ads, why)) {
       std::cerr << options.script << ": " << why << "\n";
       return 1;

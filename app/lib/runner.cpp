@@ -96,6 +96,31 @@ std::function<std::unique_ptr<StoreBackend>()> keptMemoryStore() {
   return [data] { return std::make_unique<KeptMemoryBackend>(data); };
 }
 
+bool scriptFileOk(const std::string& path, std::string& why) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) {
+    why = "the script cannot be read (there is no such file)";
+    return false;
+  }
+  if (fs::is_directory(st)) {
+    why = "is a folder, not a script file";
+    return false;
+  }
+  if (!fs::is_regular_file(st)) {
+    why = "is not a plain file";
+    return false;
+  }
+  auto size = fs::file_size(path, ec);
+  if (!ec && size > kMaxScriptBytes) {
+    why = "the script has " + std::to_string(size) + " bytes, more than the " +
+          std::to_string(kMaxScriptBytes) + " a script may have";
+    return false;
+  }
+  return true;
+}
+
 // ---- Runner -----------------------------------------------------------------------------
 
 Runner::Runner(GameFactory factory, RunnerOptions options)
@@ -172,6 +197,8 @@ void Runner::markInput() {
 }
 
 RunResult Runner::runFile(const std::string& path) {
+  std::string why;
+  if (!scriptFileOk(path, why)) return {false, path + ": " + why, 0, 0};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {false, path + ": the script cannot be read", 0, 0};
   std::stringstream ss;

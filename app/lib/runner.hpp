@@ -115,8 +115,16 @@ struct ParsedScript {
   std::string error;  // "FILE:LINE: line: problem" for the first bad line, else ""
 };
 
+// Bounds of a script: no real line comes near them.
+constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
+constexpr size_t kMaxScriptLine = 4096;
+constexpr size_t kMaxShownLine = 120;  // a line is quoted in messages up to this long
+
 // Parses a whole script; nothing runs until every line is known to be well formed.
 ParsedScript parseScript(const std::string& text, const std::string& fileLabel);
+
+// False, with why, when path is no script file to read (missing, a folder, too big).
+bool scriptFileOk(const std::string& path, std::string& why);
 
 // True for instance names that route between views: "main", "zoom" or "iner" followed by
 // digits, and the back buttons "backbtn" and "closeBtn1".

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/lib/runner.hpp"
+#include "platform/json_read.hpp"
 
 namespace tr {
 
@@ -71,8 +72,9 @@ const Form kForms[] = {
     {"screenshot", Verb::Screenshot, "screenshot FILE.png", 1, 1, false},
 };
 
+// Script text in a message is shown cut: a hostile line must not flood the terminal.
 std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
+  return "\"" + shownCut(s, 80) + "\"";
 }
 
 std::string argumentCount(size_t n) {
@@ -146,11 +148,12 @@ std::string parseArgs(const Form& f, const std::string& text, ScriptLine& line) 
     }
     case Verb::ExpectStore: {
       std::string json = afterWords(text, 4);
-      try {
-        line.json = Value::parse(json);
-      } catch (const std::exception&) {
-        return "expected a JSON value but found " + inQuotes(json);
-      }
+      JsonLimits limits;
+      limits.maxDepth = kMaxStoreDepth;
+      std::string why;
+      auto v = readJson(json, limits, why);
+      if (!v) return "expected a JSON value but found " + inQuotes(json);
+      line.json = std::move(*v);
       a.resize(2);
       return "";
     }
@@ -177,19 +180,27 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
   std::istringstream in(text);
   std::string raw;
   int number = 0;
+  if (text.size() > kMaxScriptBytes) {
+    out.error = fileLabel + ": the script has " + std::to_string(text.size()) +
+                " bytes, more than the " + std::to_string(kMaxScriptBytes) + " a script may have";
+    return out;
+  }
   while (std::getline(in, raw)) {
     ++number;
     std::string t = trim(raw);
     if (t.empty() || t[0] == '#') continue;
     ScriptLine line;
     line.number = number;
-    line.text = t;
-    auto words = splitWords(t);
+    line.text = shownCut(t, kMaxShownLine);
     auto fail = [&](const std::string& why) {
-      out.error = fileLabel + ":" + std::to_string(number) + ": " + t + ": " + why;
+      out.error = fileLabel + ":" + std::to_string(number) + ": " + line.text + ": " + why;
       out.lines.clear();
       return out;
     };
+    if (t.size() > kMaxScriptLine)
+      return fail("expected a line of at most " + std::to_string(kMaxScriptLine) +
+                  " characters but it has " + std::to_string(t.size()));
+    auto words = splitWords(t);
     std::string verb = words[0];
     bool bang = verb.size() > 1 && verb.back() == '!';
     if (bang) verb.pop_back();

@@ -4,12 +4,10 @@
 
 #include <string>
 
+#include "platform/link_filter.hpp"
 #include "platform/services.hpp"
 
 namespace tr {
-
-// True for http://, https:// and file:// addresses.
-bool isOpenableUrl(const std::string& url);
 
 class SdlLinks : public LinkOpener {
  public:

@@ -1,6 +1,6 @@
 // Scene 2's own clip kinds: the ones its rooms need beyond the engine's generic kinds. Each is
 // a plain struct of instance data, bound to a library class through a Scene2Table, so a level
-// file lists them the same way as the generic ones.
+// file lists them the same way as the generic ones; kinds2.cpp tells each as engine frames.
 #pragma once
 
 #include <string>
@@ -12,15 +12,6 @@
 #include "platform/library.hpp"
 
 namespace tr {
-
-// Shows its first frame, or its last frame when `flag` is true (a cabinet seen from the room,
-// its contents, a second view of a solved lock). The last frame holds the pickups and sets
-// `clue` each time it is shown.
-struct FlagFrame {
-  std::string flag{};
-  std::vector<Pickup> pickups{};
-  std::string clue{};
-};
 
 // A door seen close that leads away once it is open: a click on `mc` flips `flag` and plays
 // on; the last frame sends the scene to `view` (at once when shown with the flag true).
@@ -110,9 +101,8 @@ struct PartsExitDoor {
   Cues cues = {{2, Input::Lock}, {9, Input::Unlock, "dooropen"}};
 };
 
-using Scene2Kind =
-    std::variant<FlagFrame, ToggleAway, ToggleTake, PrizeDialLock, SwitchLamp, CardHolder,
-                 DoorKeypad, ToyBox, PartsPanel, KeyedExitDoor, PartsExitDoor>;
+using Scene2Kind = std::variant<ToggleAway, ToggleTake, PrizeDialLock, SwitchLamp, CardHolder,
+                                DoorKeypad, ToyBox, PartsPanel, KeyedExitDoor, PartsExitDoor>;
 
 struct Scene2Entry {
   std::string className{};
@@ -121,7 +111,7 @@ struct Scene2Entry {
 using Scene2Table = std::vector<Scene2Entry>;
 
 // Binds every entry to its library class; flag names are checked against the state class and
-// problems said on stderr (and kept for `scene2KindProblems`).
+// problems said on stderr (and kept for `scene2KindProblems`, the engine's `kindProblems`).
 void bindScene2Clips(Library& lib, const StateClass& state, const Scene2Table& table);
 std::vector<std::string> scene2KindProblems();
 ClipExpect expectOf(const Scene2Kind& kind);

@@ -5,7 +5,8 @@
 //          keypad behind it: `zoom32`) with its side hatch (zoom39), the sun box (zoom33), the
 //          candles (zoom34), the shelf with the Match Box (zoom35), the plate (zoom36), the rug
 //          (zoom40) and the exit door `door3`
-//   zoom32  the keypad; zoom39 the same keypad seen through the hatch (its keys do not answer)
+//   zoom32  the keypad, with the button `main5` back to the room; zoom39 the same keypad seen
+//           behind the hatch's bars (its keys do not answer)
 //   zoom34  `candle`: lit, the flames read "sun 4 7 8"
 //   zoom36  `plate` with the places `s1`, `s2`, `s3`; the Key behind it
 //   iner6   the Chess Board: "hexagon ? ? 3 3"     iner7  the Match Box
@@ -46,6 +47,25 @@ const ClipTable kLevel10Clips = {
                  .cues = {{2, Input::Keep, "cap"}},
                  .pickup = {24, "key_taken5"}}},
     {"Symbol47copy_480", ToggleClip{.flag = "open11"}},
+    {"Symbol75copy_459", FlagFrame{.flag = "puzzlesolved10", .pickups = {{21, "symbol_taken2"}}}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomPlate10", FlagFrame{.flag = "symbol_hit"}},
+    {"S2RoomSun10", FlagFrame{.flag = "puzzlesolved11"}},
+    {"S2RoomSafe10", FlagFrame{.flag = "puzzlesolved9"}},
+    {"S2RoomChess10", FlagFrame{.flag = "puzzlesolved8"}},
+    {"S2RoomCandle10_1", FlagFrame{.flag = "fire_hit1"}},
+    {"S2RoomCandle10_2", FlagFrame{.flag = "fire_hit2"}},
+    {"S2RoomCandle10_3", FlagFrame{.flag = "fire_hit3"}},
+    {"S2RoomPlace10_1", FlagFrame{.flag = "symbol_hit1"}},
+    {"S2RoomPlace10_2", FlagFrame{.flag = "symbol_hit2"}},
+    {"S2RoomPlace10_3", FlagFrame{.flag = "symbol_hit3"}},
+    // What lies in them, drawn until it is taken.
+    {"S2LieKey10", FlagFrame{.flag = "key_taken5"}},
+    {"S2LieSun10", FlagFrame{.flag = "symbol_taken3"}},
+    {"S2LieMoon10", FlagFrame{.flag = "symbol_taken1"}},
+    {"S2LieBoard10", FlagFrame{.flag = "board_taken1"}},
+    {"S2RoomKeypad10", FlagFrame{.flag = "puzzlesolved10"}},  // in the open cupboard
+    {"S2LieStar10", FlagFrame{.flag = "symbol_taken2"}},
 };
 
 const Scene2Table kLevel10Own = {
@@ -53,13 +73,8 @@ const Scene2Table kLevel10Own = {
                                    .clues = {"Clue11_saw"},
                                    .solvedFlag = "puzzlesolved11",
                                    .pickup = {23, "symbol_taken3"}}},
-    {"Symbol75copy_459", FlagFrame{.flag = "puzzlesolved10", .pickups = {{21, "symbol_taken2"}}}},
     {"Symbol4copy8_493", KeyedExitDoor{.keyFlag = "key_hit5",
                                        .cues = {{2, Input::Lock, "dooropen"}, {9, Input::Unlock}}}},
-    // Things of the room view that show themselves open once done (display only).
-    {"S2RoomPlate10", FlagFrame{.flag = "symbol_hit"}},
-    {"S2RoomSun10", FlagFrame{.flag = "puzzlesolved11"}},
-    {"S2RoomSafe10", FlagFrame{.flag = "puzzlesolved9"}},
 };
 
 const RuleTable kLevel10Rules = {

@@ -1,13 +1,13 @@
 // Level 7, room "main2": the lamp room. Where things stand (tools/scene2/room7.py):
 //   main2  the cupboard (zoom4), the bedside lamp (zoom5), the poster (zoom6), the box with a
-//          diamond (zoom7), the safe with a star (zoom8), the exit door `door2`
+//          diamond (zoom7), the safe with a hexagon (zoom8), the exit door `door2`
 //   zoom4  the cupboard (toggle `open2`), the Button inside
 //   zoom5  `lamp`: the Button fits, its switch lights it; the lit shade shows
 //          "diamond: triangle circle square"
 //   zoom6  the poster: "triangle = 6, circle = 3, square = 8" (seeing it sets Clue2_saw1)
 //   zoom7  the diamond box: three dials, the second Clue Paper inside
-//   zoom8  the star safe: four dials, the Key inside
-//   iner2  the second Clue Paper: "star 6 3 2 2"
+//   zoom8  the hexagon safe: four dials, the Key inside
+//   iner2  the second Clue Paper: "hexagon 6 3 2 2"
 #include "scenes/scene2/scene2.hpp"
 
 namespace tr {
@@ -22,6 +22,16 @@ const ClipTable kLevel7Clips = {
                                    .solvedFlag = "puzzlesolved3",
                                    .removes = {5},  // the second Clue Paper
                                    .pickup = {6, "key_taken2"}}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomBox7", FlagFrame{.flag = "puzzlesolved2"}},
+    {"S2RoomSafe7", FlagFrame{.flag = "puzzlesolved3"}},
+    {"S2RoomCupboard7", FlagFrame{.flag = "open2"}},
+    {"S2RoomLamp7", FlagFrame{.flag = "button_hit1"}},  // then lit or not by its switch
+    {"S2RoomLampLit7", FlagFrame{.flag = "open3"}},
+    // What lies in them, drawn until it is taken.
+    {"S2LieButton7", FlagFrame{.flag = "button_taken1"}},
+    {"S2LiePaper7", FlagFrame{.flag = "clue_taken2"}},
+    {"S2LieKey7", FlagFrame{.flag = "key_taken2"}},
 };
 
 const Scene2Table kLevel7Own = {
@@ -29,9 +39,6 @@ const Scene2Table kLevel7Own = {
     {"Symbol23copy6_362",
      SwitchLamp{.useFlag = "button_hit1", .switchFlag = "open3", .clue = "Clue2_saw"}},
     {"Symbol5copy2_341", KeyedExitDoor{.keyFlag = "key_hit2"}},
-    // Things of the room view that show themselves open once done (display only).
-    {"S2RoomBox7", FlagFrame{.flag = "puzzlesolved2"}},
-    {"S2RoomSafe7", FlagFrame{.flag = "puzzlesolved3"}},
 };
 
 const RuleTable kLevel7Rules = {

@@ -13,7 +13,8 @@
 //   zoom15  the Walkman's cover (toggle `open6`) and the square lock, Card 3 (item 12) inside
 //   zoom16  the poster "diamond 1 5 9 4"
 //   zoom17  the card holder: cards 1 2 3, then a cover over "door: 1 7 2 9 3"
-//   zoom18  the door keypad              iner3  the Walkman's cassette "square 2 3 4 1"
+//   zoom18  the door keypad, with the button `main3` back to the room
+//   iner3   the Walkman's cassette "square 2 3 4 1"
 //   iner4   a card
 #include "scenes/scene2/scene2.hpp"
 
@@ -38,10 +39,27 @@ const ClipTable kLevel8Clips = {
     {"Symbol7copy8_430", ExitDoor{.keyFlag = "puzzlesolved13",
                                   .doorFlag = "open13",
                                   .cues = {{2, Input::Lock}, {9, Input::Unlock, "dooropen"}}}},
+    {"Symbol3copy18_382", FlagFrame{.flag = "open5", .clue = "Clue4_saw"}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomSafe8", FlagFrame{.flag = "puzzlesolved4"}},
+    {"S2RoomWalkman8", FlagFrame{.flag = "open6"}},
+    {"S2RoomSquare8", FlagFrame{.flag = "puzzlesolved12"}},
+    {"S2RoomDiamond8", FlagFrame{.flag = "open4"}},
+    {"S2RoomDrawer8", FlagFrame{.flag = "key_hit3"}},
+    {"S2RoomHole8", FlagFrame{.flag = "mouse_hit1"}},
+    {"S2RoomHolder8", FlagFrame{.flag = "puzzlesolved5"}},  // then its cover, shut or open
+    {"S2RoomCover8", FlagFrame{.flag = "open9"}},
+    {"S2Zoom11Lower8", FlagFrame{.flag = "open5"}},  // the lower door at the foot of zoom11
+    // What lies in them, drawn until it is taken.
+    {"S2LieKey8", FlagFrame{.flag = "key_taken3"}},
+    {"S2LieWalkman8", FlagFrame{.flag = "caset_taken1"}},
+    {"S2LieCard12", FlagFrame{.flag = "card_taken3"}},
+    {"S2LieCard7", FlagFrame{.flag = "card_taken2"}},
+    {"S2LieMouse8", FlagFrame{.flag = "mouse_taken1"}},
+    {"S2LieCard10", FlagFrame{.flag = "card_taken1"}},
 };
 
 const Scene2Table kLevel8Own = {
-    {"Symbol3copy18_382", FlagFrame{.flag = "open5", .clue = "Clue4_saw"}},
     {"Symbol36copy_502", ToggleAway{.flag = "open5", .view = "main3"}},
     // Tests no clue: its numbers are on the poster of zoom16.
     {"Symbol1copy7_367",
@@ -57,11 +75,6 @@ const Scene2Table kLevel8Own = {
                                  .solvedFlag = "puzzlesolved13",
                                  .removes = {7, 10, 12},  // the three cards
                                  .view = "main3"}},
-    // Things of the room view that show themselves open once done (display only).
-    {"S2RoomSafe8", FlagFrame{.flag = "puzzlesolved4"}},
-    {"S2RoomWalkman8", FlagFrame{.flag = "open6"}},
-    {"S2RoomSquare8", FlagFrame{.flag = "puzzlesolved12"}},
-    {"S2RoomDiamond8", FlagFrame{.flag = "open4"}},
 };
 
 const RuleTable kLevel8Rules = {

@@ -1,14 +1,15 @@
 // Level 9, room "main4": the toy room. Where things stand (tools/scene2/room9.py):
 //   main4  the toy box (zoom19), the ceiling light (zoom21), the shelf with the Toy and the
-//          Magnet (zoom22), the two-button lock (zoom23), the small box (zoom24), the wall
-//          mechanism (zoom37), the second toy box (zoom38), the exit door with its panel
+//          Magnet, the window (zoom22), the two-button lock (zoom23), the small box (zoom24), the
+//          wall mechanism (zoom37), the second toy box (zoom38), the exit door with its panel
 //          (`zoom25`)
 //   zoom19  `toys`: the Toy opens its picture tiles; solved, the view leads on to zoom20
 //   zoom20  the compartment: the Bulb and the Blade
 //   zoom21  `light`: lit, it shows "circle circle circle triangle triangle circle triangle"
 //   zoom23  the lock with the circle (N1) and the triangle (N2) buttons; Wood Piece 27 inside
 //   zoom24  `box`, Wood Piece 18 inside    zoom37  `self`, Key 17 inside
-//   zoom25  `wood`, the door panel with two places   iner5  the Blade (`blade`)
+//   zoom25  `wood`, the door panel with two places
+//   iner5   the Blade (`blade`); with the Magnet on it, the whole picture is the pickup
 #include "scenes/scene2/scene2.hpp"
 
 namespace tr {
@@ -29,6 +30,23 @@ const ClipTable kLevel9Clips = {
                                     .cues = {{2, Input::Lock}, {19, Input::Unlock}},
                                     .pickup = {17, "key_taken4"}}},
     {"Symbol97_451", DropTarget{.useFlag = "key_hit4", .cues = {}, .pickup = {18, "piece_taken1"}}},
+    {"Symbol49copy_449",
+     FlagFrame{.flag = "open7", .pickups = {{14, "bulb_taken1"}, {15, "blade_taken1", "pt2"}}}},
+    // Things of the room view that show themselves open once done (display only).
+    {"S2RoomLight9", FlagFrame{.flag = "bulb_hit1"}},
+    {"S2RoomToys9", FlagFrame{.flag = "toy_hit1"}},  // then its tiles, or open
+    {"S2RoomToys9b", FlagFrame{.flag = "toy_hit1"}},
+    {"S2RoomToys9open", FlagFrame{.flag = "open7"}},
+    {"S2RoomToys9bopen", FlagFrame{.flag = "open7"}},
+    {"S2RoomSeq9", FlagFrame{.flag = "puzzlesolved6"}},
+    {"S2RoomBox9", FlagFrame{.flag = "key_hit4"}},
+    {"S2RoomMech9", FlagFrame{.flag = "blade_hit1"}},
+    // What lies in them, drawn until it is taken.
+    {"S2LieBulb9", FlagFrame{.flag = "bulb_taken1"}},
+    {"S2LieBlade9", FlagFrame{.flag = "blade_taken1"}},
+    {"S2LiePiece27", FlagFrame{.flag = "piece_taken2"}},
+    {"S2LiePiece18", FlagFrame{.flag = "piece_taken1"}},
+    {"S2LieKey9", FlagFrame{.flag = "key_taken4"}},
 };
 
 const Scene2Table kLevel9Own = {
@@ -36,19 +54,10 @@ const Scene2Table kLevel9Own = {
      ToyBox{.useFlag = "toy_hit1", .targets = {2, 3, 1, 4}, .flag = "open7", .view = "zoom20"}},
     // The second toy box: its tiles open the same compartment; it leads nowhere itself.
     {"Symbol48copy_445", ToyBox{.useFlag = "toy_hit1", .targets = {4, 1, 3, 2}, .flag = "open7"}},
-    {"Symbol49copy_449",
-     FlagFrame{.flag = "open7", .pickups = {{14, "bulb_taken1"}, {15, "blade_taken1", "pt2"}}}},
     {"Symbol66_505",
      PartsPanel{.parts = {{"piece_hit1", "p1"}, {"piece_hit2", "p2"}}, .view = "main4"}},
     {"Symbol5copy4_437",
      PartsExitDoor{.parts = {{"piece_hit1", "p1"}, {"piece_hit2", "p2"}}, .doorFlag = "open12"}},
-    // Things of the room view that show themselves open once done (display only).
-    {"S2RoomLight9", FlagFrame{.flag = "bulb_hit1"}},
-    {"S2RoomToys9", FlagFrame{.flag = "open7"}},
-    {"S2RoomToys9b", FlagFrame{.flag = "open7"}},
-    {"S2RoomSeq9", FlagFrame{.flag = "puzzlesolved6"}},
-    {"S2RoomBox9", FlagFrame{.flag = "key_hit4"}},
-    {"S2RoomMech9", FlagFrame{.flag = "blade_hit1"}},
 };
 
 const RuleTable kLevel9Rules = {

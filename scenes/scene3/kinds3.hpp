@@ -1,5 +1,6 @@
 // Scene 3's own clip kinds: the ones its rooms need beyond the engine's generic kinds. Each is
-// a plain struct of instance data, bound to a library class by name like the generic kinds:
+// a plain struct of instance data (kinds3.cpp tells it as engine frames), bound to a library
+// class by name like the generic kinds:
 //
 //   const OwnClipTable kLevel14Own = {
 //     {"Symbol151_703", RunCountLock{.targets = {5, 2, 3, 4}, ...}},

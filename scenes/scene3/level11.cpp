@@ -40,6 +40,19 @@ const ClipTable kLevel11Clips = {
                                 .pickup = {21, "cell_taken2"}}},
     // The Hanger's clasp opens once; the Hook lies behind it.
     {"Symbol63_769", ToggleClip{.flag = "open8", .pickup = {22, "hanger_taken2"}}},
+    // What the room (and the open cabinet) show of the progress.
+    {"S3RoomPicture11", FlagFrame{.flag = "open1"}},
+    {"S3RoomCabinet11", FlagFrame{.flag = "puzzlesolved1", .pickups = {{2, "hanger_taken1"}}}},
+    {"S3RoomCabDrawer11", FlagFrame{.flag = "key_hit2", .pickups = {{3, "cell_taken1"}}}},
+    {"S3RoomDrawer12", FlagFrame{.flag = "key_hit2", .pickups = {{3, "cell_taken1"}}}},
+    {"S3RoomKey11", FlagFrame{.flag = "key_taken1"}},
+    {"S3RoomLock2", FlagFrame{.flag = "puzzlesolved2", .pickups = {{4, "battery_taken1"}}}},
+    {"S3RoomLock3", FlagFrame{.flag = "puzzlesolved3", .pickups = {{4, "battery_taken2"}}}},
+    {"S3RoomLock4", FlagFrame{.flag = "puzzlesolved4", .pickups = {{5, "battery_taken3"}}}},
+    {"S3RoomPoster11", FlagFrame{.flag = "open2"}},
+    {"S3RoomHolder11", FlagFrame{.flag = "open10"}},
+    {"S3RoomBattery11", FlagFrame{.flag = "battery_hit1"}},
+    {"S3RoomHolderLit11", FlagFrame{.flag = "battery_hit2"}},
 };
 
 const OwnClipTable kLevel11Own = {

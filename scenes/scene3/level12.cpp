@@ -6,11 +6,12 @@
 //   zoom14  `shoba`: the Knife cuts the tape; inside "circle 4 8 6 3"
 //   zoom15  four-dial lock (circle), the Shape inside
 //   zoom16  `wood`: the Shape fills its hole, then four tiles to bring home; a Knob inside
-//   zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6"
+//   zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6" and "DOOR 6 4 9"
 //   zoom18  four-dial lock (triangle), a Knob inside
 //   zoom19  four-dial lock (square), a Knob inside
 //   zoom20  the poster: the four tiles in order, and "triangle 4 3 2 1"
-//   zoom21  `pw`: three Knob sockets, then three dials and E ("6 4 9" is written in the Book)
+//   zoom21  `pw`: three Knob sockets, then three dials and E ("6 4 9" is written in the Book,
+//           and on the Paper once it lies on the glass, so the code outlasts the Book)
 //   iner3   the Book: the Paper, and the note "door 6 4 9"
 #include "scenes/scene3/scene3.hpp"
 
@@ -37,6 +38,20 @@ const ClipTable kLevel12Clips = {
     {"Symbol91_646",
      ExitDoor{
          .keyFlag = "open3", .doorFlag = "open12", .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},
+    // What the room shows of the progress.
+    {"S3RoomBoard12", FlagFrame{.flag = "shape_hit1"}},
+    {"S3RoomBoardOpen12", FlagFrame{.flag = "puzzlesolved6", .pickups = {{9, "nap_taken1"}}}},
+    {"S3RoomGlass12", FlagFrame{.flag = "paper_hit1"}},
+    {"S3RoomLock5", FlagFrame{.flag = "puzzlesolved5", .pickups = {{8, "shape_taken1"}}}},
+    {"S3RoomLock61", FlagFrame{.flag = "puzzlesolved61", .pickups = {{9, "nap_taken3"}}}},
+    {"S3RoomLock7", FlagFrame{.flag = "puzzlesolved7", .pickups = {{9, "nap_taken2"}}}},
+    {"S3RoomCrate12", FlagFrame{.flag = "knife_hit1"}},
+    {"S3RoomKnife12", FlagFrame{.flag = "knife_taken1"}},
+    {"S3RoomBook12", FlagFrame{.flag = "book_taken1"}},
+    {"S3RoomDoorKnob12_1", FlagFrame{.flag = "nap_hit1"}},
+    {"S3RoomDoorKnob12_2", FlagFrame{.flag = "nap_hit2"}},
+    {"S3RoomDoorKnob12_3", FlagFrame{.flag = "nap_hit3"}},
+    {"S3RoomDoorDials12", FlagFrame{.flag = "nap_hit"}},
 };
 
 const OwnClipTable kLevel12Own = {

@@ -32,6 +32,16 @@ const ClipTable kLevel13Clips = {
     {"Symbol124_653", ExitDoor{.keyFlag = "puzzlesolved10",
                                .doorFlag = "open13",
                                .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},
+    // What the room shows of the progress.
+    {"S3RoomKeyBox13", FlagFrame{.flag = "open4", .pickups = {{11, "key_taken3"}}}},
+    {"S3RoomDrawer13", FlagFrame{.flag = "key_hit3"}},
+    {"S3RoomSeed13", FlagFrame{.flag = "puzzlesolved8", .pickups = {{12, "symbol_taken1"}}}},
+    {"S3RoomStrips13", FlagFrame{.flag = "open5"}},
+    {"S3RoomPlanter13", FlagFrame{.flag = "puzzlesolved9", .pickups = {{12, "symbol_taken2"}}}},
+    {"S3RoomDoorTri13_1", FlagFrame{.flag = "symbol_hit1"}},
+    {"S3RoomDoorTri13_2", FlagFrame{.flag = "symbol_hit2"}},
+    // the second Triangle is set only after the first: both are in, the buttons show
+    {"S3RoomDoorBtns13", FlagFrame{.flag = "symbol_hit2"}},
 };
 
 const OwnClipTable kLevel13Own = {

@@ -28,6 +28,14 @@ const ClipTable kLevel14Clips = {
     {"Symbol166copy_690",
      ExitDoor{
          .keyFlag = "key_hit5", .doorFlag = "open14", .cues = {{2, Input::Unlock, "dooropen"}}}},
+    // What the room shows of the progress.
+    {"S3RoomKey14", FlagFrame{.flag = "key_taken4"}},
+    {"S3RoomDesk14", FlagFrame{.flag = "open6"}},
+    {"S3RoomDeskOpen14", FlagFrame{.flag = "key_hit4", .pickups = {{14, "clue_taken1"}}}},
+    {"S3RoomLamp14_1", FlagFrame{.flag = "puzzlesolved11"}},
+    {"S3RoomLamp14_2", FlagFrame{.flag = "puzzlesolved12"}},
+    {"S3RoomLamp14_3", FlagFrame{.flag = "puzzlesolved13"}},
+    {"S3RoomLamp14_4", FlagFrame{.flag = "puzzlesolved14"}},
 };
 
 const OwnClipTable kLevel14Own = {

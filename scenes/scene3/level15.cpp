@@ -36,6 +36,13 @@ const ClipTable kLevel15Clips = {
     {"Symbol204_745", ExitDoor{.keyFlag = "key_hit7",
                                .doorFlag = "open15",
                                .cues = {{2, Input::Lock, "dooropen"}, {4, Input::Unlock}}}},
+    // What the room shows of the progress.
+    {"S3RoomPaper15", FlagFrame{.flag = "clue_taken2"}},
+    {"S3RoomGlobe15", FlagFrame{.flag = "puzzlesolved15", .pickups = {{17, "clue_taken3"}}}},
+    {"S3RoomMaps15", FlagFrame{.flag = "puzzlesolved16", .pickups = {{19, "clue_taken4"}}}},
+    {"S3RoomTelescope15", FlagFrame{.flag = "open7", .pickups = {{18, "key_taken6"}}}},
+    {"S3RoomClock15", FlagFrame{.flag = "key_hit6"}},
+    {"S3RoomClockOpen15", FlagFrame{.flag = "puzzlesolved17", .pickups = {{20, "key_taken7"}}}},
 };
 
 const OwnClipTable kLevel15Own = {

@@ -2,6 +2,7 @@
 // the clue views and the rules; and the scene clip with the rolled code's store key.
 #include <iostream>
 
+#include "platform/json_read.hpp"
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {
@@ -25,8 +26,9 @@ void Scene4Clip::onResume() {
   bool ok = v->is_array() && v->size() == 4;
   ScoreArr s{};
   for (size_t i = 0; ok && i < 4; ++i) {
-    ok = (*v)[i].is_number_integer();
-    if (ok) s[i] = (*v)[i].get<int>();
+    auto n = intIn((*v)[i], 1, 100);  // a wide number must not wrap into a counter value
+    ok = bool(n);
+    if (ok) s[i] = int(*n);
     ok = ok && (s[i] == 1 || (s[i] >= 10 && s[i] <= 100 && s[i] % 10 == 0));
   }
   if (ok)

@@ -10,6 +10,9 @@
 //   zoom6   `clock`; set right it shows "8 4 ? ?"   zoom7  the poster "? ? 10 6"
 //   zoom8   the four-dial safe, the CD inside       zoom9  `cd1`
 //   zoom10  the sliding-tile screen (it rolls the code)   zoom11  the keypad
+//   the room draws each close-up from afar (no code legible) and shows its state through
+//   FlagFrame pictures: S4ShutN a lock of zoomN opened, S4PrizeN its prize not yet taken,
+//   S4OpenN (and the like) a cover, box, drawer or machine opened
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {
@@ -26,6 +29,15 @@ const ClipTable kLevel16Clips = {
     {"Symbol17copy15_900", ExitDoor{.keyFlag = "puzzlesolved4",
                                     .doorFlag = "open22",
                                     .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},
+    // What the room view shows of the close-ups: opened, solved, fitted, taken.
+    {"S4Shut4", FlagFrame{.flag = "puzzlesolved1"}},
+    {"S4Prize4", FlagFrame{.flag = "needle_taken1"}},
+    {"S4Open5a", FlagFrame{.flag = "open1"}},
+    {"S4Open5b", FlagFrame{.flag = "open2"}},
+    {"S4Clock6", FlagFrame{.flag = "needle_hit1"}},
+    {"S4ClockOpen6", FlagFrame{.flag = "puzzlesolved2"}},
+    {"S4Shut8", FlagFrame{.flag = "puzzlesolved3"}},
+    {"S4Prize8", FlagFrame{.flag = "cd_taken1"}},
 };
 
 const OwnTable kLevel16Own = {

@@ -4,6 +4,9 @@
 //           dial lock of puzzle 7 (zoom17), the battery machine `self` (zoom18), `door1`
 //   zoom12  "1 1 2 ? ? ?"   zoom13 the cover: "? ? ? 2 1 2"   zoom15  "4 3 11 5 1"
 //   zoom17  five pages; the last reads "8 4 6 2"
+//   the room draws each close-up from afar (no code legible) and shows its state through
+//   FlagFrame pictures: S4ShutN a lock of zoomN opened, S4PrizeN its prize not yet taken,
+//   S4OpenN (and the like) a cover, box, drawer or machine opened
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {
@@ -20,6 +23,18 @@ const ClipTable kLevel17Clips = {
                                    .clues = {"Clue7_saw"},
                                    .solvedFlag = "puzzlesolved7",
                                    .pickup = {4, "battery_taken2"}}},
+    // What the room view shows of the close-ups: opened, solved, taken.
+    {"S4Open13", FlagFrame{.flag = "open14"}},
+    {"S4Shut16", FlagFrame{.flag = "puzzlesolved5"}},
+    {"S4Prize16", FlagFrame{.flag = "battery_taken1"}},
+    {"S4Open14", FlagFrame{.flag = "open5"}},
+    {"S4Prize14", FlagFrame{.flag = "clue_taken1"}},
+    {"S4Shut17", FlagFrame{.flag = "puzzlesolved7"}},
+    {"S4Prize17", FlagFrame{.flag = "battery_taken2"}},
+    {"S4Batt18a", FlagFrame{.flag = "battery_hit1"}},
+    {"S4Batt18b", FlagFrame{.flag = "battery_hit2"}},
+    {"S4Shut18", FlagFrame{.flag = "puzzlesolved6"}},
+    {"S4Prize18", FlagFrame{.flag = "key_taken1"}},
 };
 
 const OwnTable kLevel17Own = {

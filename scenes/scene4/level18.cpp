@@ -6,6 +6,9 @@
 //   zoom19  "5 5 5"   zoom21 "3 6 ? ?"   zoom22 the cover "? ? 4 2"
 //   zoom23..26  one gauge each: 3, 4, 5, 9 with its place 1..4
 //   iner3   `wire`: the Cutter cuts off a short Wire
+//   the room draws each close-up from afar (no code legible) and shows its state through
+//   FlagFrame pictures: S4ShutN a lock of zoomN opened, S4PrizeN its prize not yet taken,
+//   S4OpenN (and the like) a cover, box, drawer or machine opened
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {
@@ -32,6 +35,15 @@ const ClipTable kLevel18Clips = {
     {"Symbol35_980", ExitDoor{.keyFlag = "open25",
                               .doorFlag = "open19",
                               .cues = {{2, Input::Lock}, {29, Input::Unlock}}}},
+    // What the room view shows of the close-ups: opened, solved, taken.
+    {"S4Open19", FlagFrame{.flag = "open6"}},
+    {"S4Shut20", FlagFrame{.flag = "puzzlesolved8"}},
+    {"S4Prize20", FlagFrame{.flag = "book_taken1"}},
+    {"S4Shut27", FlagFrame{.flag = "puzzlesolved10"}},
+    {"S4Prize27", FlagFrame{.flag = "cutter_taken1"}},
+    {"S4Open22", FlagFrame{.flag = "open15"}},
+    {"S4Shut22", FlagFrame{.flag = "puzzlesolved9"}},
+    {"S4Prize22", FlagFrame{.flag = "wire_taken1"}},
 };
 
 const OwnTable kLevel18Own = {

@@ -5,6 +5,9 @@
 //           `door2`
 //   zoom29 "10 ? ?"  zoom30 "? 8 4"  zoom32 "3 2 ? ?"  zoom33 "? ? 5 ?"  zoom34 "? ? ? 6"
 //   iner4   the Net and the Stick, joined with a click
+//   the room draws each close-up from afar (no code legible) and shows its state through
+//   FlagFrame pictures: S4ShutN a lock of zoomN opened, S4PrizeN its prize not yet taken,
+//   S4OpenN (and the like) a cover, box, drawer or machine opened
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {
@@ -27,6 +30,21 @@ const ClipTable kLevel19Clips = {
     {"Symbol73copy_1022",
      DropTarget{
          .useFlag = "key_hit2", .cues = {{2, Input::Unlock}}, .pickup = {12, "stick_taken1"}}},
+    // What the room view shows of the close-ups: opened, solved, taken.
+    {"S4Open29", FlagFrame{.flag = "open8"}},
+    {"S4Open30", FlagFrame{.flag = "open9"}},
+    {"S4Shut31", FlagFrame{.flag = "puzzlesolved11"}},
+    {"S4Prize31", FlagFrame{.flag = "net_taken1"}},
+    {"S4Open32", FlagFrame{.flag = "open10"}},
+    {"S4Open33", FlagFrame{.flag = "open11"}},
+    {"S4Shut35", FlagFrame{.flag = "puzzlesolved12"}},
+    {"S4Prize35", FlagFrame{.flag = "tool_taken1"}},
+    {"S4Open36", FlagFrame{.flag = "tool_hit1"}},
+    {"S4Prize36", FlagFrame{.flag = "key_taken2"}},
+    {"S4Open37", FlagFrame{.flag = "key_hit2"}},
+    {"S4Prize37", FlagFrame{.flag = "stick_taken1"}},
+    {"S4Tank38", FlagFrame{.flag = "net_hit1"}},
+    {"S4Prize38", FlagFrame{.flag = "key_taken3"}},
 };
 
 const OwnTable kLevel19Own = {

@@ -10,6 +10,9 @@
 //   zoom50  the hunt: ten shapes on the TV screen
 #include <algorithm>
 
+//   the room draws each close-up from afar (no code legible) and shows its state through
+//   FlagFrame pictures: S4ShutN a lock of zoomN opened, S4PrizeN its prize not yet taken,
+//   S4OpenN (and the like) a cover, box, drawer or machine opened
 #include "scenes/scene4/scene4.hpp"
 
 namespace tr::s4 {
@@ -46,6 +49,29 @@ const ClipTable kLevel20Clips = {
                                    .clues = {"Clue15_saw", "Clue15_saw1"},
                                    .solvedFlag = "puzzlesolved15",
                                    .pickup = {19, "remote_taken1"}}},
+    // What the room view shows of the close-ups: opened, solved, taken.
+    {"S4Shut41", FlagFrame{.flag = "puzzlesolved13"}},
+    {"S4Prize41", FlagFrame{.flag = "clue_taken2"}},
+    {"S4Shut45", FlagFrame{.flag = "puzzlesolved15"}},
+    {"S4Prize45", FlagFrame{.flag = "remote_taken1"}},
+    {"S4Panel42A", FlagFrame{.flag = "puzzlesolved14"}},
+    {"S4Panel42B", FlagFrame{.flag = "puzzlesolved141"}},
+    {"S4Panel42C", FlagFrame{.flag = "puzzlesolved142"}},
+    {"S4Panel42D", FlagFrame{.flag = "puzzlesolved143"}},
+    {"S4Panel42E", FlagFrame{.flag = "puzzlesolved144"}},
+    {"S4Prize42E", FlagFrame{.flag = "plower_taken1"}},
+    {"S4Panel42F", FlagFrame{.flag = "puzzlesolved145"}},
+    {"S4Prize42F", FlagFrame{.flag = "plower_taken2"}},
+    {"S4Vent43", FlagFrame{.flag = "plower_hit1"}},
+    {"S4Prize43", FlagFrame{.flag = "key_taken4"}},
+    {"S4Open46", FlagFrame{.flag = "key_hit4"}},
+    {"S4Prize46", FlagFrame{.flag = "cd_taken2"}},
+    {"S4Open47", FlagFrame{.flag = "open12"}},
+    {"S4Prize47a", FlagFrame{.flag = "battery_taken3"}},
+    {"S4Prize47b", FlagFrame{.flag = "battery_taken4"}},
+    {"S4Tv49", FlagFrame{.flag = "remote_hit1"}},
+    {"S4TvGame49", FlagFrame{.flag = "open21"}},
+    {"S4TvDone49", FlagFrame{.flag = "open20"}},
 };
 
 const OwnTable kLevel20Own = {

@@ -18,19 +18,20 @@ namespace tr::enginetest {
 enum Item { Handle = 1, Lens, Key, Paper, Coin, Torch, Map, Stamp, Gem, Ring, Cup, Bell };
 
 inline StateClass& fixData() {
-  static StateClass s(
-      {.scene = 0,
-       .name = "FixData",
-       .flags = {"handle_taken1", "lens_taken1",  "coin_taken1",   "coin_taken2",   "coin_taken3",
-                 "key_taken1",    "torch_taken1", "map_taken1",    "stamp_taken1",  "ring_taken1",
-                 "gem_taken1",    "cup_taken1",   "cup_taken2",    "bell_taken1",   "open1",
-                 "open5",         "open8",        "handle_hit1",   "lens_hit1",     "key_hit1",
-                 "key_hit2",      "tool_hit1",    "coin_hit1",     "coin_hit2",     "coin_hit",
-                 "fire_hit1",     "fire_hit2",    "fire_hit",      "Clue1_saw",     "Clue3_saw",
-                 "Clue4_saw",     "Clue5_saw",    "Clue6_saw",     "Clue7_saw",     "Clue8_saw",
-                 "Clue9_saw",     "map_read",     "puzzlesolved1", "puzzlesolved2", "puzzlesolved3",
-                 "puzzlesolved4", "puzzlesolved5"},
-       .sharesCurrentLabel = true});
+  static StateClass s({.scene = 0,
+                       .name = "FixData",
+                       .flags = {"handle_taken1", "lens_taken1",   "coin_taken1",   "coin_taken2",
+                                 "coin_taken3",   "key_taken1",    "torch_taken1",  "map_taken1",
+                                 "stamp_taken1",  "ring_taken1",   "gem_taken1",    "cup_taken1",
+                                 "cup_taken2",    "bell_taken1",   "open1",         "open5",
+                                 "open8",         "handle_hit1",   "lens_hit1",     "key_hit1",
+                                 "key_hit2",      "tool_hit1",     "coin_hit1",     "coin_hit2",
+                                 "coin_hit",      "fire_hit1",     "fire_hit2",     "fire_hit",
+                                 "Clue1_saw",     "Clue3_saw",     "Clue4_saw",     "Clue5_saw",
+                                 "Clue6_saw",     "Clue7_saw",     "Clue8_saw",     "Clue9_saw",
+                                 "map_read",      "puzzlesolved1", "puzzlesolved2", "puzzlesolved3",
+                                 "puzzlesolved4", "puzzlesolved5", "open2",         "Clue2_saw"},
+                       .sharesCurrentLabel = true});
   return s;
 }
 
@@ -82,6 +83,10 @@ inline const ClipTable& fixClips() {
       {"FixCandles", PartsHolder{.parts = {{"fire_hit1", "k1"}, {"fire_hit2", "k2"}},
                                  .show = PartShow::Frame2,
                                  .combinedFlag = "fire_hit"}},
+      // A kind told as frames in the table itself: a cover opened in two clicks.
+      {"FixCover", Frames{{{1, {step::Click{.flag = "open2"}, step::Skip{{"open2"}, GoTo(2)}}},
+                           {2, {step::Click{.go = GoTo(3)}}},
+                           {3, {step::Sets{"Clue2_saw"}}}}}},
   };
   return t;
 }

@@ -28,6 +28,32 @@ TEST_F(EngineTest, AToggleClipOpensStaysOpenAndClosesBackToFrameOne) {
   EXPECT_FALSE(drawer->isPlaying());
 }
 
+// `mc` stands on frames 1 and 2: each frame binds its own click, never the one of the frame
+// it came from (which would close the cover again).
+TEST_F(EngineTest, AChildSpanningFramesTakesTheClickOfTheFrameShown) {
+  start();
+  tap("zoom1");
+  auto cover = clipNamed("cover");
+  auto mc = obj("cover", "mc");
+  tap("cover", "mc");
+  tp.frames(2);
+  EXPECT_EQ(cover->currentFrame(), 2);
+  EXPECT_TRUE(fixData().get("open2"));
+  EXPECT_EQ(obj("cover", "mc"), mc);  // the same child, within its span
+  tap("cover", "mc");
+  EXPECT_EQ(cover->currentFrame(), 3);
+  EXPECT_TRUE(fixData().get("open2"));
+  EXPECT_EQ(*store().get("open2"), true);
+  EXPECT_TRUE(fixData().get("Clue2_saw"));
+  tap("backbtn");
+  tap("zoom1");
+  cover = clipNamed("cover");
+  EXPECT_EQ(cover->currentFrame(), 2);  // shown open: one click to the clue
+  tap("cover", "mc");
+  EXPECT_EQ(cover->currentFrame(), 3);
+  EXPECT_TRUE(fixData().get("open2"));
+}
+
 TEST_F(EngineTest, APageClipCyclesAndSetsItsClueOnTheThirdPage) {
   start();
   tap("zoom1");

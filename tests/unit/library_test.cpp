@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/json_read.hpp"
 #include "support/fixture.hpp"
 
 namespace tr {
@@ -13,8 +14,8 @@ using test::TestPlatform;
 
 TEST(Library, BadFilesAreRejectedWithFileClipAndField) {
   struct Case {
-    const char* json;
-    const char* message;  // a part of the expected message
+    std::string json;
+    std::string message;  // a part of the expected message
   };
   const Case cases[] = {
       {"{ not json", "t.json: not valid JSON"},
@@ -38,16 +39,71 @@ TEST(Library, BadFilesAreRejectedWithFileClipAndField) {
        "field 'color': must be \"#rrggbb\""},
       {R"({"clips": {"A": {"frames": 3, "children": [{"clip": "B", "keys": [{"frame": 2}, {"frame": 1}]}]}}})",
        "out of order"},
+      // Hostile files: each a clear message, none a crash or a silent wrap.
+      {R"({"clips": {"A": {"children": [{"clip": "B", "x": 1e400}]}}})",
+       "t.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
+      {R"({"clips": {"A": {"frames": 4294967297}}})",
+       "clip 'A': field 'frames': must be at most 100000, not 4294967297"},
+      {R"({"clips": {"A": {"frames": 2, "labels": {"x": 4294967297}}}})",
+       "clip 'A': field 'labels.x': frame 4294967297 is outside 1..2"},
+      {R"({"clips": {"A": {"frames": 2, "children": [{"clip": "B", "span": [1, 4294967298]}]}}})",
+       "field 'span': frames [1,4294967298] are outside 1..2"},
+      {R"({"clips": {"A": {"frames": 2, "children": [{"clip": "B", "keys": [{"frame": -4294967295}]}]}}})",
+       "field 'keys.frame': must be at least 1, not -4294967295"},
+      {R"({"clips": {"A": {"children": [{"text": "t", "w": 5, "h": 5, "color": 99999999999}]}}})",
+       "field 'color': must be \"#rrggbb\""},
+      {std::string(R"({"clips": {"A": {"labels": )") + std::string(50000, '[') + "}}}",
+       "t.json: nested 50003 deep, more than the 32 allowed"},
+      {R"({"clips": {"A": {"children": [{"clip": "A"}]}}})",
+       "t.json: clip 'A': field 'children': contains itself (A -> A)"},
+      {R"({"clips": {"A": {"children": [{"clip": "B"}]}, "B": {"frames": 2, "children": [{"clip": "A", "span": [2, 2]}]}}})",
+       "t.json: clip 'A': field 'children': contains itself (A -> B -> A)"},
+      {[] {
+         std::string chain = R"({"clips": {)";
+         for (int i = 0; i < 60; ++i)
+           chain += "\"C" + std::to_string(i) + "\": {\"children\": [{\"clip\": \"C" +
+                    std::to_string(i + 1) + "\"}]},";
+         return chain + "\"C60\": {}}}";
+       }(),
+       "clips nest 61 deep inside it, more than 48"},
+      {std::string(R"({"clips": {")") + std::string(1 << 20, 'n') + R"(": {"frames": 0}}})",
+       "t.json: clip '" + std::string(80, 'n') + "... (1048576 bytes)': field 'frames'"},
   };
   for (auto& c : cases) {
     Library lib;
     auto problems = lib.loadText(c.json, "t.json");
-    ASSERT_FALSE(problems.empty()) << c.json;
+    ASSERT_FALSE(problems.empty()) << shownCut(c.json, 200);
     bool found = false;
-    for (auto& p : problems) found |= p.find(c.message) != std::string::npos;
-    EXPECT_TRUE(found) << c.json << "\n got: " << problems[0];
-    EXPECT_TRUE(lib.clips().empty()) << "a bad file must not half-load: " << c.json;
+    for (auto& p : problems) {
+      found |= p.find(c.message) != std::string::npos;
+      EXPECT_LT(p.size(), 400u) << "a message shows the file cut, never whole";
+    }
+    EXPECT_TRUE(found) << shownCut(c.json, 200) << "\n got: " << shownCut(problems[0], 400);
+    EXPECT_TRUE(lib.clips().empty()) << "a bad file must not half-load: " << shownCut(c.json, 200);
   }
+}
+
+TEST(Library, ALoopThroughAnEarlierFileIsRefusedAndTheCheckerFindsLoops) {
+  Library lib;
+  EXPECT_TRUE(lib.loadText(R"({"clips": {"A": {"children": [{"clip": "B"}]}}})", "a.json").empty());
+  auto p = lib.loadText(R"({"clips": {"B": {"children": [{"clip": "A"}]}}})", "b.json");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0], "b.json: clip 'B': field 'children': contains itself (B -> A -> B)");
+  EXPECT_FALSE(lib.has("B"));
+  // What the loader keeps builds; the checker runs the same search over the whole library.
+  EXPECT_TRUE(lib.create("A"));
+  ClipDef a{"A", "a.json", 1, {}, {}}, b{"B", "b.json", 1, {}, {}};
+  ChildDef toB, toA;
+  toB.kind = toA.kind = ChildKind::Clip;
+  toB.ref = "B";
+  toA.ref = "A";
+  a.children = {toB};
+  b.children = {toA};
+  auto found = containmentProblems({&a, &b}, [&](const std::string& n) -> const ClipDef* {
+    return n == "A" ? &a : n == "B" ? &b : nullptr;
+  });
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], "a.json: clip 'A': field 'children': contains itself (A -> B -> A)");
 }
 
 TEST(Library, DuplicateClassAcrossFilesIsReported) {

@@ -7,6 +7,7 @@
 
 #include "app/lib/headless_run.hpp"
 #include "app/lib/runner.hpp"
+#include "platform/json_read.hpp"
 #include "platform/probe.hpp"
 
 namespace tr {
@@ -264,11 +265,24 @@ TEST_F(RunnerTest, ParseErrorsStopBeforeAnythingRuns) {
       {"screenshot shot.jpg\n",
        "t.txt:1: screenshot shot.jpg: expected a file name ending in .png but found "
        "\"shot.jpg\""},
+      // Hostile lines: cut in the message, never echoed whole, never a crash.
+      {"tap " + std::string(10 << 20, 'x') + "\n",
+       "t.txt:1: tap " + std::string(116, 'x') +
+           "... (10485764 bytes): expected a line of at "
+           "most 4096 characters but it has 10485764"},
+      {"expect store escape k " + std::string(50000, '[') + "\n",
+       "t.txt:1: expect store escape k " + std::string(98, '[') +
+           "... (50022 bytes): expected a line of at most 4096 characters but it has 50022"},
+      {"expect store escape k " + std::string(40, '[') + "\n",
+       "t.txt:1: expect store escape k " + std::string(40, '[') +
+           ": expected a JSON value but found \"" + std::string(40, '[') + "\""},
+      {"expect store escape k 1e400\n",
+       "t.txt:1: expect store escape k 1e400: expected a JSON value but found \"1e400\""},
   };
   for (const Case& c : cases) {
     Runner runner(makeGameFactory(fixtureSetup()));
     RunResult r = runner.run(c.script, "t.txt");
-    EXPECT_FALSE(r.ok) << c.script;
+    EXPECT_FALSE(r.ok) << shownCut(c.script);
     EXPECT_EQ(r.message, c.message);
     // The tap on line 1 never ran.
     EXPECT_TRUE(runner.run("expect screen start\n").ok) << c.script;
@@ -557,6 +571,13 @@ TEST_F(RunnerTest, RunHeadlessExitCodesAndSummary) {
   EXPECT_EQ(runHeadless(o), 1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("missing.txt: the script cannot be read"),
             std::string::npos);
+
+  // A folder is no script (it once read as "script ok: 0 lines").
+  o.script = tmp.string();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHeadless(o), 1);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, tmp.string() + ": is a folder, not a script file\n");
 
   o.script.clear();
   o.monkey = 50;

@@ -3,6 +3,7 @@
 // opens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "scenes/scene4/scene4.hpp"
@@ -51,6 +52,21 @@ TEST(Scene4Catalogue, EveryFlagOfTheRoomsExists) {
   bindScene4(lib);
   EXPECT_TRUE(ownKindProblems().empty()) << ownKindProblems().front();
   for (const auto& p : kindProblems()) EXPECT_EQ(p.find("Data3"), std::string::npos) << p;
+}
+
+// The room views' state pictures (S4...) are plain clips until a level binds them to their
+// flag: one left out would play its frames round and round instead of showing a state.
+TEST(Scene4Catalogue, EveryRoomStatePictureIsBound) {
+  Library lib;
+  ASSERT_TRUE(lib.loadDirectory(std::filesystem::path(TR_SOURCE_ASSET_DIR) / "scene4").empty());
+  bindScene4(lib);
+  int pictures = 0;
+  for (const auto& [name, def] : lib.clips()) {
+    if (name.rfind("S4", 0) != 0) continue;
+    ++pictures;
+    EXPECT_TRUE(lib.isBound(name)) << name;
+  }
+  EXPECT_GE(pictures, 50);
 }
 
 TEST(Scene4RolledCode, KeypadDigits) {

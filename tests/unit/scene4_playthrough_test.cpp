@@ -36,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, Scene4Playthrough,
                          testing::Values("level16", "level17", "level18", "level19", "level20"));
 // The edge cases of the rooms that a player can reach (each script says which).
 INSTANTIATE_TEST_SUITE_P(Edges, Scene4Playthrough,
-                         testing::Values("edge_level16", "edge_resume16", "edge_roll16",
-                                         "edge_level17", "edge_level18", "edge_level19",
-                                         "edge_level20"));
+                         testing::Values("edge_level16", "edge_covers16", "edge_resume16",
+                                         "edge_roll16", "edge_level17", "edge_level18",
+                                         "edge_level19", "edge_level20"));
 
 }  // namespace
 }  // namespace tr

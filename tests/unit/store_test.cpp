@@ -15,6 +15,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/json_read.hpp"
 #include "platform/platform.hpp"
 #include "platform/sqlite_store.hpp"
 
@@ -324,10 +325,19 @@ TEST(SqliteStore, UnreadableRowIsSkippedAndTheRestKept) {
     const char* what;
     const char* value;
   };
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  const std::string wide = "\"" + std::string(2 << 20, 'w') + "\"";
   const std::vector<Case> cases = {
-      {"not JSON", "{not json"},       {"truncated JSON", "[true, 1, 1"},
-      {"a JSON object", "{\"a\": 1}"}, {"JSON null", "null"},
+      {"not JSON", "{not json"},
+      {"truncated JSON", "[true, 1, 1"},
+      {"a JSON object", "{\"a\": 1}"},
+      {"JSON null", "null"},
       {"an empty text", ""},
+      // Once these overflowed the stack or threw past every handler on every start.
+      {"arrays 50000 deep", deep.c_str()},
+      {"arrays 17 deep", "[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]"},
+      {"a number past a double", "1e400"},
+      {"a 2 MB text", wide.c_str()},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -350,8 +360,9 @@ TEST(SqliteStore, UnreadableRowIsSkippedAndTheRestKept) {
     EXPECT_FALSE(data.count("key5"));
     EXPECT_EQ(data.size(), 300u);
     EXPECT_EQ(data["levVar"], 7);
-    EXPECT_EQ(lines(err), 1) << err;
-    EXPECT_NE(err.find("\"key5\""), std::string::npos) << err;
+    EXPECT_EQ(lines(err), 1) << shownCut(err, 400);
+    EXPECT_LT(err.size(), 400u) << "the value is never echoed whole";
+    EXPECT_NE(err.find("\"key5\""), std::string::npos) << shownCut(err, 400);
     EXPECT_TRUE(damagedFiles(dir.path).empty());
   }
 }

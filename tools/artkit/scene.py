@@ -71,9 +71,10 @@ def inventory_column(c, bar):
     c.raw(OrderedDict(name="inventory_mc", clip=bar, x=0, y=64))
     c.raw(OrderedDict(name="upbtn", clip="EngineUpBtn", x=4, y=4))
     c.raw(OrderedDict(name="downbtn", clip="EngineDownBtn", x=4, y=484))
-    c.raw(OrderedDict(name="name_bg", picture="engine/caption.svg", x=116, y=0, w=228, h=44, visible=False,
+    # wide enough for the longest item name on one line ("Blade with Magnet")
+    c.raw(OrderedDict(name="name_bg", picture="engine/caption.svg", x=116, y=0, w=272, h=44, visible=False,
                       mouse=False))
-    c.raw(OrderedDict(name="name_txt", text="", x=128, y=0, w=208, h=44, size=20, color="#ffffff", bold=True,
+    c.raw(OrderedDict(name="name_txt", text="", x=136, y=0, w=244, h=44, size=20, color="#ffffff", bold=True,
                       visible=False, mouse=False))
 
 

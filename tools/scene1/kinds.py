@@ -30,25 +30,46 @@ def pt1_item(c, item, x, y, size, span):
 DIGITS = "123456789"
 
 
-def digit_display(scene, cls, w, h, count=9):
-    """A dial display: frame k shows digit k; it never wraps (the lock stops it at the last)."""
+def digit_display(scene, cls, w, h, count=9, tappable=True):
+    """A dial display: frame k shows digit k; it never wraps (the lock stops it at the last).
+    Not `tappable` where buttons beside it turn it: then it shows no hand and takes no tap."""
     c = scene.clip(cls, count)
     for i in range(count):
         c.pic(f"locks/digit_{int(w)}x{int(h)}_{i+1}.svg", w, h, digit_tile(Pen(1), w, h, DIGITS[i]),
               span=(i + 1, i + 1))
-    c.hit("face", 0, 0, max(w, 48), max(h, 48), hand=True)
+    if tappable:
+        c.hit("face", 0, 0, max(w, 48), max(h, 48), hand=True)
     return c
 
 
-def room_state(scene, v, folder, cls, draw, k, w, h, x, y, closed, opened, pad=60):
+def room_state(scene, v, folder, cls, draw, k, w, h, x, y, closed, opened, pad=60, into=None, on=2):
     """A thing of a room view that shows what was done to it: frame 1 `closed`, frame 2
     `opened` (a FlagFrame clip, bound in scenes/scene1/room_states.cpp to the flag that
     tells). Its pictures take no pointer input and the room's hotspots lie above it, so a
-    tap still opens the close-up. Placed before the hotspots: call it ahead of `v.hot`."""
+    tap still opens the close-up. Placed before the hotspots: call it ahead of `v.hot`.
+    `into` (a clip) places it on that clip's frame `on` instead, at x, y: a later state of a
+    thing that shows the state before it on its own frame 2 (or an earlier one, on frame 1)."""
     c = scene.clip(cls, 2)
     m = pad * k
     for f, st in ((1, closed), (2, opened)):
         body = group(draw(Pen(k), st), m, m, k)
         c.pic(f"{folder}/{cls}_{f}.svg", w * k + 2 * m, h * k + 2 * m, body, x=-m, y=-m, span=(f, f))
-    v.place(cls[0].lower() + cls[1:], cls, x, y)
+    name = cls[0].lower() + cls[1:]
+    if into is not None:
+        into.clip(name, cls, x, y, span=(on, on))
+    else:
+        v.place(name, cls, x, y)
+    return c
+
+
+def room_item(scene, cls, item, size, place):
+    """An item drawn small where it lies in a room view, until it is taken: frame 1 shows it,
+    frame 2 nothing (a FlagFrame clip on the item's taken flag, scenes/scene1/room_states.cpp).
+    Display only: the room's hotspot above it opens the close-up where it is taken. `place`
+    puts the clip (a view's or a clip's own `place`/`clip` with its name and class bound)."""
+    c = scene.clip(cls, 2)
+    # thinner outlines than in the bar: at this size the bar's would fill the picture
+    c.pic(f"items/room_{item}_{int(size)}.svg", size, size, item_pic(item, Pen(1.8), 0, 0, size),
+          span=(1, 1))
+    place(cls[0].lower() + cls[1:], cls)
     return c

@@ -68,7 +68,8 @@ def chest(p, st):
         b += path("M14 84 L40 -30 L320 -30 L346 84 Z", WOOD_D, p)
         b += path("M34 78 L54 -16 L306 -16 L326 78 Z", "#8a5a30", p, sw=2)
         b += line(14, 84, 346, 84, p, stroke=BRASS_D, sw=6)
-        b += group(item_pic(1, Pen(p.k * 0.8), 0, 0, 100), 140, -88, 0.8)
+        # outlines as in the close-up, thinner in the room, where the chest is small
+        b += group(item_pic(1, Pen(max(p.k, 1) * 0.8), 0, 0, 100), 140, -88, 0.8)
         b += rect(14, 84, 332, 70, "#4a2a12", p, rx=4)
         b += rect(14, 84, 332, 12, "#2e1a0b", p, stroke=None)
         b += rect(0, 150, 360, 12, WOOD_D, p, stroke=None)
@@ -81,7 +82,7 @@ def chest(p, st):
     # the two sockets that take a handle, and a dashed ghost of the handle between them
     b += handle_socket(p, 122, 36) + handle_socket(p, 212, 36)
     if st == "handle":
-        b += group(item_pic(1, Pen(p.k * 1.45), 0, 0, 100), 108, -62, 1.45)
+        b += group(item_pic(1, Pen(max(p.k, 1) * 1.45), 0, 0, 100), 108, -62, 1.45)
     else:
         b += path("M135 40 Q180 -4 225 40", "none", p, stroke="#8a5a30", sw=3,
                   extra='stroke-dasharray="8 7"')
@@ -146,7 +147,15 @@ def painting(p, st):
         b += circle(220, 60, 22, "#f6d365", p)
         return b
     b = rect(0, 0, 300, 220, "#e9cfa0", p, stroke=None)
-    b += group(note(Pen(p.k * 0.9), 300, 200, "square", ["8", "6", "·", "·"]), 20, 14, 0.87)
+    if st == "far":
+        # from across the room: a note with the square, its writing too small to make out
+        b += rect(20, 14, 261, 174, PAPER, p, rx=6)
+        b += emblem("square", 50, 44, 16, p)
+        for i in range(4):
+            b += rect(60 + i * 48, 110, 40, 52, "#f3e8d0", p, rx=6, sw=2)
+            b += line(70 + i * 48, 136, 90 + i * 48, 136, p, stroke="#c9b995", sw=3)
+    else:
+        b += group(note(Pen(p.k * 0.9), 300, 200, "square", ["8", "6", "·", "·"]), 20, 14, 0.87)
     b += path("M300 0 L390 -20 L390 240 L300 220 Z", WOOD_D, p)
     return b
 
@@ -256,18 +265,35 @@ def build(scene, views):
     v = views.view("main1")
     bg = room_wall(p1, W, H)
     bg += ceiling_lamp(p1, 205, 40, "#f0a04b") + rug(p1, 90, 440, 400, 70, "#c8553d", "#e0b23c")
+    desk = lambda p, s: desk_body(p) + group(drawer(p, s), 40, 96)  # noqa: E731
     places = [("zoom5", painting, "closed", 240, 70, 0.5, 300, 220),
               ("zoom3", safe, "closed", 60, 100, 0.4, 300, 240),
-              ("zoom1", lambda p, s: desk_body(p) + group(drawer(p, "closed"), 40, 96), None, 20, 272,
-               0.45, 600, 308),
+              ("zoom1", desk, "closed", 20, 272, 0.45, 600, 308),
               ("zoom2", chest, "closed", 312, 345, 0.33, 360, 220),
               ("zoom4", shelf, "bottle", 400, 150, 0.36, 420, 262),
               ("zoom6", cabinet, "closed", 712, 250, 0.4, 300, 400)]
     # what the player opens shows open from the room too (clip, flag that tells)
-    states = {"zoom2": "S1RoomChest1", "zoom3": "S1RoomSafe1", "zoom6": "S1RoomCabinet1"}
+    states = {"zoom2": "S1RoomChest1", "zoom3": "S1RoomSafe1", "zoom6": "S1RoomCabinet1",
+              "zoom1": "S1RoomDesk1", "zoom5": "S1RoomPainting1"}
+    # the things' own coordinates of what their close-ups show inside (see the clips above)
+    inside = {"zoom1": ("S1RoomHandle1", 1, 40 + 90, 96 + 14, 96),
+              "zoom2": ("S1RoomDiary1", 2, 180 - 48 / 1.4, 85, 96 / 1.4),
+              "zoom3": ("S1RoomCluePaper1", 4, 150 - 60 / 1.3, 120 - 60 / 1.3, 120 / 1.3),
+              "zoom6": ("S1RoomKey1", 5, 80, 220, 140)}
     for name, fn, st, x, y, k, w, h in places:
         if name in states:
-            kinds.room_state(scene, v, "room1", states[name], fn, k, w, h, x, y, st, "open")
+            c = kinds.room_state(scene, v, "room1", states[name], fn, k, w, h, x, y, st,
+                                 "far" if name == "zoom5" else "open",
+                                 # the desk lamp and the chest's handle stand high
+                                 pad={"zoom1": 140, "zoom2": 110}.get(name, 60))
+            if name in inside:
+                # what lies in it once open, small, until it is taken
+                cls, item, lx, ly, size = inside[name]
+                kinds.room_item(scene, cls, item, size * k,
+                                lambda n, cls: c.clip(n, cls, lx * k, ly * k, span=(2, 2)))
+            if name == "zoom1":
+                kinds.room_item(scene, "S1RoomLens1", 3, 110 * k,
+                                lambda n, cls: v.place(n, cls, x + 140 * k, y - 70 * k))
         else:
             bg += group(fn(Pen(k), st), x, y, k)
     v.bg("room1/main1.svg", bg)

@@ -24,6 +24,9 @@ import kinds
 from kinds import V
 
 WALL, TRIM = "#e3c49a", "#c9a070"
+DOOR2 = "#7a4a2a"
+SHELF_K = 0.78  # the bookshelf's scale in its close-up
+LIGHTER_AT = (240, 312)  # the Lighter on the bookshelf (its own coordinates)  # the exit door's leaf, in the room and in its lock's close-up
 SEQ = [("circle", "1"), ("triangle", "2"), ("square", "3"), ("star", "4")]
 
 
@@ -37,8 +40,8 @@ def bookshelf(p, st):
             hh = 80 + (j * 7 + i * 13) % 28
             b += rect(28 + j * 34 + (i == 1) * 180, y + 112 - hh, 30, hh, c, p, rx=2, sw=2)
     b += rect(18, 410, 364, 130, WOOD, p)
-    if st == "room":
-        b += cupboard(p, "closed", off=(60, 420))
+    if st in ("room", "roomopen"):
+        b += cupboard(p, "closed" if st == "room" else "far", off=(60, 420))
     return b
 
 
@@ -48,7 +51,10 @@ def cupboard(p, st, off=(0, 0), emb_cells=None):
         return (rect(ox, oy, 280, 110, WOOD_L, p, rx=4) + rect(ox + 20, oy + 14, 240, 82, "none", p, sw=2)
                 + circle(ox + 250, oy + 55, 9, BRASS, p))
     b = rect(ox, oy, 280, 110, "#4a2a12", p, rx=4)
-    b += group(note(Pen(p.k * 0.62), 420, 200, "star", emb_cells), ox + 10, oy - 7, 0.62)
+    if st == "far":
+        b += group(far_note(Pen(p.k * 0.62), 420, 200, "star", 6), ox + 10, oy - 7, 0.62)
+    else:
+        b += group(note(Pen(p.k * 0.62), 420, 200, "star", emb_cells), ox + 10, oy - 7, 0.62)
     b += path(f"M{ox} {oy} L{ox-60} {oy-14} L{ox-60} {oy+124} L{ox} {oy+110} Z", WOOD_L, p)
     return b
 
@@ -61,7 +67,10 @@ def cover_b(p, st):
     if st == "closed":
         return rect(0, 0, 240, 70, WOOD_L, p, rx=4) + rect(80, 28, 80, 16, WOOD_D, p, rx=8)
     b = rect(-10, 0, 260, 150, "#4a2a12", p, rx=4)
-    b += group(note(Pen(p.k * 0.58), 420, 200, "star", ["·", "·", "3", "1", "·", "·"]), -2, 0, 0.58)
+    if st == "far":
+        b += group(far_note(Pen(p.k * 0.58), 420, 200, "star", 6), -2, 0, 0.58)
+    else:
+        b += group(note(Pen(p.k * 0.58), 420, 200, "star", ["·", "·", "3", "1", "·", "·"]), -2, 0, 0.58)
     b += rect(-10, 110, 260, 70, WOOD_L, p, rx=4) + rect(80, 138, 80, 16, WOOD_D, p, rx=8)
     return b
 
@@ -71,7 +80,10 @@ def cover_c(p, st):
         return (rect(0, 0, 240, 130, METAL, p, rx=8) + rect(14, 14, 212, 102, "none", p, sw=2)
                 + rect(200, 50, 14, 30, METAL_D, p, rx=5))
     b = rect(0, 0, 240, 130, "#3a4048", p, rx=8)
-    b += group(note(Pen(p.k * 0.56), 420, 200, "star", ["·", "·", "·", "·", "2", "3"]), 2, 9, 0.56)
+    if st == "far":
+        b += group(far_note(Pen(p.k * 0.56), 420, 200, "star", 6), 2, 9, 0.56)
+    else:
+        b += group(note(Pen(p.k * 0.56), 420, 200, "star", ["·", "·", "·", "·", "2", "3"]), 2, 9, 0.56)
     b += path("M0 0 L-50 -12 L-50 142 L0 130 Z", METAL_L, p)
     return b
 
@@ -80,10 +92,10 @@ def table(p, st):
     b = rect(0, 120, 400, 26, WOOD_L, p, rx=6)
     b += rect(20, 146, 360, 90, WOOD, p)
     b += rect(30, 236, 28, 120, WOOD_D, p) + rect(342, 236, 28, 120, WOOD_D, p)
-    if st in ("room", "roomnocandle"):
+    if st in ("room", "roomnocandle", "roomopen"):
         if st == "room":
             b += group(candle_holder(p, "unlit"), 140, -60)
-        b += group(cover_b(p, "closed"), 80, 156)
+        b += group(cover_b(p, "far" if st == "roomopen" else "closed"), 80, 156)
     return b
 
 
@@ -99,11 +111,25 @@ def candle_holder(p, st):
     return b
 
 
+# The candle on the table, drawn at this part of the table's scale, so that it is as large there
+# as where it stands in the niche.
+CANDLE_ON_TABLE = 2 / 3
+CANDLE_AT = (200 - 60 * CANDLE_ON_TABLE, 120 - 176 * CANDLE_ON_TABLE)  # table coordinates
+
+
 def niche(p, st):
     b = path("M0 260 L0 100 Q0 0 150 0 Q300 0 300 100 L300 260 Z", WOOD_D, p)
-    inside = "#2b1d14" if st != "lit" else "#7a5430"
+    lit = st in ("lit", "litfar")
+    inside = "#2b1d14" if not lit else "#7a5430"
     b += path("M20 260 L20 104 Q20 20 150 20 Q280 20 280 104 L280 260 Z", inside, p)
     b += rect(-10, 250, 320, 20, WOOD, p)
+    if st == "litfar":
+        # from across the room: something is written at the back, too small to make out
+        b += circle(150, 150, 120, "#fde68a", p, stroke=None, extra='opacity="0.25"')
+        b += group(candle_holder(Pen(p.k * 0.6), "lit"), 124, 140, 0.6)
+        for i in range(7):
+            b += line(34 + i * 36, 80, 50 + i * 36, 80, p, stroke=CREAM, sw=3)
+        return b
     if st == "lit":
         b += circle(150, 150, 120, "#fde68a", p, stroke=None, extra='opacity="0.25"')
         b += group(candle_holder(Pen(p.k * 0.6), "lit"), 124, 140, 0.6)
@@ -149,15 +175,10 @@ def strongbox(p, st):
 
 def door2_view(p, st):
     """The door's lock close: a bolt (rusted, then oiled) and a chain with a padlock."""
-    b = rect(0, 0, 560, 380, "#8a4f24", p, stroke=None)
-    # the door's planks and the iron bands across them
-    for i in range(7):
-        b += rect(i * 80, 0, 80, 380, "#8a4f24" if i % 2 else "#93562a", p, stroke="#5b3518", sw=2)
-        b += path(f"M{i*80+22} 60 q10 30 0 60 M{i*80+50} 250 q-8 24 0 50", "none", p, stroke="#6e3d1c", sw=2)
-    for y in (40, 318):
-        b += rect(0, y, 560, 22, METAL_D, p, stroke=DARK, sw=2)
-        for x in range(30, 560, 100):
-            b += circle(x, y + 11, 5, METAL_L, p, sw=1.5)
+    # the middle of the room's door leaf: the rail between its two panels
+    b = rect(0, 0, 560, 380, DOOR2, p, stroke=None)
+    b += rect(40, -30, 480, 110, "none", p, sw=4) + rect(40, 330, 480, 110, "none", p, sw=4)
+    b += circle(530, 230, 22, BRASS, p)
     # the bolt: a keeper on the frame, the bar, its knob
     b += rect(300, 120, 200, 70, METAL_D, p, rx=8) + rect(316, 132, 168, 46, "#3a4048", p, rx=5)
     b += rect(190, 140, 200, 30, METAL_L if st != "rust" else "#9a8f86", p, rx=6)
@@ -201,14 +222,14 @@ def build(scene, views):
         return wall(p1, W, H, WALL, TRIM, floor)
 
     # clips --------------------------------------------------------------
-    kinds.pickup_spot(scene, "Symbol2_138", 7, 100)
+    kinds.pickup_spot(scene, "Symbol2_138", 7, 100 * SHELF_K)
 
     c = scene.clip("Symbol72copy_140", 3)  # the candle
-    k = 1.2
+    k = 1.2 * CANDLE_ON_TABLE
     kinds.frames_pics(c, "room2", candle_holder, k, 120, 190,
                       [((1, 1), "unlit"), ((2, 2), "lit"), ((3, 3), "holder")])
-    c.hit("hit", 0, -60 * k, 120 * k, 250 * k, span=(1, 1), hand=False)
-    kinds.pt1_item(c, 8, 60 * k - 70, 110 * k - 120, 140, (3, 3))
+    c.hit("hit", -20, -60 * k - 20, 120 * k + 40, 250 * k + 20, span=(1, 1), hand=False)
+    kinds.pt1_item(c, 8, 60 * k - 50, 110 * k - 86, 100, (3, 3))
 
     c = scene.clip("Symbol11_131", 2)  # the niche
     k = 1.3
@@ -223,24 +244,24 @@ def build(scene, views):
         c.hit(f"N{i+1}", x, 130 * k, 76 * k, 96 * k, span=(1, 1))
     kinds.pt1_item(c, 9, 200 * k - 65, 20, 130, (2, 2))
 
-    for cls, fn, w, h, k in (("Symbol6copy4_109", cover_a, 280, 110, 1.0),
+    for cls, fn, w, h, k in (("Symbol6copy4_109", cover_a, 280, 110, SHELF_K),
                              ("Symbol7copy6_103", cover_b, 240, 180, 1.2),
                              ("Symbol9_111", cover_c, 240, 130, 1.0)):
         c = scene.clip(cls, 2)
         kinds.frames_pics(c, "room2", fn, k, w, h, [((1, 1), "closed"), ((2, 2), "open")])
         if cls == "Symbol7copy6_103":
             c.hit("mc", 0, 0, w * k, 70 * k, span=(1, 1))
-            c.hit("mc", 0, 0, w * k, 110 * k, span=(2, 2))
+            c.hit("mc", 0, 0, w * k, 180 * k, span=(2, 2))  # the note and the drawer's front
         elif cls == "Symbol6copy4_109":
             c.hit("mc", 0, 0, w * k, h * k, span=(1, 1))
-            c.hit("mc", -60 * k, -14 * k, 60 * k, 138 * k, span=(2, 2))
+            c.hit("mc", -60 * k - 4, -14 * k, 60 * k + 8, 138 * k, span=(2, 2))
         else:
             c.hit("mc", 0, 0, w * k, h * k, span=(1, 1))
             c.hit("mc", -50 * k, -12 * k, 50 * k, 154 * k, span=(2, 2))
 
     c = scene.clip("Symbol10_119", 3)  # the six-dial strongbox
     k = 1.0
-    kinds.digit_display(scene, "s1Digit2", 60, 84)
+    kinds.digit_display(scene, "s1Digit2", 60, 84, tappable=False)  # the + buttons turn them
     kinds.frames_pics(c, "room2", strongbox, k, 520, 340, [((1, 1), "closed"), ((2, 3), "open")])
     for i in range(6):
         x = 48 + i * 74
@@ -264,7 +285,7 @@ def build(scene, views):
     dw, dh = 150, 300
     c = scene.clip("Symbol3copy17_114", 10)  # the exit door
     c.pic("room2/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
-    c.pic("room2/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#7a4a2a", "ring"), span=(1, 9),
+    c.pic("room2/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, DOOR2, "ring"), span=(1, 9),
           keys=[{"frame": 3, "scaleX": 1}, {"frame": 9, "scaleX": 0.12}])
     c.pic("room2/exit_rust.svg", dw, dh, rust_overlay(p1, dw, dh), span=(1, 1))
     c.pic("room2/exit_chain.svg", dw, dh, chain_overlay(p1, dw, dh), span=(1, 2))
@@ -282,18 +303,32 @@ def build(scene, views):
               ("zoom12", strongbox, "closed", 680, 290, 0.3, 520, 340)]
     # (the niche lights once the Candle stands in it, when its clue has already been read)
     states = {"zoom9": ("S1RoomChest2", "open"), "zoom12": ("S1RoomStrongbox2", "open"),
-              "zoom11": ("S1RoomNiche2", "lit")}
+              "zoom11": ("S1RoomNiche2", "litfar"), "zoom8": ("S1RoomShelf2", "roomopen"),
+              "zoom10": ("S1RoomTable2", "roomopen")}
+    # what lies inside once open, small, until taken (the things' own coordinates)
+    inside = {"zoom9": ("S1RoomPump2", 9, 200 - 65 / 1.2, 20 / 1.2, 130 / 1.2),
+              "zoom12": ("S1RoomCutter2", 6, 200, 100, 130)}
     for name, fn, st, x, y, k, w, h in places:
-        if name in states:
-            cls, opened = states[name]
-            kinds.room_state(scene, v, "room2", cls, fn, k, w, h, x, y, st, opened)
-            continue
-        bg += group(fn(Pen(k), "roomnocandle" if name == "zoom10" else st), x, y, k)
+        cls, opened = states[name]
+        c = kinds.room_state(scene, v, "room2", cls, fn, k, w, h, x, y,
+                             "roomnocandle" if name == "zoom10" else st, opened)
+        if name in inside:
+            icls, item, lx, ly, size = inside[name]
+            kinds.room_item(scene, icls, item, size * k,
+                            lambda n, icls, c=c, k=k, lx=lx, ly=ly: c.clip(n, icls, lx * k, ly * k, span=(2, 2)))
+        if name == "zoom8":
+            kinds.room_item(scene, "S1RoomLighter2", 7, 100 * k,
+                            lambda n, icls: v.place(n, icls, x + LIGHTER_AT[0] * k, y + LIGHTER_AT[1] * k))
         if name == "zoom10":
             # the candle stands on the table until it is taken
-            kinds.room_state(scene, v, "room2", "S1RoomCandle2", candle_holder, k, 120, 190,
-                             x + 140 * k, y - 60 * k, "unlit", "holder")
-    bg += group(cover_c(Pen(0.3), "closed"), 700, 220, 0.3)
+            kc = k * CANDLE_ON_TABLE
+            cc = kinds.room_state(scene, v, "room2", "S1RoomCandle2", candle_holder, kc, 120, 190,
+                                  x + CANDLE_AT[0] * k, y + CANDLE_AT[1] * k, "unlit", "holder")
+            # lit by the Lighter, it burns there until it is taken
+            kinds.room_state(scene, v, "room2", "S1RoomCandleLit2", candle_holder, kc, 120, 190, 0, 0,
+                             "unlit", "lit", into=cc, on=1)
+    kinds.room_state(scene, v, "room2", "S1RoomWallbox2", cover_c, 0.3, 240, 130, 700, 220,
+                     "closed", "far")
     bg += rect(670, 392, 178, 28, WOOD_D, p1)
     v.bg("room2/main2.svg", bg)
     for name, fn, st, x, y, k, w, h in places:
@@ -304,19 +339,23 @@ def build(scene, views):
     v.place("door", "Symbol3copy17_114", 490, 120)
 
     v = views.zoom("zoom8", "main2")
-    v.bg("room2/zoom8.svg", room_wall(None) + group(bookshelf(Pen(1.0), "none"), 220, -120, 1.0))
+    # the whole bookshelf, between the top of the view and the back button
+    sx, sy = (W - 400 * SHELF_K) / 2, 14
+    v.bg("room2/zoom8.svg", room_wall(None) + group(bookshelf(Pen(SHELF_K), "none"), sx, sy, SHELF_K))
     # the cupboard first, so that the lighter lies above its picture and takes every tap on it
-    v.place("cupboard", "Symbol6copy4_109", 220 + 60, -120 + 420)
-    v.place("lighter", "Symbol2_138", 220 + 240, -120 + 182 + 130)
+    v.place("cupboard", "Symbol6copy4_109", sx + 60 * SHELF_K, sy + 420 * SHELF_K)
+    v.place("lighter", "Symbol2_138", sx + LIGHTER_AT[0] * SHELF_K, sy + LIGHTER_AT[1] * SHELF_K)
 
     v = views.zoom("zoom9", "main2")
     v.bg("room2/zoom9.svg", room_wall(420))
     v.place("chest", "Symbol17_135", (W - 480) / 2, 150)
 
     v = views.zoom("zoom10", "main2")
-    v.bg("room2/zoom10.svg", room_wall(470) + group(table(Pen(1.2), "none"), 184, 120, 1.2))
-    v.place("candle", "Symbol72copy_140", 184 + 140 * 1.2, 120 + 120 * 1.2 - 176 * 1.2)
-    v.place("tabledrawer", "Symbol7copy6_103", 184 + 80 * 1.2, 120 + 150 * 1.2)
+    # the table stands high enough that its drawer, pulled out, stays clear of the back button
+    ty = 50
+    v.bg("room2/zoom10.svg", room_wall(470) + group(table(Pen(1.2), "none"), 184, ty, 1.2))
+    v.place("candle", "Symbol72copy_140", 184 + CANDLE_AT[0] * 1.2, ty + CANDLE_AT[1] * 1.2)
+    v.place("tabledrawer", "Symbol7copy6_103", 184 + 80 * 1.2, ty + 150 * 1.2)
 
     v = views.zoom("zoom11", "main2")
     v.bg("room2/zoom11.svg", room_wall(None))
@@ -328,5 +367,5 @@ def build(scene, views):
     v.place("wallbox", "Symbol9_111", 594, 150)
 
     v = views.zoom("zoom13", "main2")
-    v.bg("room2/zoom13.svg", rect(0, 0, W, H, "#8a4f24", p1, stroke=None))
+    v.bg("room2/zoom13.svg", rect(0, 0, W, H, DOOR2, p1, stroke=None))
     v.place("door2", "Symbol3copy2_262", (W - 560) / 2, 60)

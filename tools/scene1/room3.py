@@ -83,7 +83,8 @@ def radio(p, st):
 def tv(p, st):
     b = rect(40, 300, 380, 30, WOOD_D, p, rx=6)
     b += rect(0, 0, 460, 300, DARK, p, rx=22)
-    scr = {"nocable": "#3d454f", "off": "#3d454f", "nopower": "#2f353d", "clue": "#fff6e0"}[st]
+    scr = {"nocable": "#3d454f", "off": "#3d454f", "nopower": "#2f353d", "clue": "#fff6e0",
+           "cluefar": "#fff6e0"}[st]
     b += rect(28, 26, 340, 248, scr, p, rx=14)
     b += circle(414, 70, 18, RED if st in ("nocable", "off") else GREEN, p)  # the power button
     b += text(414, 108, "POWER", 13, fill=CREAM)
@@ -97,6 +98,10 @@ def tv(p, st):
         b += path("M190 80 L160 150 L190 150 L170 210 L230 130 L200 130 L220 80 Z", "#6b7480", p,
                   stroke="#8a939e", sw=3)
         b += line(150, 200, 250, 90, p, stroke="#c0392b", sw=10)
+    if st == "cluefar":
+        # from across the room: the screen is lit with something on it, too small to make out
+        for i in range(3):
+            b += line(120, 80 + i * 64, 320, 80 + i * 64, p, stroke="#e2d4b4", sw=4)
     if st == "clue":
         b += emblem("diamond", 66, 64, 22, p)
         for i in range(9):
@@ -111,12 +116,18 @@ def tv(p, st):
 
 
 def toolbox(p, st):
+    """An open tool tray, seen from a little above: its inside holds the tools."""
     b = rect(0, 60, 400, 160, RED, p, rx=10)
     b += rect(0, 60, 400, 30, "#a8432f", p, rx=6)
     b += path("M150 60 L150 20 L250 20 L250 60", "none", p, sw=14)
     b += path("M150 60 L150 20 L250 20 L250 60", "none", p, stroke=METAL_D, sw=8)
-    b += rect(180, 120, 40, 24, METAL_L, p, rx=4)
+    b += rect(12.5, 90, 360, 100, "#4a2a12", p, rx=6)
     return b
+
+
+# Where the close-up shows the tools in the tray (toolbox coordinates) and how large.
+TOOLS_AT = {"cutter": (60, 75), "screwdriver": (247.5, 75)}
+TOOL_SIZE = 75
 
 
 def plate(p, st):
@@ -177,7 +188,7 @@ def build(scene, views):
     kinds.pt1_item(c, 11, 150 * k - 60, 150 * k - 60, 120, (3, 3))
 
     c = scene.clip("Symbol28copy3_149", 4)  # tv
-    k = 1.15
+    k = 1.0
     kinds.frames_pics(c, "room3", tv, k, 460, 330,
                       [((1, 1), "nocable"), ((2, 2), "off"), ((3, 3), "nopower"), ((4, 4), "clue")])
     c.hit("hit", 0, 0, 460 * k, 300 * k, span=(1, 1), hand=False)
@@ -217,14 +228,38 @@ def build(scene, views):
               ("zoom17", tv, "nocable", 258, 224, 0.4, 460, 330),
               ("zoom18", toolbox, "closed", 660, 440, 0.34, 400, 220),
               ("zoom19", plate, "screwed", 680, 150, 0.34, 300, 300)]
-    states = {"zoom16": ("S1RoomRadio3", "cut"), "zoom19": ("S1RoomPlate3", "lock")}
+    states = {"zoom16": ("S1RoomRadio3", "cut"), "zoom19": ("S1RoomPlate3", "lock"),
+              "zoom15": ("S1RoomFusebox3", "on"), "zoom17": ("S1RoomTv3", "off")}
     for name, fn, st, x, y, k, w, h in places:
-        if name in states:
-            cls, opened = states[name]
-            kinds.room_state(scene, v, "room3", cls, fn, k, w, h, x, y, st, opened)
-        else:
+        if name not in states:
             bg += group(fn(Pen(k), st), x, y, k)
+            continue
+        cls, opened = states[name]
+        c = kinds.room_state(scene, v, "room3", cls, fn, k, w, h, x, y, st, opened)
+        # later states, each shown on the frame 2 of the one before (scenes/scene1/room_states.cpp)
+        if name == "zoom15":  # the lever, once the cover is open
+            kinds.room_state(scene, v, "room3", "S1RoomLever3", fn, k, w, h, 0, 0, "on", "off", into=c)
+        if name == "zoom17":  # switched on; then the clue, or a dead screen while the power is off
+            on = kinds.room_state(scene, v, "room3", "S1RoomTvOn3", fn, k, w, h, 0, 0, "off", "cluefar",
+                                  into=c)
+            kinds.room_state(scene, v, "room3", "S1RoomTvPower3", fn, k, w, h, 0, 0, "cluefar", "nopower",
+                             into=on)
+        if name == "zoom16":  # the Wire in the opened radio
+            kinds.room_item(scene, "S1RoomWire3", 11, 100 * k,
+                            lambda n, icls: c.clip(n, icls, 100 * k, 100 * k, span=(2, 2)))
+        if name == "zoom19":  # the set lock solved: Key 13 behind it
+            op = kinds.room_state(scene, v, "room3", "S1RoomPlateOpen3", fn, k, w, h, 0, 0, "lock", "empty",
+                                  into=c)
+            kinds.room_item(scene, "S1RoomKey13", 13, 140 / 1.2 * k,
+                            lambda n, icls: op.clip(n, icls, (150 - 70 / 1.2) * k, (150 - 70 / 1.2) * k,
+                                                    span=(2, 2)))
     v.bg("room3/main3.svg", bg)
+    # the tools in the tray, as in the close-up, until they are taken
+    tx, ty, tk = 660, 440, 0.34
+    for name, cls, item in (("cutter", "S1RoomCutter3", 6), ("screwdriver", "S1RoomDriver3", 12)):
+        kinds.room_item(scene, cls, item, TOOL_SIZE * tk,
+                        lambda n, icls, name=name: v.place(n, icls, tx + TOOLS_AT[name][0] * tk,
+                                                           ty + TOOLS_AT[name][1] * tk))
     # Key 10 on its hook, as in the close-up, until it is taken
     kk = 0.42 * KEY10_SIZE / 100
     kinds.room_state(scene, v, "room3", "S1RoomKey3",
@@ -247,14 +282,15 @@ def build(scene, views):
     v.place("radio", "Symbol8copy6_167", (W - 480) / 2, 90)
 
     v = views.zoom("zoom17", "main3")
-    v.bg("room3/zoom17.svg", room_wall(430) + rect(120, 450, 608, 60, WOOD, p1))
-    v.place("tv", "Symbol28copy3_149", (W - 530) / 2, 70)
+    # the cabinet under the television ends above the back button
+    v.bg("room3/zoom17.svg", room_wall(430) + rect(120, 390, 608, 56, WOOD, p1)
+         + rect(140, 400, 276, 36, WOOD_L, p1) + rect(432, 400, 276, 36, WOOD_L, p1))
+    v.place("tv", "Symbol28copy3_149", (W - 460) / 2 - 12, 60)
 
     v = views.zoom("zoom18", "main3")
-    v.bg("room3/zoom18.svg", room_wall(300) + group(toolbox(Pen(1.6), "open"), 104, 60, 1.6)
-         + rect(104 + 20, 60 + 90 * 1.6, 360 * 1.6, 100 * 1.6, "#4a2a12", p1, rx=10))
-    v.place("cutter", "Symbol4_179", 200, 180)
-    v.place("screwdriver", "Symbol5_177", 500, 180)
+    v.bg("room3/zoom18.svg", room_wall(300) + group(toolbox(Pen(1.6), "open"), 104, 60, 1.6))
+    for name, cls in (("cutter", "Symbol4_179"), ("screwdriver", "Symbol5_177")):
+        v.place(name, cls, 104 + TOOLS_AT[name][0] * 1.6, 60 + TOOLS_AT[name][1] * 1.6)
 
     v = views.zoom("zoom19", "main3")
     v.bg("room3/zoom19.svg", room_wall(None))

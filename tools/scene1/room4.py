@@ -32,7 +32,7 @@ def book(p, st):
     if page is None:
         return b
     # the page turns at its right edge: say so there
-    b += text(138, 310, f"page {page} / 3", 16, fill="#8a7a5a")
+    b += text(138, 310, f"page {page} / 3", 16, fill="#6b5a3a")
     b += text(486, 310, "tap to turn ▶", 18, fill="#5b4a2a", anchor="end")
     if page == 1:
         lines = ["My notebook", "", "The box on the", "shelf has a", "triangle on it."]
@@ -65,6 +65,8 @@ def cabinet_heart(p, st):
     b += path("M20 20 L-50 0 L-50 300 L20 280 Z", WOOD_L, p)
     if st == "clue":
         b += group(note(Pen(p.k * 0.62), 420, 240, "square", ["5", "4", "·", "·"]), 30, 76, 0.62)
+    if st == "cluefar":
+        b += group(far_note(Pen(p.k * 0.62), 420, 240, "square", 4), 30, 76, 0.62)
     return b
 
 
@@ -77,7 +79,7 @@ def blackboard(p, st):
         for i, cch in enumerate(["?", "?", "2", "3"]):
             x = 130 + i * 100
             b += rect(x, 140, 80, 110, "none", p, rx=8, stroke=chalk, sw=3)
-            b += text(x + 40, 228, cch, 70, fill=chalk if cch != "?" else "#8fa898")
+            b += text(x + 40, 228, cch, 70, fill=chalk if cch != "?" else "#a9c0b0")
             b += text(x + 40, 130, str(i + 1), 18, fill="#a9c0b0")
         # the note stands at the top, clear of the back button below the board
         b += text(330, 84, "the last two digits", 24, fill=chalk, weight="normal")
@@ -208,10 +210,19 @@ def build(scene, views):
               ("zoom34", clock, "", 400, 10, 0.35, 200, 200),
               ("zoom35", plant, "", 710, 150, 0.45, 200, 300)]
     states = {"zoom22": "S1RoomBox4", "zoom23": "S1RoomCabinet4", "zoom25": "S1RoomSafe4"}
+    # the keys inside once open, small, until taken (the things' own coordinates, size)
+    inside = {"zoom22": ("S1RoomKey14", 14, 150 - 65 / 1.3, 120 - 65 / 1.3, 100),
+              "zoom25": ("S1RoomKey15", 15, 150, 140, 140)}
     for name, fn, st, x, y, k, w, h in places:
         if name in states:
             # the heart cabinet seen open from the room: its note is too small to read there
-            kinds.room_state(scene, v, "room4", states[name], fn, k, w, h, x, y, st, "open")
+            c = kinds.room_state(scene, v, "room4", states[name], fn, k, w, h, x, y, st,
+                                 "cluefar" if name == "zoom23" else "open")
+            if name in inside:
+                icls, item, lx, ly, size = inside[name]
+                kinds.room_item(scene, icls, item, size * k,
+                                lambda n, icls, c=c, k=k, lx=lx, ly=ly: c.clip(n, icls, lx * k, ly * k,
+                                                                               span=(2, 2)))
         else:
             bg += group(fn(Pen(k), st), x, y, k)
     v.bg("room4/main4.svg", bg)
@@ -232,7 +243,8 @@ def build(scene, views):
     v.place("self3", "Symbol44_196", (W - 384) / 2, 70)
 
     v = views.zoom("zoom24", "main4")
-    v.bg("room4/zoom24.svg", room_wall(None) + group(blackboard(Pen(1.3), "full"), (W - 728) / 2, 60, 1.3))
+    # the whole board between the shell's buttons and the back button
+    v.bg("room4/zoom24.svg", room_wall(None) + group(blackboard(Pen(1.05), "full"), (W - 588) / 2, 70, 1.05))
 
     v = views.zoom("zoom25", "main4")
     v.bg("room4/zoom25.svg", room_wall(440))

@@ -24,6 +24,10 @@ import room1
 from room3 import lock_plate3
 
 WALL, TRIM = "#ecc9cc", "#d4a2a8"
+# Where the close-ups show the things to take, in the coordinates of what they lie on, and how
+# large: the room view draws them there too, at the room's scale.
+TRAY_AT, TRAY_SIZE = (189.3, -50), 121.4  # on the coffee table
+BRUSH_AT, BRUSH_SIZE = (460, 258), 100  # beside the fireplace
 
 
 def coffee_table(p, st):
@@ -93,6 +97,15 @@ def dusty_tray(p, st):
     return b
 
 
+def box_with_note(p, st):
+    """The triangle box; opened, the sequence note lies in it (unreadable from the room)."""
+    if st != "notefar":
+        return room1.safe(p, st, "triangle")
+    k = 1 / 1.3  # the note's place in the box's clip, which is drawn at 1.3
+    return room1.safe(p, "open", "triangle") + group(far_note(Pen(p.k * k), 300, 180, "circle", 4),
+                                                     45 * k, 60 * k, k)
+
+
 def build(scene, views):
     W, H = V["w"], V["h"]
     p1 = Pen(1)
@@ -101,8 +114,8 @@ def build(scene, views):
     def room_wall(floor):
         return wall(p1, W, H, WALL, TRIM, floor)
 
-    kinds.pickup_spot(scene, "Symbol7_248", 17, 170)
-    kinds.pickup_spot(scene, "Symbol6_233", 16, 120)
+    kinds.pickup_spot(scene, "Symbol7_248", 17, TRAY_SIZE * 1.4)
+    kinds.pickup_spot(scene, "Symbol6_233", 16, BRUSH_SIZE)
     kinds.pickup_spot(scene, "Symbol25_268", 18, 130)
 
     c = scene.clip("Symbol47_276", 2)  # tray in iner3
@@ -159,29 +172,39 @@ def build(scene, views):
               ("zoom30", bookcase, "", 700, 170, 0.5, 280, 420)]
     for name, fn, st, x, y, k, w, h in places:
         if name == "zoom29":
-            kinds.room_state(scene, v, "room5", "S1RoomBox5", fn, k, w, h, x, y, st, "open")
+            kinds.room_state(scene, v, "room5", "S1RoomBox5", box_with_note, k, w, h, x, y, st, "notefar")
         else:
             bg += group(fn(Pen(k), st), x, y, k)
     v.bg("room5/main5.svg", bg)
+    # the Ash Tray on the coffee table and the Brush by the fireplace, until taken
+    for cls, item, (tx, ty, tk), (lx, ly), size in (
+            ("S1RoomTray5", 17, (150, 400, 0.5), TRAY_AT, TRAY_SIZE),
+            ("S1RoomBrush5", 16, (20, 160, 0.46), BRUSH_AT, BRUSH_SIZE)):
+        kinds.room_item(scene, cls, item, size * tk,
+                        lambda n, icls, tx=tx, ty=ty, tk=tk, lx=lx, ly=ly: v.place(n, icls, tx + lx * tk,
+                                                                                ty + ly * tk))
     for name, fn, st, x, y, k, w, h in places:
         v.hot(name, x, y, max(w * k, 48), max(h * k, 48))  # the fireplace's whole front, fire too
     v.place("door", "Symbol15copy3_245", 520, 120)
     v.place("panel", "Symbol46copy3_266", 300, 120)
 
     v = views.zoom("zoom27", "main5")
-    v.bg("room5/zoom27.svg", room_wall(250) + group(coffee_table(Pen(1.4), ""), (W - 700) / 2, 220, 1.4))
-    v.place("ashtray", "Symbol7_248", W / 2 - 85, 150)
+    tx, ty = (W - 700) / 2, 220
+    v.bg("room5/zoom27.svg", room_wall(250) + group(coffee_table(Pen(1.4), ""), tx, ty, 1.4))
+    v.place("ashtray", "Symbol7_248", tx + TRAY_AT[0] * 1.4, ty + TRAY_AT[1] * 1.4)
 
     v = views.zoom("zoom28", "main5")
-    v.bg("room5/zoom28.svg", room_wall(470) + group(fireplace(Pen(1.2), ""), (W - 672) / 2, 20, 1.2))
-    v.place("brush", "Symbol6_233", 640, 330)
+    # the whole fireplace between the shell's buttons and the back button
+    fx, fy = (W - 560) / 2, 70
+    v.bg("room5/zoom28.svg", room_wall(470) + group(fireplace(Pen(1.0), ""), fx, fy, 1.0))
+    v.place("brush", "Symbol6_233", fx + BRUSH_AT[0], fy + BRUSH_AT[1])
 
     v = views.zoom("zoom29", "main5")
     v.bg("room5/zoom29.svg", room_wall(None) + rect(0, 402, W, 30, WOOD, p1))
     v.place("box", "Symbol12copy3_235", (W - 390) / 2, 90)
 
     v = views.zoom("zoom30", "main5")
-    v.bg("room5/zoom30.svg", room_wall(None) + group(bookcase(Pen(1.2), ""), (W - 336) / 2, 20, 1.2))
+    v.bg("room5/zoom30.svg", room_wall(None) + group(bookcase(Pen(1.0), ""), (W - 280) / 2, 24, 1.0))
 
     v = views.zoom("zoom31", "main5")
     v.bg("room5/zoom31.svg", rect(0, 0, W, H, "#8e4a5a", p1, stroke=None)

@@ -24,6 +24,7 @@ LEVEL = {}
 LEVEL[1] = [
     "# The room shows its chest, safe and cabinet shut.",
     "? expect frame s1RoomChest1 1", "? expect frame s1RoomSafe1 1", "? expect frame s1RoomCabinet1 1",
+    "? expect frame s1RoomDesk1 1", "? expect frame s1RoomPainting1 1", "? expect frame s1RoomLens1 1",
     "# The desk: open the drawer, take the Handle and the Magnifier.",
     "reach drawer", "? expect view zoom1",
     "tap drawer/mc", "? expect flag open1 true", "? expect sound cap",
@@ -55,12 +56,15 @@ LEVEL[1] = [
     "reach door1", "drag pos1 door1/hit", "? expect flag key_hit1 true", "? expect view main1",
     "# What was opened shows open from the room.",
     "? expect frame s1RoomChest1 2", "? expect frame s1RoomSafe1 2", "? expect frame s1RoomCabinet1 2",
+    "? expect frame s1RoomDesk1 2", "? expect frame s1RoomPainting1 2", "? expect frame s1RoomLens1 2",
+    "? expect frame s1RoomDesk1/s1RoomHandle1 2", "? expect frame s1RoomCabinet1/s1RoomKey1 2",
     "? expect flag open8 true", "? expect sound dooropen",
     "tap door/mc",
 ]
 
 LEVEL[2] = [
     "# The bookshelf: the Lighter, and the cupboard with the first two dials.",
+    "? expect frame s1RoomLighter2 1", "? expect frame s1RoomShelf2 1",
     "reach lighter", "tap lighter/pt1", "? expect item 7",
     "tap cupboard/mc", "? expect flag open2 true", "? expect flag Clue3_saw true",
     "# The candle: lit with the Lighter, then taken; the drawer below holds dials 3 and 4.",
@@ -84,6 +88,9 @@ LEVEL[2] = [
     "drag pos1 door2/hit1", "? expect flag cutter_hit2 true", "? expect view main2",
     "# The candle is gone from the table; the chest and the strongbox show open.",
     "? expect frame s1RoomCandle2 2", "? expect frame s1RoomNiche2 2", "? expect frame s1RoomChest2 2", "? expect frame s1RoomStrongbox2 2",
+    "# The shelf's cupboard, the table's drawer and the wall box show open; the Lighter is gone.",
+    "? expect frame s1RoomShelf2 2", "? expect frame s1RoomTable2 2", "? expect frame s1RoomWallbox2 2",
+    "? expect frame s1RoomLighter2 2",
     "? expect flag open9 true", "? expect frame door 10",
     "tap door/mc",
 ]
@@ -110,6 +117,9 @@ LEVEL[3] = [
     "tap plate/pt1", "? expect item 13",
     "reach door3", "drag pos1 door3/hit", "? expect view main3",
     "? expect frame s1RoomKey3 2", "? expect frame s1RoomRadio3 2", "? expect frame s1RoomPlate3 2", "? expect flag open10 true",
+    "# The fuse box shows its lever up, the television its lit screen, the tray no tools.",
+    "? expect frame s1RoomFusebox3/s1RoomLever3 1", "? expect frame s1RoomTv3/s1RoomTvOn3/s1RoomTvPower3 1",
+    "? expect frame s1RoomCutter3 2", "? expect frame s1RoomDriver3 2",
     "tap door/mc",
 ]
 
@@ -130,11 +140,13 @@ LEVEL[4] = [
     "? expect flag puzzlesolved7 true", "tap keypad/pt1", "? expect item 15",
     "reach door4", "drag pos1 door4/hit", "? expect view main4",
     "? expect frame s1RoomBox4 2", "? expect frame s1RoomCabinet4 2", "? expect frame s1RoomSafe4 2", "? expect flag open11 true",
+    "? expect frame s1RoomBox4/s1RoomKey14 2", "? expect frame s1RoomSafe4/s1RoomKey15 2",
     "tap door/mc",
 ]
 
 LEVEL[5] = [
-    "# The Ash Tray and the Brush.",
+    "# The Ash Tray and the Brush, drawn where they lie from the room too.",
+    "? expect frame s1RoomTray5 1", "? expect frame s1RoomBrush5 1",
     "reach ashtray", "tap ashtray/pt1", "? expect item 17",
     "reach brush", "tap brush/pt1", "? expect item 16",
     "# The Ash Tray opens full size; the Brush uncovers the engraving.",
@@ -149,6 +161,7 @@ LEVEL[5] = [
     "reach zoom32", "tap zoom32", "? expect view zoom32", "tap panel/N3", "tap panel/N6", "tap panel/N1", "tap panel/N5",
     "? expect flag puzzlesolved9 true", "tap key18/pt1", "? expect item 18",
     "reach door5", "drag pos1 door5/hit", "? expect view main5", "? expect frame s1RoomBox5 2", "? expect flag open12 true",
+    "? expect frame s1RoomTray5 2", "? expect frame s1RoomBrush5 2",
     "tap door/mc",
 ]
 

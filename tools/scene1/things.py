@@ -52,11 +52,24 @@ def note(p, w, h, emb, cells, title=None, tilt=0):
         body += rect(cx - cw / 2 + 5, h - 96, cw - 10, 70, "#fffdf6" if c != "·" else "#efe4cc", p,
                      rx=6, sw=2)
         body += text(cx, h - 40, c if c != "·" else "?", 46,
-                     fill=INK if c != "·" else "#b8a88a")
-        body += text(cx, h - 104, str(i + 1), 14, fill="#8a7a5a")
+                     fill=INK if c != "·" else "#6b5a3a")  # lighter than a digit, still 4.5:1
+        # the cell's place, at least 12 stage px high however small the note is drawn
+        body += text(cx, h - 104, str(i + 1), max(14, 12 / p.k), fill="#6b5a3a")
     if tilt:
         return f'<g transform="rotate({tilt} {w/2} {h/2})">{body}</g>'
     return body
+
+
+def far_note(p, w, h, emb, n):
+    """A note as seen from across the room: its emblem and its cells, the writing too small to
+    make out (the close-up is where it is read)."""
+    b = rect(0, 0, w, h, PAPER, p, rx=6) + emblem(emb, 34, 34, 18, p)
+    cw = min(70, (w - 40) / n)
+    x0 = (w - cw * n) / 2
+    for i in range(n):
+        b += rect(x0 + cw * i + 5, h - 96, cw - 10, 70, "#f3e8d0", p, rx=6, sw=2)
+        b += line(x0 + cw * i + 18, h - 60, x0 + cw * i + cw - 18, h - 60, p, stroke="#c9b995", sw=3)
+    return b
 
 
 def keyhole_plate(p, w, h, shape):

@@ -33,7 +33,7 @@ def main():
             rel, body, w, h = v.bgsrc
             scene.w.put(rel, w, h, body)
     kit.slot_and_flight(scene)
-    problems = kit.scene_clip(scene, views)
+    problems = kit.scene_clip(scene, views) + kit.covered_hits(scene)
     for pr in problems:
         print("layout:", pr)
     old = os.path.join(ROOT, "scene2.json")

@@ -11,6 +11,7 @@ V = {"x": 112, "y": 0, "w": 848, "h": 540}  # view area on stage
 W, H = V["w"], V["h"]
 SHELL_CORNER, BACK = _scene.SHELL_CORNER, _scene.BACK
 P1 = Pen(1)
+QMARK = "#6b6456"  # the "?" of a digit told elsewhere: plainly a question mark, not a digit
 
 
 # ---------------------------------------------------------------- backgrounds
@@ -46,7 +47,7 @@ def note(p, w, h, emb, cells, title=None):
         cx = x0 + cw * i + cw / 2
         q = c == "?"
         b += rect(cx - cw / 2 + 5, h - 98, cw - 10, 72, PAPER_D if q else CREAM, p, rx=8, sw=2)
-        b += text(cx, h - 40, c, 48, fill="#a9a292" if q else INK)
+        b += text(cx, h - 40, c, 48, fill=QMARK if q else INK)
     return b
 
 
@@ -185,7 +186,7 @@ def door_frame(p, w, h, trim):
     b = rect(-16, -16, w + 32, h + 16, trim, p)
     b += rect(0, 0, w, h, "#fff6cf", p)
     b += path(f"M0 {h} L{w*0.35} {h*0.45} L{w*0.65} {h*0.45} L{w} {h} Z", "#ffe58a", p, stroke=None)
-    b += text(w / 2, h * 0.3, "EXIT", 28, fill="#c89a1a")
+    b += text(w / 2, h * 0.3, "EXIT", 28, fill="#7a5a0c")
     return b
 
 
@@ -268,7 +269,7 @@ def scene_clip(scene, views):
         for kind, d in v.items:
             if kind == "clip":
                 e = OrderedDict(name=d["name"], clip=d["cls"], x=round(vx + d["x"], 1), y=round(d["y"], 1))
-                for key in ("scaleX", "scaleY"):
+                for key in ("scaleX", "scaleY", "mouseChildren"):
                     if key in d:
                         e[key] = d[key]
                 e["span"] = sp
@@ -296,13 +297,103 @@ def scene_clip(scene, views):
     return problems
 
 
-def room_state(scene, v, folder, cls, closed, opened, x, y, pad=80):
-    """A thing of the room view that shows itself open once its flag is set (a FlagFrame clip
-    bound in the level's table): `closed` and `opened` are drawings at room scale. Its
-    pictures take no pointer input, so the hotspot over it still answers."""
+def state_clip(scene, folder, cls, closed, opened, pad=80, inside=(), size=420):
+    """A display clip of two frames (a FlagFrame bound in the level's table): frame 1 `closed`,
+    frame 2 `opened`, drawings at their view's scale; either may be "" (nothing drawn).
+    `inside` are clips (name, class, x, y) that stand on frame 2 only: what lies in the opened
+    thing, or its next state. Its pictures take no pointer input, so a hotspot over it still
+    answers."""
     c = scene.clip(cls, 2)
-    size = 420
-    c.pic(f"{folder}/{cls}_1.svg", size, size, group(closed, pad, pad), x=-pad, y=-pad, span=(1, 1))
-    c.pic(f"{folder}/{cls}_2.svg", size, size, group(opened, pad, pad), x=-pad, y=-pad, span=(2, 2))
+    for f, body in ((1, closed), (2, opened)):
+        if body:
+            c.pic(f"{folder}/{cls}_{f}.svg", size, size, group(body, pad, pad), x=-pad, y=-pad, span=(f, f))
+    for _, sub, x, y in inside:  # named after their class, clear of the names scripts use
+        c.clip(sub[0].lower() + sub[1:], sub, x, y, span=(2, 2), mouseChildren=False, mouse=False)
+    if not closed and not opened:
+        c.raw({"picture": f"{scene.w.prefix}start.svg", "x": 0, "y": 0, "w": 1, "h": 1, "mouse": False,
+               "alpha": 0})
+    return c
+
+
+def lying(scene, folder, cls, item, size):
+    """An item drawn small where it lies in a room view until it is taken: frame 1 the item,
+    frame 2 nothing (a FlagFrame on its taken flag)."""
+    return state_clip(scene, folder, cls, item_pic(item, Pen(size / 100), 0, 0, size), "", pad=0)
+
+
+def room_state(scene, v, folder, cls, closed, opened, x, y, pad=80, inside=(), size=420):
+    """A thing of the room view that shows itself open once its flag is set."""
+    c = state_clip(scene, folder, cls, closed, opened, pad, inside, size)
     v.place(cls[0].lower() + cls[1:], cls, x, y)
     return c
+
+
+def room_button(scene, v, label):
+    """A button that shows the room `label` from a close-up (a hotspot named like the view it
+    opens): a small door over "ROOM" in the bottom-right corner, clear of the back and the
+    shell's buttons."""
+    cls = "S2RoomBtn"
+    if cls not in scene.clips:
+        c = scene.clip(cls, 1)
+        b = rect(0, 0, 76, 76, CREAM, P1, rx=14, sw=3)
+        b += rect(24, 10, 28, 40, TEAL, P1, rx=3, sw=2) + circle(46, 31, 3, MUSTARD, P1, sw=1)
+        b += text(38, 68, "ROOM", 15)
+        c.pic("items/room_button.svg", 76, 76, b)
+        c.hit("btn", 0, 0, 76, 76)
+    v.place(label, cls, W - 88, H - 88, mouseChildren=False)
+
+
+def _box(scene, ch):
+    """Box of a library child in its parent, over all its frames (a clip: the union of its
+    children)."""
+    if "w" in ch:
+        return (ch.get("x", 0), ch.get("y", 0), ch["w"], ch["h"])
+    c = scene.clips.get(ch.get("clip"))
+    if not c:
+        return None
+    boxes = [b for b in (_box(scene, k) for k in c.children) if b]
+    if not boxes:
+        return None
+    x0 = min(b[0] for b in boxes)
+    y0 = min(b[1] for b in boxes)
+    x1 = max(b[0] + b[2] for b in boxes)
+    y1 = max(b[1] + b[3] for b in boxes)
+    sx, sy = ch.get("scaleX", 1), ch.get("scaleY", 1)
+    return (ch.get("x", 0) + x0 * sx, ch.get("y", 0) + y0 * sy, (x1 - x0) * sx, (y1 - y0) * sy)
+
+
+def _nested_hits(scene, ch):
+    """The hit areas of a child (itself, or those of its clip at any depth), in its parent."""
+    if ch.get("hit"):
+        return [(ch["name"], ch["x"], ch["y"], ch["w"], ch["h"])]
+    c = scene.clips.get(ch.get("clip"))
+    if not c:
+        return []
+    sx, sy = ch.get("scaleX", 1), ch.get("scaleY", 1)
+    return [(ch.get("name", "") + "/" + n, ch.get("x", 0) + x * sx, ch.get("y", 0) + y * sy, w * sx, h * sy)
+            for k in c.children for n, x, y, w, h in _nested_hits(scene, k)]
+
+
+def covered_hits(scene):
+    """Hit areas with a picture or clip placed above them on the same frame: a picture that takes
+    no input still hands the pointer to its parent (over its whole box, drawn or not), so the hit
+    area under it never hears it."""
+    out = []
+    skip = ("pt1", "pt2", "name_bg", "name_txt", "inventory_mc", "upbtn", "downbtn")
+    for cls, c in scene.clips.items():
+        for f in range(1, c.frames + 1):
+            kids = [k for k in c.children if k.get("span", [1, c.frames])[0] <= f <= k.get("span", [1, c.frames])[1]]
+            kids = sorted(kids, key=lambda ch: 1 if ch.get("name") == "pt1" else 0)  # as the JSON orders them
+            for i, k in enumerate(kids):
+                for name, *a in _nested_hits(scene, k):
+                    for above in kids[i + 1:]:
+                        if above.get("hit") or above.get("name") in skip:
+                            continue
+                        sub = scene.clips.get(above.get("clip"))
+                        if sub and any(ch.get("name") == "pt1" and ch.get("mouse") is not False for ch in sub.children):
+                            continue  # a pickup spot of its own, meant to take the tap
+                        b = _box(scene, above)
+                        if b and _scene.overlap(a, b) and b[2] * b[3] > 4:
+                            what = above.get("name") or above.get("picture") or above.get("clip")
+                            out.append(f"{cls} frame {f}: {name} under {what}")
+    return sorted(set(out))

@@ -9,8 +9,8 @@
   zoom28 the chess table's drawer: knight lock, three dials; the Chess Board inside.
   zoom29 the clock: "hexagon 4 4 ? ?".  iner6 the Chess Board: "hexagon ? ? 3 3".
   zoom30 the hexagon safe: four dials; Symbol (moon) inside.
-  zoom31 the calendar: "star 3 7 5 3".  zoom32 the star keypad; Symbol (star) inside.
-  zoom39 the same keypad through the hatch (its keys do not answer).
+  zoom31 the calendar: "star 3 7 5 3".  zoom32 the star keypad; Symbol (star) inside; main5.
+  zoom39 the same keypad behind the hatch's bars (its keys do not answer).
   zoom33 the sun box: three dials; Symbol (sun) inside.
   zoom34 `candle`: the Fire Stick lights each; all lit, the wall reads "sun 4 7 8".
   zoom35 the Match Box.   zoom36 `plate`: moon, sun and star places; the Key behind.
@@ -30,7 +30,7 @@ def picture(p, digits=True):
     b = rect(0, 0, 420, 300, "#a07442", p, rx=8) + rect(20, 20, 380, 260, PAPER, p)
     b += emblem("knight", 80, 90, 40, p, fill=SLATE_D)
     for i, d in enumerate("462"):
-        b += rect(150 + i * 80, 130, 66, 90, CREAM, p, rx=8, sw=2) + text(183 + i * 80, 198, d if digits else "?", 60, fill=INK if digits else STEEL)
+        b += rect(150 + i * 80, 130, 66, 90, CREAM, p, rx=8, sw=2) + text(183 + i * 80, 198, d if digits else "?", 60, fill=INK if digits else QMARK)
     return b
 
 
@@ -61,9 +61,9 @@ def clock(p, digits=True):
 def calendar(p, digits=True):
     b = rect(0, 0, 380, 420, PAPER, p, rx=8)
     b += rect(0, 0, 380, 80, CORAL, p, rx=8) + rect(0, 60, 380, 20, CORAL, p, stroke=None)
-    b += emblem("star", 50, 40, 22, p, fill=MUSTARD) + text(210, 54, "KEYPAD", 34, fill=CREAM)
+    b += emblem("star", 50, 40, 22, p, fill=MUSTARD) + text(210, 54, "KEYPAD", 34, fill=DARK)
     for i, d in enumerate("3753"):
-        b += rect(30 + i * 84, 150, 72, 110, CREAM, p, rx=8, sw=2) + text(66 + i * 84, 232, d if digits else "?", 70, fill=INK if digits else STEEL)
+        b += rect(30 + i * 84, 150, 72, 110, CREAM, p, rx=8, sw=2) + text(66 + i * 84, 232, d if digits else "?", 70, fill=INK if digits else QMARK)
     for r in range(2):
         for cc in range(7):
             b += rect(24 + cc * 48, 300 + r * 50, 40, 40, "none", p, stroke=PAPER_D, sw=2)
@@ -85,8 +85,20 @@ def cupboard(p, st):
 
 
 def hatch(p):
-    return rect(0, 0, 120, 90, SLATE_D, p, rx=8) + rect(12, 12, 96, 66, "#3a4460", p, rx=6) + circle(96, 45, 7, MUSTARD, p) + \
-        "".join(rect(24 + (i % 3) * 18, 20 + (i // 3) * 13, 12, 9, STEEL_D, p, sw=1) for i in range(12))
+    """The side hatch: a barred window onto the back of the keypad (no keys of its own)."""
+    b = rect(0, 0, 120, 90, SLATE_D, p, rx=8) + rect(12, 12, 96, 66, "#3a4460", p, rx=6)
+    for i in range(5):
+        b += rect(20 + i * 18, 12, 6, 66, STEEL, p, sw=1)
+    return b
+
+
+def grille(p, w, h):
+    """Bars across the keypad as the hatch shows it: seen, not reached."""
+    b = ""
+    for i in range(7):
+        b += rect(10 + i * (w - 20) / 6 - 8, -10, 16, h + 20, STEEL, p, rx=4, sw=2)
+    b += rect(-10, -10, w + 20, 24, STEEL_D, p, rx=6, sw=2) + rect(-10, h - 14, w + 20, 24, STEEL_D, p, rx=6, sw=2)
+    return b
 
 
 def candle_pic(p, lit):
@@ -124,13 +136,13 @@ def build(scene, views):
 
     c = scene.clip("Symbol103copy_523", 20)
     sleeve = rect(0, 0, 460, 220, CORAL, P1, rx=12) + rect(60, 50, 340, 120, PAPER, P1, rx=8) + \
-        emblem("sun", 230, 110, 40, P1, fill=MUSTARD) + text(230, 205, "slide me", 20, fill=CREAM)
+        emblem("sun", 230, 110, 40, P1, fill=MUSTARD) + text(230, 205, "slide me", 20, fill=DARK)
     tray = rect(0, 0, 440, 200, "#e8c594", P1, rx=8) + rect(16, 16, 408, 168, "#c99a63", P1, rx=6)
     c.pic(f"{F}/tray.svg", 440, 200, tray, x=10, y=10, span=(2, 20),
-          keys=[{"frame": 2, "x": 10}, {"frame": 19, "x": 300}, {"frame": 20, "x": 300}])
+          keys=[{"frame": 2, "x": 10}, {"frame": 19, "x": 220}, {"frame": 20, "x": 220}])
     c.pic(f"{F}/sleeve.svg", 460, 220, sleeve)
     c.hit("mc", 0, 0, 460, 220, span=(1, 1))
-    pt1(c, 26, 560, 50, 120, (20, 20))
+    pt1(c, 26, 490, 50, 120, (20, 20))
 
     c = scene.clip("s2Candle", 2)
     c.pic(f"{F}/candle_off.svg", 100, 280, candle_pic(P1, False), span=(1, 1))
@@ -148,22 +160,31 @@ def build(scene, views):
     dial_lock(scene, F, "Symbol71_463", "knight", "#c99a63", 3, 3, 19, w=380, h=200)
     dial_lock(scene, F, "Symbol71copy_467", "hexagon", STEEL, 4, 3, 20)
     keypad(scene, F, "Symbol75_506", "star", frames=2, prize=21)
-    keypad(scene, F, "Symbol75copy_459", "star", frames=2, prize=21, live=False)
+    c = keypad(scene, F, "Symbol75copy_459", "star", frames=2, prize=21, live=False)
+    c.pic(f"{F}/grille.svg", 372, 430, group(grille(P1, 332, 390), 20, 20), x=-20, y=-20, span=(1, 1))
 
     c = scene.clip("Symbol77_474", 3)
     c.pic(f"{F}/plate.svg", 480, 300, plate(P1, "closed"), span=(1, 2),
           keys=[{"frame": 1, "alpha": 1}, {"frame": 2, "alpha": 0.6}])
     c.pic(f"{F}/plate_open.svg", 540, 320, group(plate(P1, "open"), 60, 20), x=-60, y=-20, span=(3, 3))
-    c.hit("hit", 0, 0, 480, 300, span=(1, 1), hand=False)
     for i, item in enumerate((20, 23, 21)):
         c.pic(f"{F}/placed_{item}.svg", 110, 110, item_pic(item, P1, 0, 0, 110), name=f"s{i+1}",
               x=90 + i * 150 - 55, y=95, span=(1, 2), alpha=0)
+    # Above the places, so that a Symbol released on the place drawn for it reaches the plate.
+    c.hit("hit", 0, 0, 480, 300, span=(1, 1), hand=False)
     pt1(c, 24, 180, 90, 120, (3, 3))
 
     c = scene.clip("Symbol47copy_480", 2)
     k = 0.6
     c.pic(f"{F}/cupboard_closed.svg", 300 * k, 440 * k, group(cupboard(Pen(k), "closed"), 0, 0, k), span=(1, 1))
     c.pic(f"{F}/cupboard_open.svg", 420 * k, 440 * k, group(cupboard(Pen(k), "open"), 60 * k, 0, k), x=-60 * k, span=(2, 2))
+    # Inside the open cupboard the keypad shows itself open once solved, the Symbol in it until
+    # it is taken.
+    kk = k * 0.5
+    lying(scene, F, "S2LieStar10", 21, 120 * kk)
+    state_clip(scene, F, "S2RoomKeypad10", "", group(keypad_face(Pen(kk), 332, 390, "star", "open"), 0, 0, kk),
+               inside=[("symbol", "S2LieStar10", 106 * kk, 185 * kk)])
+    c.clip("s2RoomKeypad10", "S2RoomKeypad10", 67 * k, 60 * k, span=(2, 2), mouseChildren=False, mouse=False)
     c.hit("mc", 10, 10, 160, 180, span=(1, 1))
     c.hit("zoom32", 10, 10, 160, 180, span=(2, 2))
     c.hit("zoom39", 54, 196, 72, 54)
@@ -183,11 +204,35 @@ def build(scene, views):
         group(candle_pic(Pen(0.22), False), 350 + (40 + i * 170) * 0.22, 262, 0.22) for i in range(3))
     bg += ellipse(330, 480, 130, 30, CORAL, P1) + ellipse(330, 480, 110, 22, "#f79b8e", P1, sw=2)
     v.bg(f"{F}/main5.svg", bg)
-    for cls, draw, x, y, k in (
-            ("S2RoomPlate10", plate, 340, 80, 0.2),
-            ("S2RoomSun10", lambda p, st: box_face(p, 360, 280, "sun", MUSTARD, st, 3), 520, 126, 0.2),
-            ("S2RoomSafe10", lambda p, st: box_face(p, 420, 300, "hexagon", STEEL, st, 4), 250, 340, 0.24)):
-        room_state(scene, v, F, cls, group(draw(Pen(k), "closed"), 0, 0, k), group(draw(Pen(k), "open"), 0, 0, k), x, y)
+    # What the room shows opened, lit or placed, and what lies there until it is taken.
+    for cls, item, size in (("S2LieKey10", 24, 24), ("S2LieSun10", 23, 24), ("S2LieMoon10", 20, 29),
+                            ("S2LieBoard10", 19, 26)):
+        lying(scene, F, cls, item, size)
+    kp = 0.2
+    for i, item in enumerate((20, 23, 21)):
+        state_clip(scene, F, f"S2RoomPlace10_{i+1}", "", item_pic(item, Pen(kp * 1.1), 0, 0, 110 * kp), pad=0)
+    for cls, draw, x, y, k, inside in (
+            ("S2RoomPlate10", plate, 340, 80, kp, [("key", "S2LieKey10", 36, 18)]),
+            ("S2RoomSun10", lambda p, st: box_face(p, 360, 280, "sun", MUSTARD, st, 3), 520, 126, 0.2,
+             [("symbol", "S2LieSun10", 24, 16)]),
+            ("S2RoomSafe10", lambda p, st: box_face(p, 420, 300, "hexagon", STEEL, st, 4), 250, 340, 0.24,
+             [("symbol", "S2LieMoon10", 36, 19)])):
+        room_state(scene, v, F, cls, group(draw(Pen(k), "closed"), 0, 0, k), group(draw(Pen(k), "open"), 0, 0, k), x, y,
+                   inside=inside)
+    # The plate's places fill as the Symbols go in; opened, the Key lies behind it.
+    for i in range(3):
+        scene.clips["S2RoomPlate10"].clip(f"s2RoomPlace10_{i+1}", f"S2RoomPlace10_{i+1}", 7 + 30 * i, 19, span=(1, 1),
+                                          mouseChildren=False, mouse=False)
+    # The chess table's drawer lock (as zoom28 shows it), the Chess Board in it until taken.
+    kc = 0.35 / 1.6
+    room_state(scene, v, F, "S2RoomChess10", group(box_face(Pen(kc), 380, 200, "knight", "#c99a63", "closed", 3), 0, 0, kc),
+               group(box_face(Pen(kc), 380, 200, "knight", "#c99a63", "open"), 0, 0, kc), 30 + 101 * 0.35,
+               300 + 44 * 0.35, inside=[("board", "S2LieBoard10", 28, 8)])
+    # Each candle lit in the room as in zoom34 (the numbers the flames cast read only there).
+    kk = 0.22
+    for i in range(3):
+        room_state(scene, v, F, f"S2RoomCandle10_{i+1}", "", group(candle_pic(Pen(kk), True), 0, 0, kk),
+                   350 + (40 + i * 170) * kk, 262)
     v.place("cupboard", "Symbol47copy_480", 484, 200)
     v.place("door3", "Symbol4copy8_493", 680, 100)
     v.hot("zoom26", 40, 60, 84, 60)
@@ -204,12 +249,13 @@ def build(scene, views):
     v.hot("zoom40", 220, 455, 220, 55)
 
     v = views.zoom("zoom26", "main5")
-    v.bg(f"{F}/zoom26.svg", wall(P1, WALL, TRIM) + group(picture(Pen(1.5)), (W - 630) / 2, 40, 1.5))
+    v.bg(f"{F}/zoom26.svg", wall(P1, WALL, TRIM) + group(picture(Pen(1.25)), (W - 525) / 2, 72, 1.25))
     v = views.zoom("zoom27", "main5")
     v.bg(f"{F}/zoom27.svg", wall(P1, WALL, TRIM, 440) + group(vase(Pen(1.3)), (W - 208) / 2, 50, 1.3))
     v = views.zoom("zoom28", "main5")
-    v.bg(f"{F}/zoom28.svg", wall(P1, WALL, TRIM, 440) + group(chess_table(Pen(1.6)), 72, 100, 1.6))
-    v.place("chesslock", "Symbol71_463", (W - 380) / 2, 170)
+    # The table stands low enough that its board is clear of the top-right buttons.
+    v.bg(f"{F}/zoom28.svg", wall(P1, WALL, TRIM, 440) + group(chess_table(Pen(1.6)), 72, 130, 1.6))
+    v.place("chesslock", "Symbol71_463", (W - 380) / 2, 200)
     v = views.zoom("zoom29", "main5")
     v.bg(f"{F}/zoom29.svg", wall(P1, WALL, TRIM) + group(clock(Pen(1.45)), (W - 435) / 2, 20, 1.45))
     v = views.zoom("zoom30", "main5")
@@ -220,6 +266,7 @@ def build(scene, views):
     v = views.zoom("zoom32", "main5")
     v.bg(f"{F}/zoom32.svg", rect(0, 0, W, H, DARK, P1, stroke=None))
     v.place("keypad", "Symbol75_506", (W - 332) / 2, 30)
+    room_button(scene, v, "main5")
     v = views.zoom("zoom33", "main5")
     v.bg(f"{F}/zoom33.svg", wall(P1, WALL, TRIM) + rect(100, 380, 648, 30, "#a07442", P1, rx=6))
     v.place("sunbox", "Symbol76_472", (W - 360) / 2, 90)
@@ -241,7 +288,7 @@ def build(scene, views):
 
     v = views.inner("iner6")
     board = chess_table_board()
-    v.bg(f"{F}/iner6.svg", group(board, (W - 560) / 2, 40))
+    v.bg(f"{F}/iner6.svg", group(board, (W - 560 * 0.8) / 2, (H - 460 * 0.8) / 2, 0.8))  # inside the frame
     v = views.inner("iner7")
     v.place("mbox", "Symbol103copy_523", 110, 170)
 

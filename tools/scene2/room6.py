@@ -70,7 +70,7 @@ def paper_folded(p):
     b = path("M0 0 L280 0 L300 20 L300 200 L0 200 Z", PAPER, p)
     b += line(150, 0, 150, 200, p, stroke=PAPER_D, sw=3)
     b += emblem("star", 60, 60, 26, p, fill=CORAL)
-    b += text(210, 120, "open me", 28, fill=STEEL_D)
+    b += text(210, 120, "open me", 28, fill=SLATE_D)
     return b
 
 
@@ -85,9 +85,9 @@ def build(scene, views):
           span=(5, 5))
     c.hit("zoom1", 0, 0, 300 * k, 380 * k)
 
-    # the cabinet's contents: nothing to see while closed; open, the Clue Paper on the shelf
+    # the cabinet's contents: nothing while closed (nothing over the cabinet's hotspot either);
+    # open, the Clue Paper on the shelf
     c = scene.clip("Symbol8copy_337", 15)
-    c.pic(f"{F}/contents.svg", 120, 20, rect(0, 0, 120, 20, "none", P1, stroke=None), span=(1, 14))
     pt1(c, 1, 0, 0, 64, (15, 15))
 
     # cabinet door close-up
@@ -129,10 +129,14 @@ def build(scene, views):
     bg += plant(P1, 590, FY + 30, 0.7)
     bg += ellipse(430, 470, 170, 34, LILAC, P1) + ellipse(430, 470, 150, 26, "#c2aee6", P1, sw=2)
     v.bg(f"{F}/main1.svg", bg)
+    # The Scissor and the Key lie in the open box and planet until they are taken.
+    lying(scene, F, "S2LieScissor6", 2, 30)
+    lying(scene, F, "S2LieKey6", 3, 42)
     room_state(scene, v, F, "S2RoomBox6", group(box_face(Pen(0.21), 420, 300, "star", LILAC, "closed", 4), 0, 0, 0.21),
-               group(box_face(Pen(0.21), 420, 300, "star", LILAC, "open"), 0, 0, 0.21), 250, 175)
+               group(box_face(Pen(0.21), 420, 300, "star", LILAC, "open"), 0, 0, 0.21), 250, 175,
+               inside=[("scissor", "S2LieScissor6", 32, 14)])
     room_state(scene, v, F, "S2RoomPlanet6", group(planet(Pen(0.42), "closed"), 0, 0, 0.42),
-               group(planet(Pen(0.42), "open"), 0, 0, 0.42), 418, 218)
+               group(planet(Pen(0.42), "open"), 0, 0, 0.42), 418, 218, inside=[("key", "S2LieKey6", 42, 34)])
     v.place("cabinet", "Symbol1copy17_328", 60, 200)
     v.place("contents", "Symbol8copy_337", 60 + 300 * 0.55 / 2 - 32, 200 + 100 * 0.55 - 20)
     v.place("door1", "Symbol6copy8_324", 640, 110)

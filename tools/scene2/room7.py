@@ -33,14 +33,15 @@ def cupboard(p, st):
     return b
 
 
-def lamp(p, st):
-    """Box 260 x 360: shade, stem, base; the socket for the Button on the base."""
+def lamp(p, st, clue=True):
+    """Box 260 x 360: shade, stem, base; the socket for the Button on the base. The lit shade's
+    order reads only close up; the room shows the lamp lit without it."""
     lit = st == "lit"
     b = ""
     if lit:
         b += path("M130 40 L-40 330 L300 330 Z", GLOW, p, stroke=None, extra='opacity="0.45"')
     b += path("M40 140 L220 140 L180 20 L80 20 Z", GLOW if lit else "#f3d9a4", p)
-    if lit:
+    if lit and clue:
         b += emblem("diamond", 80, 78, 18, p, fill=CORAL)
         b += text(104, 92, ":", 34)
         b += emblem("triangle", 130, 80, 16, p, fill=INK)
@@ -62,7 +63,7 @@ def poster(p, digits=True):
     for i, (emb, n) in enumerate((("triangle", "6"), ("circle", "3"), ("square", "8"))):
         x = 80 + i * 130
         b += emblem(emb, x, 110, 34, p, fill=TEAL)
-        b += text(x, 210, n if digits else "?", 70, fill=INK if digits else STEEL)
+        b += text(x, 210, n if digits else "?", 70, fill=INK if digits else QMARK)
     return b
 
 
@@ -74,8 +75,7 @@ def dresser(p):
 
 
 def table(p):
-    return rect(0, 0, 200, 20, "#a07442", p, rx=4) + rect(20, 20, 160, 130, "#c99a63", p, rx=6) + \
-        rect(40, 40, 120, 40, "#dcae78", p, rx=4)
+    return rect(0, 0, 200, 20, "#a07442", p, rx=4) + rect(20, 20, 160, 130, "#c99a63", p, rx=6)
 
 
 def build(scene, views):
@@ -100,22 +100,35 @@ def build(scene, views):
     v = views.view("main2")
     bg = wall(P1, WALL, TRIM, FY) + window(P1, 300, 60, 130, 110)
     bg += group(poster(Pen(0.3), False), 470, 70, 0.3)
-    bg += group(table(Pen(0.5)), 200, 330, 0.5) + group(lamp(Pen(0.36), "bare"), 220, 200, 0.36)
+    bg += group(table(Pen(0.5)), 200, 330, 0.5)
     bg += group(dresser(Pen(0.5)), 320, 310, 0.5)
     bg += ellipse(420, 490, 150, 28, MINT, P1) + ellipse(420, 490, 130, 20, "#a9e3d1", P1, sw=2)
     v.bg(f"{F}/main2.svg", bg)
-    v.hot("zoom4", 30, 220, 280 * 0.5, 360 * 0.5)
-    v.place("door2", "Symbol5copy2_341", 660, 100)
+    # The cupboard, the lamp, the boxes show what was opened, fitted, lit; what lies in them
+    # is drawn until it is taken.
+    lying(scene, F, "S2LieButton7", 4, 50)
+    lying(scene, F, "S2LiePaper7", 5, 34)
+    lying(scene, F, "S2LieKey7", 6, 44)
+    room_state(scene, v, F, "S2RoomCupboard7", group(cupboard(Pen(0.5), "closed"), 0, 0, 0.5),
+               group(cupboard(Pen(0.5), "open"), 0, 0, 0.5), 30, 220, inside=[("button", "S2LieButton7", 45, 43)])
+    k = 0.36
+    state_clip(scene, F, "S2RoomLampLit7", group(lamp(Pen(k), "button"), 0, 0, k),
+               group(lamp(Pen(k), "lit", clue=False), 0, 0, k))
+    room_state(scene, v, F, "S2RoomLamp7", group(lamp(Pen(k), "bare"), 0, 0, k), "", 220, 200,
+               inside=[("lamplit", "S2RoomLampLit7", 0, 0)])
     room_state(scene, v, F, "S2RoomBox7", group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "closed", 3), 0, 0, 0.22),
-               group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "open"), 0, 0, 0.22), 352, 246)
+               group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "open"), 0, 0, 0.22), 352, 246,
+               inside=[("paper", "S2LiePaper7", 22, 12)])
     room_state(scene, v, F, "S2RoomSafe7", group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "closed", 4), 0, 0, 0.3),
-               group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "open"), 0, 0, 0.3), 500, 400)
+               group(box_face(Pen(0.3), 420, 300, "hexagon", STEEL, "open"), 0, 0, 0.3), 500, 400,
+               inside=[("key", "S2LieKey7", 41, 14)])
+    # Above the pictures of the boxes, whose boxes would take the pointer off its left edge.
+    v.place("door2", "Symbol5copy2_341", 660, 100)
+    v.hot("zoom4", 30, 220, 280 * 0.5, 360 * 0.5)
     v.hot("zoom5", 220, 200, 100, 130)
     v.hot("zoom6", 470, 70, 126, 90)
     v.hot("zoom7", 340, 236, 100, 72)
     v.hot("zoom8", 500, 400, 126, 90)
-    bgc = group(cupboard(Pen(0.5), "closed"), 30, 220, 0.5)
-    v.bgsrc = (v.bgsrc[0], v.bgsrc[1] + bgc, v.bgsrc[2], v.bgsrc[3])
 
     v = views.zoom("zoom4", "main2")
     v.bg(f"{F}/zoom4.svg", wall(P1, WALL, TRIM, 440))
@@ -126,7 +139,7 @@ def build(scene, views):
     v.place("lamp", "Symbol23copy6_362", (W - 260) / 2, 40)
 
     v = views.zoom("zoom6", "main2")
-    v.bg(f"{F}/zoom6.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.4)), (W - 588) / 2, 40, 1.4))
+    v.bg(f"{F}/zoom6.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.2)), (W - 504) / 2, 78, 1.2))
 
     v = views.zoom("zoom7", "main2")
     v.bg(f"{F}/zoom7.svg", wall(P1, WALL, TRIM, 420) + group(dresser(Pen(1.8)), 100, 380, 1.8))

@@ -14,7 +14,7 @@
   zoom15  the Walkman's box (toggle `open6`) and the square lock (2 3 4 1), Card 3 inside.
   zoom16  the poster "diamond 1 5 9 4".
   zoom17  the card holder: cards 1 2 3 into places 1 2 3; then a cover over "door 1 7 2 9 3".
-  zoom18  the door keypad.   iner3  the Walkman's cassette "square 2 3 4 1".   iner4  a card.
+  zoom18  the door keypad, and the button main3 back to the room.   iner3  the Walkman's cassette "square 2 3 4 1".   iner4  a card.
 """
 
 from svg import *  # noqa
@@ -29,11 +29,16 @@ NOTE = ("circle", ["3", "7", "8", "2"])
 
 def cabinet(p, st, far=False):
     """Box 320 x 660: glass top with the note behind it, lower door. Seen from afar (the room
-    view) the note's digits are too small to read: its close-up shows them."""
+    view) while shut, the note's digits are hidden: its close-up shows them."""
     b = rect(0, 0, 320, 660, TEAL_D, p, rx=10)
     b += rect(18, 18, 284, 280, "#bfe3f2", p, rx=6)
-    b += group(note(Pen(p.k * 0.5), 440, 300, NOTE[0], ["?"] * 4 if far else NOTE[1]), 50, 80, 0.5)
-    b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
+    # Open, the cabinet counts as seen (it sets the clue), so both notes read alike.
+    hidden = far and st != "open"
+    b += group(note(Pen(p.k * 0.5), 440, 300, NOTE[0], ["?"] * 4 if hidden else NOTE[1]), 50, 80, 0.5)
+    if st == "open":  # both doors open together (one flag): the glass door swung aside
+        b += path("M18 18 L-40 8 L-40 308 L18 298 Z", "#bfe3f2", p)
+    else:
+        b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
     if st in ("open", "inside"):
         b += rect(18, 320, 284, 320, DARK, p, rx=6)
         b += group(note(Pen(p.k * 0.5), 440, 300, *NOTE), 50, 400, 0.5)
@@ -87,14 +92,15 @@ def walkman_box(p, st):
     return b
 
 
-def poster(p):
-    return note(p, 460, 320, "diamond", ["1", "5", "9", "4"], "four dials")
+def poster(p, digits=True):
+    """Its numbers read only close up (zoom16)."""
+    return note(p, 460, 320, "diamond", ["1", "5", "9", "4"] if digits else ["?"] * 4, "four dials")
 
 
 PLACES = [(40, 60), (190, 60), (340, 60)]  # card places 1, 2, 3 in the holder
 
 
-def holder(p, st):
+def holder(p, st, digits=True):
     b = rect(0, 0, 520, 360, "#c99a63", p, rx=14)
     if st == "cards":
         for i, (x, y) in enumerate(PLACES):
@@ -106,7 +112,7 @@ def holder(p, st):
     else:
         b += rect(30, 30, 460, 300, CREAM, p, rx=10)
         b += emblem("door", 80, 90, 28, p, fill=CORAL)
-        for i, d in enumerate("17293"):
+        for i, d in enumerate("17293" if digits else "?????"):
             b += rect(60 + i * 82, 170, 70, 90, PAPER, p, rx=8, sw=2) + text(95 + i * 82, 240, d, 60)
         b += path("M30 30 L-40 10 L-40 350 L30 330 Z", CORAL, p)
     return b
@@ -185,16 +191,33 @@ def build(scene, views):
     bg += group(desk(Pen(0.45)), 200, 324, 0.45)
     bg += group(hole_pic(Pen(0.3), "empty"), 420, 330, 0.3)
     bg += rect(210, 210, 190, 12, "#a07442", P1, rx=3)
-    bg += group(poster(Pen(0.22)), 430, 70, 0.22)
-    bg += group(holder(Pen(0.17), "cards"), 450, 240, 0.17)
+    bg += group(poster(Pen(0.22), False), 430, 70, 0.22)
     v.bg(f"{F}/main3.svg", bg)
-    for cls, draw, x, y, k in (
-            ("S2RoomSafe8", lambda p, st: box_face(p, 420, 300, "circle", STEEL, st, 4), 500, 410, 0.26),
-            ("S2RoomWalkman8", lambda p, st: walkman_box(p, st), 216, 138, 0.3),
-            ("S2RoomSquare8", lambda p, st: box_face(p, 380, 280, "square", TEAL_L, st, 4), 320, 154, 0.2),
-            ("S2RoomDiamond8", lambda p, st: box_face(p, 420, 300, "diamond", LILAC, st, 4), 450, 160, 0.2)):
+    # What the room shows opened, and what lies there until it is taken.
+    for cls, item, size in (("S2LieKey8", 8, 30), ("S2LieWalkman8", 11, 33), ("S2LieCard12", 12, 28),
+                            ("S2LieCard7", 7, 28), ("S2LieMouse8", 9, 25), ("S2LieCard10", 10, 30)):
+        lying(scene, F, cls, item, size)
+    for cls, draw, x, y, k, lie in (
+            ("S2RoomSafe8", lambda p, st: box_face(p, 420, 300, "circle", STEEL, st, 4), 500, 410, 0.26,
+             ("key", "S2LieKey8", 40, 10)),
+            ("S2RoomWalkman8", lambda p, st: walkman_box(p, st), 216, 138, 0.3, ("walkman", "S2LieWalkman8", 28, 27)),
+            ("S2RoomSquare8", lambda p, st: box_face(p, 380, 280, "square", TEAL_L, st, 4), 320, 154, 0.2,
+             ("card", "S2LieCard12", 24, 14)),
+            ("S2RoomDiamond8", lambda p, st: box_face(p, 420, 300, "diamond", LILAC, st, 4), 450, 160, 0.2,
+             ("card", "S2LieCard7", 28, 16))):
         room_state(scene, v, F, cls, group(draw(Pen(k), "closed"), 0, 0, k), group(draw(Pen(k), "open"), 0, 0, k),
-                   x, y)
+                   x, y, inside=[lie])
+    # The desk drawer (the drawer of zoom13 at the desk's scale), the hole with its card.
+    kd = 0.225
+    room_state(scene, v, F, "S2RoomDrawer8", "", group(drawer(Pen(kd), "open"), 0, 0, kd), 218, 346,
+               inside=[("mouse", "S2LieMouse8", 34, 0)])
+    room_state(scene, v, F, "S2RoomHole8", "", "", 420, 330, inside=[("card", "S2LieCard10", 45, 36)])
+    # The card holder: its cards, then its cover, then the cover open (its code reads close up).
+    kh = 0.17
+    state_clip(scene, F, "S2RoomCover8", group(holder(Pen(kh), "cover"), 0, 0, kh),
+               group(holder(Pen(kh), "open", False), 0, 0, kh))
+    room_state(scene, v, F, "S2RoomHolder8", group(holder(Pen(kh), "cards"), 0, 0, kh), "", 450, 240,
+               inside=[("cover", "S2RoomCover8", 0, 0)])
     v.place("cabinet", "Symbol3copy18_382", 30, 80)
     v.hot("zoom11", 39, 89, 142, 140)
     v.place("door", "Symbol7copy8_430", 600, 110)
@@ -216,6 +239,10 @@ def build(scene, views):
 
     v = views.zoom("zoom11", "main3")
     v.bg(f"{F}/zoom11.svg", wall(P1, WALL, TRIM) + group(cabinet(Pen(1.4), "closed"), (W - 448) / 2, 20, 1.4))
+    # The top of the lower door at the foot of the view, open once it is (under the glass door,
+    # which takes the taps).
+    lower = rect(18, 320, 284, 320, DARK, Pen(1.4), rx=6) + path("M18 320 L-50 300 L-50 660 L18 640 Z", TEAL, Pen(1.4))
+    room_state(scene, v, F, "S2Zoom11Lower8", "", group(lower, 0, 0, 1.4), (W - 448) / 2, 20, pad=90, size=1000)
     v.place("glass", "Symbol36copy2_377", (W - 448) / 2 + 18 * 1.4, 20 + 18 * 1.4, scaleX=1.4, scaleY=1.4)
 
     v = views.zoom("zoom12", "main3")
@@ -223,7 +250,8 @@ def build(scene, views):
     v.place("cardlock", "Symbol1copy7_367", (W - 420) / 2, 70)
 
     v = views.zoom("zoom13", "main3")
-    v.bg(f"{F}/zoom13.svg", wall(P1, WALL, TRIM, 470) + rect(100, 40, 648, 420, "#c99a63", P1, rx=10))
+    # The desk front, clear of the top-right and back buttons.
+    v.bg(f"{F}/zoom13.svg", wall(P1, WALL, TRIM, 470) + rect(150, 90, 548, 340, "#c99a63", P1, rx=10))
     v.place("draw1", "Symbol2copy2_375", (W - 400) / 2, 150)
 
     v = views.zoom("zoom14", "main3")
@@ -236,15 +264,16 @@ def build(scene, views):
     v.place("cardlock3", "Symbol43copy_395", 430, 100)
 
     v = views.zoom("zoom16", "main3")
-    v.bg(f"{F}/zoom16.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.3)), (W - 598) / 2, 40, 1.3))
+    v.bg(f"{F}/zoom16.svg", wall(P1, WALL, TRIM) + group(poster(Pen(1.1)), (W - 506) / 2, 76, 1.1))
 
     v = views.zoom("zoom17", "main3")
     v.bg(f"{F}/zoom17.svg", wall(P1, WALL, TRIM))
-    v.place("holder", "Symbol19copy5_512", (W - 520) / 2, 60)
+    v.place("holder", "Symbol19copy5_512", (W - 520) / 2, 80)
 
     v = views.zoom("zoom18", "main3")
     v.bg(f"{F}/zoom18.svg", wall(P1, WALL, TRIM) + group(door_in_room(P1, color=LILAC), -40, 80))
-    v.place("keypad", "Symbol113_503", (W - 332) / 2 + 60, 40)
+    v.place("keypad", "Symbol113_503", (W - 332) / 2 + 36, 40)
+    room_button(scene, v, "main3")
 
     v = views.inner("iner3")
     cas = rect(0, 0, 520, 320, SLATE, P1, rx=18) + rect(40, 30, 440, 170, CREAM, P1, rx=10)
@@ -255,5 +284,5 @@ def build(scene, views):
     v = views.inner("iner4")
     cd = rect(0, 0, 320, 220, CREAM, P1, rx=16) + rect(0, 0, 320, 56, TEAL, P1, rx=16) + \
         rect(30, 90, 70, 50, MUSTARD, P1, rx=8) + text(210, 130, "card", 40) + \
-        text(160, 200, "fits the card holder", 22, fill=STEEL_D)
+        text(160, 200, "fits the card holder", 22, fill=SLATE_D)
     v.bg(f"{F}/iner4.svg", group(cd, (W - 320) / 2, 150))

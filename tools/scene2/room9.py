@@ -1,7 +1,7 @@
 """Level 9, room "main4": the toy room (warm sand walls).
 
   main4  the toy box (zoom19), the ceiling light (zoom21), the shelf with the Toy and the
-         Magnet (zoom22), the two-button lock (zoom23), the little box (zoom24), the wall
+         Magnet, the window (zoom22), the two-button lock (zoom23), the little box (zoom24), the wall
          mechanism (zoom37), the second toy box (zoom38), the exit door with its panel (zoom25).
   zoom19 `toys`: the Toy goes in its place; four picture tiles; the lid shows the order
          moon star sun triangle; solved, it leads to zoom20.
@@ -9,7 +9,8 @@
   zoom21 `light`: the Bulb lights it: "circle circle circle triangle triangle circle triangle".
   zoom23 the lock with the circle button (N1) and the triangle button (N2); Wood Piece inside.
   zoom24 `box` (triangle keyhole), Wood Piece inside.   zoom37 `self`, Key (triangle) inside.
-  zoom38 the second toy box (lid: triangle sun star moon).  zoom25 `wood`, the door panel.
+  zoom38 the second toy box (lid: triangle sun star moon): covered, it shows its tiles once
+         the Toy is in the first.   zoom25 `wood`, the door panel.
   iner5  the Blade: `blade` takes the Magnet.
 """
 
@@ -31,7 +32,7 @@ def toybox(p, st, order):
     b = rect(0, 80, 560, 300, "#5f8fa8", p, rx=14)
     b += rect(0, 80, 560, 30, TEAL_D, p, rx=8)
     # the lid with the order the tiles must show
-    b += rect(20, 0, 520, 74, "#e9c46a", p, rx=10)
+    b += rect(20, 0, 520, 74, PAPER, p, rx=10, sw=2.5)
     for j, n in enumerate(order):
         emb, col = PICS[n - 1]
         b += emblem(emb, 180 + j * 70, 37, 22, p, fill=col)
@@ -39,9 +40,13 @@ def toybox(p, st, order):
     if st == "empty":
         b += path("M230 300 Q230 170 280 170 Q330 170 330 300 Z", DARK, p)
         b += circle(250, 170, 20, DARK, p) + circle(310, 170, 20, DARK, p)
+    if st == "covered":  # the second box has no toy place: its cover opens with the first box's tiles
+        b += rect(30, 130, 500, 220, "#7aa6bd", p, rx=10, sw=2) + rect(250, 224, 60, 30, TEAL_D, p, rx=8)
+    if st == "tiles":  # as the room sees them: each tile on its own picture
+        for i in range(4):
+            b += group(tile(Pen(p.k), i + 1), 30 + i * 130, 180)
     if st == "solved":
         b += rect(30, 130, 500, 220, DARK, p, rx=10)
-        b += text(280, 260, "open", 40, fill=MUSTARD)
     return b
 
 
@@ -94,6 +99,10 @@ def small_box(p, st):
     return b
 
 
+def mech_cover(p):
+    return rect(0, 0, 340, 190, STEEL, p, rx=10) + circle(170, 95, 40, STEEL_L, p)
+
+
 def mechanism(p, st):
     b = rect(0, 0, 460, 340, STEEL_D, p, rx=16)
     b += rect(20, 20, 420, 300, STEEL, p, rx=12)
@@ -120,9 +129,9 @@ def build(scene, views):
         c.pic(f"{F}/tile_{i}.svg", 110, 110, tile(P1, i), span=(i, i))
     c.hit("face", 0, 0, 110, 110)
 
-    for cls, order in (("Symbol48copy2_504", [2, 3, 1, 4]), ("Symbol48copy_445", [4, 1, 3, 2])):
+    for cls, order, first in (("Symbol48copy2_504", [2, 3, 1, 4], "empty"), ("Symbol48copy_445", [4, 1, 3, 2], "covered")):
         c = scene.clip(cls, 3)
-        c.pic(f"{F}/{cls}_empty.svg", 560, 380, toybox(P1, "empty", order), span=(1, 1))
+        c.pic(f"{F}/{cls}_{first}.svg", 560, 380, toybox(P1, first, order), span=(1, 1))
         c.pic(f"{F}/{cls}_tiles.svg", 560, 380, toybox(P1, "tiles", order), span=(2, 2))
         c.pic(f"{F}/{cls}_solved.svg", 560, 380, toybox(P1, "solved", order), span=(3, 3))
         c.hit("hit", 180, 140, 200, 200, span=(1, 1), hand=False)
@@ -150,13 +159,13 @@ def build(scene, views):
 
     c = scene.clip("Symbol56_522", 2)
     c.pic(f"{F}/blade_bare.svg", 400, 400, group(item_pic_big(15), 0, 0), span=(1, 1))
-    c.pic(f"{F}/blade_magnet.svg", 400, 400, group(item_pic_big(25), 0, 0), span=(2, 2))
     c.hit("hit", 0, 60, 400, 280, span=(1, 1), hand=False)
-    pt1(c, 25, 140, 140, 120, (2, 2))
+    # The Blade with Magnet is drawn full size and is itself the pickup: a tap flies it to the bar.
+    pt1(c, 25, 0, 0, 400, (2, 2))
 
     c = scene.clip("Symbol58copy_433", 20)
     c.pic(f"{F}/mech.svg", 460, 340, mechanism(P1, "closed"), span=(1, 19))
-    c.pic(f"{F}/mech_cover.svg", 340, 190, rect(0, 0, 340, 190, STEEL, P1, rx=10) + circle(170, 95, 40, STEEL_L, P1),
+    c.pic(f"{F}/mech_cover.svg", 340, 190, mech_cover(P1),
           x=60, y=40, span=(1, 19), keys=[{"frame": 2, "y": 40, "alpha": 1}, {"frame": 19, "y": 40, "alpha": 0}])
     c.pic(f"{F}/mech_open.svg", 460, 340, mechanism(P1, "open"), span=(20, 20))
     c.hit("hit", 0, 0, 460, 340, span=(1, 1), hand=False)
@@ -170,10 +179,10 @@ def build(scene, views):
 
     c = scene.clip("Symbol66_505", 3)
     c.pic(f"{F}/panel.svg", 400, 260, panel(P1))
-    c.hit("hit", 0, 0, 400, 260, hand=False)
     from items import item_pic
     c.pic(f"{F}/piece18.svg", 150, 150, item_pic(18, P1, 0, 0, 150), name="p1", x=30, y=40, visible=False)
     c.pic(f"{F}/piece27.svg", 150, 150, item_pic(27, P1, 0, 0, 150), name="p2", x=220, y=40, visible=False)
+    c.hit("hit", 0, 0, 400, 260, hand=False)  # above the placed piece, which would take the release
 
     dw, dh = 150, 300
     c = exit_door(scene, F, "Symbol5copy4_437", TEAL, SLATE_D, None, hit=False)
@@ -191,14 +200,29 @@ def build(scene, views):
     bg += rect(30, 200, 180, 12, "#a07442", P1, rx=3)
     bg += rect(360, 330, 120, 12, "#a07442", P1, rx=3) + rect(370, 342, 100, 70, "#c99a63", P1, rx=4)
     v.bg(f"{F}/main4.svg", bg)
-    for cls, draw, x, y, k, closed, opened in (
-            ("S2RoomLight9", light, 380, -10, 0.45, "empty", "warm"),
-            ("S2RoomToys9", lambda p, st: toybox(p, st, [2, 3, 1, 4]), 40, 400, 0.25, "empty", "solved"),
-            ("S2RoomToys9b", lambda p, st: toybox(p, st, [4, 1, 3, 2]), 200, 420, 0.2, "empty", "solved"),
-            ("S2RoomSeq9", seq_lock, 250, 200, 0.22, "closed", "open"),
-            ("S2RoomBox9", small_box, 377, 263, 0.24, "closed", "open"),
-            ("S2RoomMech9", mechanism, 500, 170, 0.22, "closed", "open")):
-        room_state(scene, v, F, cls, group(draw(Pen(k), closed), 0, 0, k), group(draw(Pen(k), opened), 0, 0, k), x, y)
+    # What the room shows opened or lit, and what lies there until it is taken.
+    for cls, item, size in (("S2LieBulb9", 14, 30), ("S2LieBlade9", 15, 30), ("S2LiePiece27", 27, 26),
+                            ("S2LiePiece18", 18, 29), ("S2LieKey9", 17, 26)):
+        lying(scene, F, cls, item, size)
+    for cls, draw, x, y, k, closed, opened, inside in (
+            ("S2RoomLight9", light, 380, -10, 0.45, "empty", "warm", ()),
+            ("S2RoomSeq9", seq_lock, 250, 200, 0.22, "closed", "open", [("piece", "S2LiePiece27", 33, 20)]),
+            ("S2RoomBox9", small_box, 377, 263, 0.24, "closed", "open", [("piece", "S2LiePiece18", 29, 10)]),
+            ("S2RoomMech9", lambda p, st: mechanism(p, st) + (group(mech_cover(p), 60, 40) if st == "closed" else ""),
+             500, 170, 0.22, "closed", "open", [("key", "S2LieKey9", 37, 15)])):
+        room_state(scene, v, F, cls, group(draw(Pen(k), closed), 0, 0, k), group(draw(Pen(k), opened), 0, 0, k), x, y,
+                   inside=inside)
+    # The toy boxes: the toy place, then the tiles once the Toy is in, then open (the first
+    # with the Bulb and the Blade in it until they are taken).
+    for cls, order, x, y, k, inside, first in (
+            ("S2RoomToys9", [2, 3, 1, 4], 40, 400, 0.25, [("bulb", "S2LieBulb9", 22, 38), ("blade", "S2LieBlade9", 75, 38)],
+             "empty"),
+            ("S2RoomToys9b", [4, 1, 3, 2], 200, 420, 0.2, [], "covered")):
+        draw = lambda p, st, order=order: toybox(p, st, order)  # noqa: E731
+        state_clip(scene, F, cls + "open", group(draw(Pen(k), "tiles"), 0, 0, k), group(draw(Pen(k), "solved"), 0, 0, k),
+                   inside=inside)
+        room_state(scene, v, F, cls, group(draw(Pen(k), first), 0, 0, k), "", x, y,
+                   inside=[("box", cls + "open", 0, 0)])
     v.place("door", "Symbol5copy4_437", 650, 100)
     v.hot("zoom19", 40, 400, 140, 95)
     v.hot("zoom38", 200, 420, 112, 76)
@@ -226,8 +250,8 @@ def build(scene, views):
     v.place("light", "Symbol46copy2_444", (W - 340) / 2, 0)
 
     v = views.zoom("zoom22", "main4")
-    v.bg(f"{F}/zoom22.svg", wall(P1, WALL, TRIM) + window(P1, 164, 30, 520, 400)
-         + rect(140, 430, 568, 20, "#a07442", P1, rx=6))
+    v.bg(f"{F}/zoom22.svg", wall(P1, WALL, TRIM) + window(P1, 164, 76, 520, 340)
+         + rect(140, 416, 568, 20, "#a07442", P1, rx=6))
 
     v = views.zoom("zoom23", "main4")
     v.bg(f"{F}/zoom23.svg", wall(P1, WALL, TRIM))

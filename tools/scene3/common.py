@@ -249,3 +249,72 @@ def room_sign(p, x, y, w, h):
     b += rect(x + 40, y + 22, 28, 22, CREAM, p, sw=2)
     b += text(x + w / 2 + 12, y + h - 14, "ROOM", 22)
     return b
+
+
+# ------------------------------------------------------------------ what a view shows of the state
+#
+# A piece whose state changes is not painted into its view's background but placed as a small
+# display clip (bound to the engine's FlagFrame kind by its class name, "S3Room..."): frame 1
+# shows it as the level starts, frame 2 as it is once its flag is true. The scene clip puts
+# these clips under the view's hotspots (scene.py), so a tap still opens the close-up.
+
+
+def hidden(cells):
+    """The cells of a note as they look from afar: a '?' in each."""
+    return ["·"] * len(cells)
+
+
+def far_card(p, w, h, emb=None, fill=PAPER, rows=1):
+    """A clue card too far away to read: its emblem and a row of '?' per line."""
+    b = rect(0, 0, w, h, fill, p, rx=8)
+    if emb:
+        b += emblem(emb, 30, 30, 16, p)
+    for r in range(rows):
+        y = h * (r + 1) / (rows + 1) + (12 if emb and rows == 1 else 4)
+        b += text(w / 2, y + 14, "? ? ?", min(40, h / (rows + 1) * 0.9), fill="#8a7a5a")
+    return b
+
+
+def state_clip(scene, cls, folder, draw, k, w, h, first, last, pickups=(), pad=True):
+    """A two-frame display clip: frame 1 draws state `first` (None: nothing), frame 2 `last`
+    (None: nothing); pickups are (item, x, y, size) in the piece's own box, shown on frame 2.
+    Without `pad` the pictures are cut to the piece's box: a display nested in a clip that
+    stands above other controls must not reach past what it draws (a picture takes the taps
+    of its whole box)."""
+    if cls in scene.clips:
+        return scene.clips[cls]
+    c = scene.clip(cls, 2)
+    states = [(f, s) for f, s in (((1, 1), first), ((2, 2), last)) if s is not None]
+    if pad:
+        kinds.frames_pics(c, folder, draw, k, w, h, states)
+    else:
+        for span, st in states:
+            c.pic(f"{folder}/{cls}_{span[0]}.svg", w * k, h * k, group(draw(Pen(k), st), 0, 0, k), span=span)
+    for i, (item, x, y, size) in enumerate(pickups):
+        kinds.pt1_item(c, item, x * k, y * k, size * k, (2, 2), name="pt1" if i == 0 else f"pt{i+1}")
+    return c
+
+
+def item_clip(scene, cls, item, size):
+    """An item lying in a view: its picture on frame 1, nothing on frame 2 (once taken)."""
+    if cls in scene.clips:
+        return scene.clips[cls]
+    c = scene.clip(cls, 2)
+    c.pic(f"items/spot_{item}_{int(size)}.svg", size, size, item_pic(item, Pen(1), 0, 0, size), span=(1, 1))
+    return c
+
+
+def furnish_states(scene, v, folder, places, states):
+    """The pieces of `places` named in `states` (hotspot -> (class, state once done, pickups)),
+    as display clips at their places; returns `places` without them, for furnish()."""
+    rest = []
+    for pl in places:
+        name, fn, st, x, y, kk, w, h = pl
+        if name in states:
+            cls, done, pickups = states[name]
+            state_clip(scene, cls, folder, fn, kk, w, h, st, done, pickups)
+            v.place("st_" + name, cls, x, y)
+            v.hot(name, x, y, max(w * kk, 48), max(h * kk, 48))
+        else:
+            rest.append(pl)
+    return rest

@@ -33,8 +33,11 @@ reach key1
 shot zoom3
 tap key1/pt1
 expect item 1
-# The cabinet's close-up now always shows it open.
+# The cabinet's close-up now always shows it open, and so does the room.
 tap backbtn
+expect frame st_zoom2 2
+expect frame st_key 2
+shot main1c
 tap zoom2
 expect view zoom12
 tap clue2/zoom4
@@ -84,6 +87,13 @@ expect noitem 4
 expect frame bat 3
 expect flag Clue4_saw true
 shot zoom8b
+# The room shows the holder lit, the opened boxes and the cabinet's drawer pulled out.
+tap backbtn
+expect view main1
+expect frame st_holderlit 2
+expect frame st_zoom5 2
+expect frame st_drawer 2
+shot main1d
 reach lock4
 tap lock4/N1 *9
 tap lock4/N2 *8
@@ -175,6 +185,10 @@ expect flag knife_hit1 true
 expect flag Clue5_saw true
 shot zoom14b
 tap backbtn
+# The room shows the table empty and the crate cut open.
+expect frame st_knife 2
+expect frame st_book 2
+expect frame st_zoom14 2
 tap zoom15
 shot zoom15
 tap lock5/N1 *3
@@ -217,6 +231,11 @@ expect frame wood 4
 shot zoom16c
 tap wood/pt1
 expect item 9
+tap backbtn
+expect frame st_zoom15 2
+expect frame st_zoom16 2
+expect frame st_boardopen 2
+shot main2c
 reach lock61
 tap lock61/N1 *3
 tap lock61/N2 *2
@@ -249,8 +268,12 @@ drag pos1 pw/hit
 expect flag nap_hit1 true
 expect item 9 2
 drag pos1 pw/hit
-# After two Knobs the panel keeps them when left.
+# After two Knobs the panel keeps them when left, and the door shows them from the room.
 tap backbtn
+expect frame door/knob2 2
+expect frame door/knob3 1
+expect frame st_zoom17 2
+shot main2d
 tap door/zoom21
 expect flag nap_hit2 true
 expect flag nap_hit3 false
@@ -322,10 +345,22 @@ expect flag Clue10_saw true
 shot zoom27
 tap main3
 expect view main3
+# The room shows every box open and emptied, and the strips' clue.
+expect frame st_zoom22 2
+expect frame st_zoom23 2
+expect frame st_zoom24 2
+expect frame st_zoom25 2
+expect frame st_zoom26 2
+shot main3b
 tap door/zoom28
 shot zoom28
 drag pos1 pw2/hit
 expect flag symbol_hit1 true
+tap backbtn
+expect frame door/tri1 2
+expect frame door/tri2 1
+shot main3c
+tap door/zoom28
 drag pos1 pw2/hit
 expect flag symbol_hit2 true
 expect noitem 12
@@ -415,8 +450,13 @@ tap zoom37
 expect flag Clue14_saw true
 shot zoom37
 tap backbtn
-# With puzzles 11 to 13 solved the wall shows its second state.
+# With puzzles 11 to 13 solved the wall shows its second state, three lamps lit, the desk
+# open and emptied, the shelf without its Key.
 expect frame wall 2
+expect frame wall/lamp3 2
+expect frame wall/lamp4 1
+expect frame st_deskopen 2
+expect frame st_key 2
 shot main4b
 tap wall/zoom46
 shot zoom46
@@ -427,6 +467,7 @@ expect flag puzzlesolved14 true
 expect view main4
 expect flag open9 true
 expect frame wall 20
+expect frame wall/lamp4 2
 shot main4c
 tap wall/pt1
 expect item 15
@@ -506,6 +547,13 @@ expect noitem 17
 tap clock/pt1
 expect item 20
 tap backbtn
+# The room shows the desk bare, every box open and emptied, and the clock open.
+expect frame st_paper 2
+expect frame st_zoom40 2
+expect frame st_zoom41 2
+expect frame st_zoom43 2
+expect frame st_clockopen 2
+shot main5c
 tap door/zoom45
 shot zoom45
 drag pos1 door4/hit

@@ -34,8 +34,11 @@ def picture(p, st):
         b += circle(220, 70, 24, MUSTARD, p)
         return b
     b = rect(0, 0, 300, 220, "#e9dcc4", p, rx=6)
-    b += group(sequence_strip(Pen(p.k * 0.9), 300, 200, [2, 1, 2, 3, 3, 2, 1, 2], "Cabinet buttons",
-                              SHAPES3), 12, 10, 0.92)
+    if st == "far":  # from the room: a card of buttons, too small to read
+        b += group(far_card(Pen(p.k * 0.9), 300, 200, "hexagon"), 12, 10, 0.92)
+    else:
+        b += group(sequence_strip(Pen(p.k * 0.9), 300, 200, [2, 1, 2, 3, 3, 2, 1, 2], "Cabinet buttons",
+                                  SHAPES3), 12, 10, 0.92)
     b += path("M300 0 L380 -20 L380 240 L300 220 Z", WOOD_D, p)
     return b
 
@@ -47,6 +50,25 @@ def cabinet_open(p, st):
     # the drawer at the bottom
     b += rect(60, 260, 400, 120, WOOD_L, p, rx=6) + rect(220, 300, 80, 20, WOOD_D, p, rx=10)
     return b
+
+
+def cabinet_room(p, st):
+    """The wall cabinet as the room shows it: its buttons, or open with the clue card, the
+    Hanger and the drawer."""
+    b = button_panel(p, "open" if st == "open" else "closed", "hexagon", TEAL, 3)
+    if st == "open":
+        b += group(far_card(Pen(p.k * 0.5), 300, 180, "circle"), 30, 30, 0.5)
+        b += rect(40, 184, 280, 50, WOOD_L, p, rx=6) + rect(150, 202, 60, 14, WOOD_D, p, rx=7)
+    return b
+
+
+def cabinet_drawer(p, st, x0=40, y0=184, w=280, h=50):
+    """The cabinet's drawer pulled out (once the Key has opened it), over the shut one at
+    x0, y0 (w by h): its dark inside, then its front lower down."""
+    b = rect(x0 - 2, y0 - 2, w + 4, h + 4, "#5b4030", p, stroke=None)
+    b += rect(x0, y0, w, h * 0.6, "#2e2019", p, rx=4)
+    b += rect(x0 - 10, y0 + h * 0.55, w + 20, h * 0.5, WOOD_L, p, rx=6)
+    return b + rect(x0 + w / 2 - 30, y0 + h * 0.72, 60, h * 0.14, WOOD_D, p, rx=5)
 
 
 def drawer(p, st):
@@ -73,13 +95,17 @@ def holder(p, st):
     b += rect(20, 20, 260, 120, "#26324d", p, rx=8)  # screen
     if st == "clue":
         b += group(note(Pen(p.k * 0.55), 460, 200, "square", ["10", "9", "8", "6"]), 28, 26, 0.53)
+    elif st == "far":  # lit, seen from the room
+        b += group(note(Pen(p.k * 0.55), 460, 200, "square", hidden("1234")), 28, 26, 0.53)
     b += rect(40, 160, 220, 140, METAL, p, rx=10)
     if st == "closed":
         b += rect(40, 160, 220, 140, METAL_L, p, rx=10)
-        b += text(150, 240, "POWER", 26, fill=METAL_D)
+        b += text(150, 240, "OPEN", 26, fill=DARK)  # the cover opens before a Battery fits
         b += rect(120, 270, 60, 14, METAL_D, p, rx=6)
     else:
         b += rect(60, 180, 180, 44, "#3a4868", p, rx=6) + rect(60, 236, 180, 44, "#3a4868", p, rx=6)
+    if st == "far":
+        b += group(bat_slot(p, "in"), 60, 180) + group(bat_slot(p, "in"), 60, 236)
     return b
 
 
@@ -96,10 +122,12 @@ def poster(p, st):
     b += text(100, 50, "RADIO", 34, fill=TEAL_D) + text(100, 84, "NIGHT", 34, fill=CORAL)
     if st == "closed":
         b += rect(20, 110, 160, 130, CORAL, p, rx=6)
-        b += text(100, 186, "LIFT", 26, fill=CREAM)
+        b += text(100, 186, "LIFT", 26, fill=DARK)
     else:
-        b += group(note(Pen(p.k * 0.4), 400, 300, "triangle", ["1", "4", "3", "2"]), 10, 110, 0.45)
-        b += path("M20 110 L180 110 L190 40 L10 40 Z", CORAL, p)
+        cells = ["1", "4", "3", "2"] if st == "open" else hidden("1432")
+        b += group(note(Pen(p.k * 0.4), 400, 300, "triangle", cells), 10, 110, 0.45)
+        # the flap swings aside on its left hinge, clear of the title and the note
+        b += path("M20 110 L20 240 L-40 256 L-40 94 Z", CORAL, p)
     return b
 
 
@@ -114,7 +142,7 @@ def phone_view(p, st):
         b += group(item_pic(5, Pen(p.k * 1.8), 0, 0, 100), 40, 120, 1.8)
     elif st == "on":
         b += rect(30, 60, 200, 300, TEAL_L, p, rx=10)
-        b += text(130, 170, "12:00", 40) + text(130, 220, "READY", 24, fill=TEAL_D)
+        b += text(130, 170, "12:00", 40) + text(130, 220, "READY", 24, fill=DARK)
     b += circle(130, 400, 16, METAL, p, sw=2)
     return b
 
@@ -182,7 +210,7 @@ def build(scene, views):
     c = scene.clip("Symbol47_598", 2)
     kinds.frames_pics(c, F, poster, 1.6, 200, 260, [((1, 1), "closed"), ((2, 2), "open")])
     c.hit("mc", 32, 176, 256, 208, span=(1, 1))
-    c.hit("mc", 16, 64, 288, 112, span=(2, 2))
+    c.hit("mc", -64, 150, 96, 260, span=(2, 2))
 
     c = scene.clip("Symbol37copy_751", 1)
     kinds.frames_pics(c, F, lambda p, s: button_panel(p, s, "hexagon", TEAL, 3), k, BOX_W, BOX_H,
@@ -195,6 +223,10 @@ def build(scene, views):
     c.pic(f"{F}/clue2.svg", 300, 180, note(Pen(1), 300, 180, "circle", ["3", "4", "2", "1"]), x=40, y=30,
           span=(3, 3))
     kinds.pt1_item(c, 2, 370, 60, 120, (3, 3))
+    # the drawer below the shelf, pulled out once the Key has opened it (Cell Phone inside)
+    state_clip(scene, "S3RoomDrawer12", F, lambda p, s: cabinet_drawer(p, s, 60, 260, 400, 120), 1.0, 520,
+               420, None, "open", [(3, 230, 258, 64)], pad=False)
+    c.clip("drawer", "S3RoomDrawer12", 0, 0)
     c.hit("zoom4", 60, 260, 400, 120)
 
     kinds.pickup_spot(scene, "Symbol1copy36_605", 1, 120)
@@ -214,9 +246,10 @@ def build(scene, views):
     kh = 1.2
     kinds.frames_pics(c, F, holder, kh, 300, 320, [((1, 1), "closed"), ((2, 2), "open"), ((3, 3), "clue")])
     c.hit("mc", 40 * kh, 160 * kh, 220 * kh, 140 * kh, span=(1, 1))
-    c.hit("hit", 0, 0, 300 * kh, 320 * kh, span=(2, 2), hand=False)
     c.clip("b1", "s3BatSlot", 60 * kh, 180 * kh, span=(2, 3), scaleX=kh, scaleY=kh, mouse=False)
     c.clip("b2", "s3BatSlot", 60 * kh, 236 * kh, span=(2, 3), scaleX=kh, scaleY=kh, mouse=False)
+    # over the slots drawn for the Batteries, so that a Battery dropped on a slot counts
+    c.hit("hit", 0, 0, 300 * kh, 320 * kh, span=(2, 2), hand=False)
 
     c = scene.clip("Symbol58_764", 10)
     kinds.frames_pics(c, F, phone_view, 1.0, 260, 440, [((1, 1), "empty"), ((2, 9), "battery"),
@@ -259,7 +292,7 @@ def build(scene, views):
     bg = room_wall(p1, W, H, WALL, TRIM) + lamp(p1, 300, 30)
     bg += rect(10, 340, 610, 24, WOOD_D, p1, rx=4) + rect(30, 364, 20, 56, WOOD_D, p1) + rect(580, 364, 20, 56, WOOD_D, p1)
     places = [("zoom1", picture, "closed", 40, 90, 0.45, 300, 220),
-              ("zoom2", lambda p, s: button_panel(p, s, "hexagon", TEAL, 3), "closed", 200, 70, 0.42, BOX_W, BOX_H),
+              ("zoom2", cabinet_room, "closed", 200, 70, 0.42, BOX_W, BOX_H),
               ("zoom11", lambda p, s: window(p), None, 380, 60, 0.6, 220, 200),
               ("zoom6", poster, "closed", 540, 90, 0.5, 200, 260),
               ("zoom3", toolbox, "closed", 20, 270, 0.36, 300, 200),
@@ -267,11 +300,26 @@ def build(scene, views):
               ("zoom7", lambda p, s: lockbox(p, s, "triangle", "#c77d6a", 4), "closed", 262, 256, 0.3, BOX_W, BOX_H),
               ("zoom9", lambda p, s: lockbox(p, s, "square", "#8a7aa6", 4), "closed", 384, 256, 0.3, BOX_W, BOX_H),
               ("zoom8", holder, "closed", 520, 236, 0.32, 300, 320)]
-    for name, fn, st, x, y, kk, w, h in places:
-        bg += group(fn(Pen(kk), st), x, y, kk)
-    v.bg(f"{F}/main1.svg", bg)
-    for name, fn, st, x, y, kk, w, h in places:
-        v.hot(name, x, y, max(w * kk, 48), max(h * kk, 48))
+    lock_item = lambda item: [(item, 130, 40, 100)]
+    places = furnish_states(scene, v, F, places, {
+        "zoom1": ("S3RoomPicture11", "far", ()),
+        "zoom2": ("S3RoomCabinet11", "open", [(2, 220, 40, 100)]),
+        "zoom6": ("S3RoomPoster11", "far", ()),
+        "zoom5": ("S3RoomLock2", "open", lock_item(4)),
+        "zoom7": ("S3RoomLock3", "open", lock_item(4)),
+        "zoom9": ("S3RoomLock4", "open", lock_item(5)),
+        "zoom8": ("S3RoomHolder11", "open", ())})
+    # over the cabinet and the holder: what the Key, the Batteries and the toolbox change
+    state_clip(scene, "S3RoomCabDrawer11", F, cabinet_drawer, 0.42, BOX_W, BOX_H, None, "open",
+               [(3, 160, 176, 36)])
+    v.place("st_drawer", "S3RoomCabDrawer11", 200, 70)
+    state_clip(scene, "S3RoomBattery11", F, bat_slot, 0.32, 180, 44, None, "in")
+    v.place("st_battery1", "S3RoomBattery11", 520 + 60 * 0.32, 236 + 180 * 0.32)
+    state_clip(scene, "S3RoomHolderLit11", F, holder, 0.32, 300, 320, None, "far")
+    v.place("st_holderlit", "S3RoomHolderLit11", 520, 236)
+    item_clip(scene, "S3RoomKey11", 1, 44)
+    v.place("st_key", "S3RoomKey11", 68, 268)
+    v.bg(f"{F}/main1.svg", furnish(v, p1, places, bg))
     v.place("door", "Symbol55copy_562", 660, 130)
 
     v = views.zoom("zoom1", "main1")

@@ -8,7 +8,8 @@ Views:
   zoom14  `shoba`: the Knife cuts the tape; inside "circle 4 8 6 3"
   zoom15  four-dial lock (circle), the Shape inside
   zoom16  `wood`: star hole for the Shape, then tiles 1-4 to put in order; a Knob inside
-  zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6"
+  zoom17  `glass`: the Paper laid on it shows "square 5 7 3 6" and "DOOR 6 4 9" (the Book's
+          code again: the Book leaves the bar once the Paper is out)
   zoom18  four-dial lock (triangle), a Knob inside
   zoom19  four-dial lock (square), a Knob inside
   zoom20  the poster: tiles "1 2 / 3 4" and "triangle 4 3 2 1"
@@ -37,13 +38,14 @@ def crate(p, st):
         b += rect(x + 8, 70, 104, 200, WOOD, p, rx=4, sw=2)
     if st == "closed":
         b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 60, 260, "#e8d27a", p, stroke=None)
-        b += text(180, 180, "TAPE", 22, fill=WOOD_D)
+        b += text(180, 180, "TAPE", 22, fill=DARK)
     elif st == "cut":
         b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 26, 60, "#e8d27a", p, stroke=None)
         b += rect(186, 30, 24, 60, "#e8d27a", p, stroke=None)
     else:
         b += path("M0 60 L30 -90 L330 -90 L360 60 Z", WOOD_D, p)
-        b += group(note(Pen(p.k * 0.6), 460, 240, "circle", ["4", "8", "6", "3"]), 42, -70, 0.6)
+        cells = ["4", "8", "6", "3"] if st == "open" else hidden("4863")
+        b += group(note(Pen(p.k * 0.6), 460, 240, "circle", cells), 42, -70, 0.6)
     return b
 
 
@@ -67,12 +69,16 @@ def tile_pic(i):
 
 def glass(p, st):
     b = rect(0, 0, 380, 300, WOOD_L, p, rx=8) + rect(20, 20, 340, 260, "#e3f1f0", p, rx=4)
-    for (x, y, s) in ((60, 80, "8"), (150, 150, "2"), (260, 90, "4"), (90, 230, "1"), (300, 220, "9"),
-                      (200, 60, "0")):
-        b += text(x, y, s, 30, fill="#c5dedd")
-    if st == "clue":
-        b += rect(40, 40, 300, 220, "#f4eedd", p, rx=6)
-        b += group(note(Pen(p.k * 0.62), 460, 300, "square", ["5", "7", "3", "6"]), 48, 56, 0.62)
+    # frost streaks (no figures: a newcomer would take them for a code)
+    for (x, y, l) in ((60, 70, 90), (150, 140, 120), (240, 80, 80), (80, 220, 110), (250, 210, 70)):
+        b += line(x, y, x + l, y - l * 0.4, p, stroke="#c5dedd", sw=6)
+    if st in ("clue", "far"):
+        # The Paper from the Book: the square code, and the door code the Book told (the Book
+        # itself leaves the bar once the Paper is out)
+        b += rect(40, 30, 300, 240, "#f4eedd", p, rx=6)
+        b += group(note(Pen(p.k * 0.55), 460, 300, "square", ["5", "7", "3", "6"] if st == "clue" else
+                        hidden("5736")), 63, 34, 0.55)
+        b += text(190, 254, "DOOR  6 4 9" if st == "clue" else "? ? ?", 26)
     return b
 
 
@@ -89,10 +95,15 @@ def fridge(p, st):
 
 
 def poster(p, st):
-    b = rect(0, 0, 420, 330, PAPER, p, rx=8) + text(210, 44, "TILE ORDER", 28)
+    b = rect(0, 0, 420, 330, PAPER, p, rx=8) + text(210, 44, "TILE ORDER" if st != "far" else "? ? ?", 28)
     for i in range(4):
         x, y = 50 + (i % 2) * 165, 70 + (i // 2) * 106
-        b += group(tile_pic(i + 1)[0:0] + tile_face(p, TILE, 96, str(i + 1), [TEAL, CORAL, MUSTARD, PLUM][i]), x, y)
+        # from the room the tiles are a blur of colour; their order reads only up close
+        label = str(i + 1) if st != "far" else "?"
+        fill = [TEAL, CORAL, MUSTARD, PLUM][i] if st != "far" else METAL_L
+        b += group(tile_face(p, TILE, 96, label, fill), x, y)
+    if st == "far":  # the triangle card pinned to its corner
+        b += group(far_card(Pen(p.k * 0.9), 180, 110, "triangle"), 250, 230, 0.9)
     b += rect(40, 290, 340, 4, METAL, p, stroke=None)
     return b
 
@@ -106,6 +117,8 @@ def poster_full(p, st):
 def knob_panel(p, st):
     b = rect(0, 0, 460, 360, METAL_D, p, rx=16) + rect(20, 20, 420, 320, METAL, p, rx=12)
     b += text(230, 60, "DOOR", 28, fill=DARK)
+    if st == "knob":  # one knob, in the first socket (the room's door shows each as it is set)
+        return group(item_pic(9, Pen(p.k * 1.04), 0, 0, 100), 58, 138, 1.04)
     if st == "sockets":
         for i in range(3):
             b += circle(110 + i * 120, 190, 52, "#26324d", p)
@@ -157,10 +170,11 @@ def build(scene, views):
 
     c = scene.clip("Symbol86_759", 3)
     kinds.frames_pics(c, F, knob_panel, 1.0, 460, 360, [((1, 1), "sockets"), ((2, 2), "dials"), ((3, 3), "open")])
-    c.hit("hit", 0, 0, 460, 360, span=(1, 1), hand=False)
     for i in range(3):
         c.pic(f"items/spot_9_96.svg", 96, 96, item_pic(9, p1, 0, 0, 96), name=f"n{i+1}", x=62 + i * 120,
               y=142, span=(1, 1), alpha=0.25)
+    # over the drawn sockets, so that a Knob dropped on a socket counts
+    c.hit("hit", 0, 0, 460, 360, span=(1, 1), hand=False)
     for i in range(3):
         c.clip(f"N{i+1}", disp, 70 + i * 96, 132, span=(2, 2), mouseChildren=False, hand=True)
     kinds.button(scene, "s3BtnE", 72, 72, "E", fill=CORAL)
@@ -171,21 +185,40 @@ def build(scene, views):
     exit_frame_pic(c, F, dw, dh)
     leaf = exit_leaf(p1, dw, dh, "#c9604a", group(knob_panel(Pen(0.25), "sockets"), 18, 40, 0.25))
     c.pic(f"{F}/exit_leaf.svg", dw, dh, leaf, span=(1, 4), keys=[{"frame": 1, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
+    # the panel on the shut door shows each Knob set, then the dials
+    for i in range(3):
+        state_clip(scene, f"S3RoomDoorKnob12_{i+1}", F, knob_panel, 0.25, 460, 360, None, "knob", pad=False)
+        c.clip(f"knob{i+1}", f"S3RoomDoorKnob12_{i+1}", 18 + i * 30, 40, span=(1, 1))
+    state_clip(scene, "S3RoomDoorDials12", F, knob_panel, 0.25, 460, 360, None, "dials", pad=False)
+    c.clip("dials", "S3RoomDoorDials12", 18, 40, span=(1, 1))
     c.hit("zoom21", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))
 
     # views -----------------------------------------------------------------------------
     v = views.view("main2")
-    wall = room_wall(p1, W, H, WALL, TRIM) + lamp(p1, 420, 20, TEAL)
+    wall = room_wall(p1, W, H, WALL, TRIM)
     wall += rect(0, 300, 300, 120, "#e9e1d4", p1) + rect(0, 290, 300, 16, WOOD, p1)
-    places = [("zoom20", poster, None, 24, 40, 0.36, 420, 330),
+    places = [("zoom20", poster, "far", 24, 40, 0.36, 420, 330),
               ("zoom16", board, "hole", 190, 40, 0.3, 420, 380),
               ("zoom17", glass, "plain", 330, 40, 0.36, 380, 300),
               ("zoom18", cupboard, "closed", 490, 60, 0.3, BOX_W, BOX_H),
               ("zoom15", oven, "closed", 20, 208, 0.3, BOX_W, BOX_H),
               ("zoom19", fridge, "closed", 150, 208, 0.3, BOX_W, BOX_H),
-              ("zoom13", table, None, 300, 250, 0.42, 560, 320),
+              ("zoom13", table, None, 300, 250, 0.42, 560, 150),
               ("zoom14", crate, "closed", 500, 330, 0.3, 360, 280)]
+    places = furnish_states(scene, v, F, places, {
+        "zoom16": ("S3RoomBoard12", "tiles", ()),
+        "zoom17": ("S3RoomGlass12", "far", ()),
+        "zoom18": ("S3RoomLock61", "open", [(9, 130, 40, 100)]),
+        "zoom15": ("S3RoomLock5", "open", [(8, 130, 40, 100)]),
+        "zoom19": ("S3RoomLock7", "open", [(9, 130, 40, 100)]),
+        "zoom14": ("S3RoomCrate12", "far", ())})
+    state_clip(scene, "S3RoomBoardOpen12", F, board, 0.3, 420, 380, None, "open", [(9, 150, 180, 120)])
+    v.place("st_boardopen", "S3RoomBoardOpen12", 190, 40)
+    item_clip(scene, "S3RoomKnife12", 7, 48)
+    v.place("st_knife", "S3RoomKnife12", 340, 262)
+    item_clip(scene, "S3RoomBook12", 10, 44)
+    v.place("st_book", "S3RoomBook12", 430, 264)
     v.bg(f"{F}/main2.svg", furnish(v, p1, places, wall))
     v.place("door", "Symbol91_646", 660, 130)
 
@@ -198,10 +231,13 @@ def build(scene, views):
     v.bg(f"{F}/zoom14.svg", closeup_wall(WALL, TRIM, 430))
     v.place("shoba", "Symbol66_606", (W - 432) / 2 - 20, 110)
 
-    for z, name, cls in (("zoom15", "lock5", "Symbol71_614"), ("zoom18", "lock61", "Symbol70_608"),
-                         ("zoom19", "lock7", "Symbol83_629")):
+    # the oven and the fridge stand on the counter; the cupboard hangs on the wall, as in the room
+    counter = rect(0, 410, W, 20, WOOD, p1) + rect(0, 430, W, H - 430, "#e9e1d4", p1)
+    for z, name, cls, under in (("zoom15", "lock5", "Symbol71_614", counter),
+                                ("zoom18", "lock61", "Symbol70_608", ""),
+                                ("zoom19", "lock7", "Symbol83_629", counter)):
         v = views.zoom(z, "main2")
-        v.bg(f"{F}/{z}.svg", closeup_wall(WALL, TRIM, 440))
+        v.bg(f"{F}/{z}.svg", closeup_wall(WALL, TRIM) + under)
         place_box(v, name, cls, y=60)
 
     v = views.zoom("zoom16", "main2")

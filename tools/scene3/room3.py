@@ -38,6 +38,9 @@ def drawer2(p, st):
         b += group(keyhole_plate(Pen(p.k * 0.6), 90, 150, "clover"), 213, 80, 0.6)
     elif st == "half":
         b += rect(24, 24, 432, 252, "#4a3226", p, rx=8) + rect(10, 150, 460, 130, WOOD, p, rx=8)
+    elif st == "far":  # open, seen from the room
+        b += rect(24, 24, 432, 252, "#4a3226", p, rx=8)
+        b += group(far_card(Pen(p.k * 0.8), 520, 200, "star"), 32, 50, 0.8)
     else:
         b += rect(24, 24, 432, 252, "#4a3226", p, rx=8)
         b += group(sequence_strip(Pen(p.k * 0.8), 520, 200, [1, 1, 1, 1, 2, 3, 3], "Seed chest (star)"),
@@ -55,8 +58,12 @@ def planter(p, st):
 
 def strips_frame(p, st):
     b = rect(0, 0, 560, 300, WOOD_D, p, rx=10) + rect(16, 16, 528, 268, "#f5efe0", p, rx=6)
-    if st == "clue":
-        b += group(note(Pen(p.k * 0.8), 460, 240, "diamond", ["3", "3", "8"]), 96, 40, 0.8)
+    if st in ("clue", "far"):
+        b += group(note(Pen(p.k * 0.8), 460, 240, "diamond", ["3", "3", "8"] if st == "clue" else hidden("338")),
+                   96, 40, 0.8)
+    if st == "strips":  # the five strips as they hang at the start (the room view)
+        for i, place in enumerate([5, 4, 2, 3, 1]):
+            b += group(strip(i + 1), 34 + (place - 1) * 100, 50)
     return b
 
 
@@ -71,12 +78,19 @@ def strip(i):
 
 
 def sign(p, st):
+    if st == "far":  # from the room: a row of buttons too small to tell apart
+        b = rect(0, 0, 640, 190, PAPER, p, rx=8) + text(320, 40, "? ? ?", 24)
+        for i in range(10):
+            b += rect(34 + i * 58 + 4, 64, 50, 76, MUSTARD, p, rx=8, sw=2) + text(34 + i * 58 + 29, 116, "?", 34)
+        return b
     return sequence_strip(p, 640, 190, [2, 1, 2, 1, 1, 2, 1, 2, 1, 2], "Door buttons", ["circle", "square"])
 
 
 def tri_panel(p, st):
     b = rect(0, 0, 460, 360, METAL_D, p, rx=16) + rect(20, 20, 420, 320, METAL, p, rx=12)
     b += text(230, 60, "DOOR", 28, fill=DARK)
+    if st == "tri":  # one Triangle in the first socket (the room's door shows each as it is set)
+        return group(item_pic(12, Pen(p.k * 1.1), 0, 0, 100), 95, 120, 1.1)
     if st == "sockets":
         for i in range(2):
             b += poly([(150 + i * 160, 110), (210 + i * 160, 230), (90 + i * 160, 230)], "#26324d", p)
@@ -115,10 +129,11 @@ def build(scene, views):
 
     c = scene.clip("Symbol120copy3_760", 3)
     kinds.frames_pics(c, F, tri_panel, 1.0, 460, 360, [((1, 1), "sockets"), ((2, 2), "buttons"), ((3, 3), "open")])
-    c.hit("hit", 0, 0, 460, 360, span=(1, 1), hand=False)
     for i in range(2):
         c.pic("items/spot_12_110.svg", 110, 110, item_pic(12, p1, 0, 0, 110), name=f"s{i+1}", x=95 + i * 160,
               y=120, span=(1, 1), alpha=0.25)
+    # over the drawn sockets, so that a Triangle dropped on a socket counts
+    c.hit("hit", 0, 0, 460, 360, span=(1, 1), hand=False)
     buttons(scene, "s3Door13_", 2, ["circle", "square"], fill=MUSTARD, size=110)
     for i in range(2):
         c.clip(f"N{i+1}", f"s3Door13_{i+1}", 100 + i * 150, 125, span=(2, 2), mouseChildren=False, hand=True)
@@ -128,18 +143,32 @@ def build(scene, views):
     exit_frame_pic(c, F, dw, dh)
     leaf = exit_leaf(p1, dw, dh, "#5d8f4e", group(tri_panel(Pen(0.25), "sockets"), 18, 40, 0.25))
     c.pic(f"{F}/exit_leaf.svg", dw, dh, leaf, span=(1, 4), keys=[{"frame": 1, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
+    # the panel on the shut door shows each Triangle set, then the buttons
+    for i in range(2):
+        state_clip(scene, f"S3RoomDoorTri13_{i+1}", F, tri_panel, 0.25, 460, 360, None, "tri", pad=False)
+        c.clip(f"tri{i+1}", f"S3RoomDoorTri13_{i+1}", 18 + i * 40, 40, span=(1, 1))
+    state_clip(scene, "S3RoomDoorBtns13", F, tri_panel, 0.25, 460, 360, None, "buttons", pad=False)
+    c.clip("buttons", "S3RoomDoorBtns13", 18, 40, span=(1, 1))
     c.hit("zoom28", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))
 
     v = views.view("main3")
     wall = room_wall(p1, W, H, WALL, TRIM) + lamp(p1, 330, 20, MUSTARD)
-    places = [("zoom27", sign, None, 30, 70, 0.3, 640, 190),
-              ("zoom25", strips_frame, "plain", 250, 60, 0.3, 560, 300),
+    places = [("zoom27", sign, "far", 30, 70, 0.3, 640, 190),
+              ("zoom25", strips_frame, "strips", 250, 60, 0.3, 560, 300),
               ("zoom23", drawer2, "closed", 460, 60, 0.3, 480, 300),
               ("zoom22", keybox, "closed", 40, 250, 0.3, BOX_W, BOX_H),
               ("zoom24", seedchest, "closed", 180, 250, 0.3, BOX_W, BOX_H),
               ("zoom26", planter, "closed", 320, 250, 0.3, BOX_W, BOX_H)]
     wall += group(bench(Pen(0.8), None), 20, 334, 0.8)
+    # the key box's tag, pinned above it
+    wall += group(card(Pen(0.3), 200, 160, "KEY", ["2 8 5"], fill="#fff3b0"), 64, 190, 0.3)
+    places = furnish_states(scene, v, F, places, {
+        "zoom25": ("S3RoomStrips13", "far", ()),
+        "zoom23": ("S3RoomDrawer13", "far", ()),
+        "zoom22": ("S3RoomKeyBox13", "open", [(11, 130, 40, 100)]),
+        "zoom24": ("S3RoomSeed13", "open", [(12, 130, 40, 100)]),
+        "zoom26": ("S3RoomPlanter13", "open", [(12, 130, 40, 100)])})
     v.bg(f"{F}/main3.svg", furnish(v, p1, places, wall))
     v.place("door", "Symbol124_653", 660, 130)
 

@@ -27,7 +27,11 @@ RUNS11 = [3, 2, 4, 1]
 
 
 def tiles_board(p, st):
-    return rect(0, 0, 720, 300, WOOD_D, p, rx=12) + rect(16, 16, 688, 268, "#3b2f4a", p, rx=8)
+    b = rect(0, 0, 720, 300, WOOD_D, p, rx=12) + rect(16, 16, 688, 268, "#3b2f4a", p, rx=8)
+    if st == "covers":  # the room view: the four tiles lie face down
+        for i in range(4):
+            b += group(tile_cover(i + 1), 30 + i * 172, 55)
+    return b
 
 
 def tile_cover(i):
@@ -56,8 +60,18 @@ def shelf(p, st):
 
 
 def desk(p, st):
+    """The desk with `draw3` as the room shows it: the cover on the drawer, the lock under the
+    cover, or the drawer open."""
     b = rect(0, 0, 480, 30, WOOD_L, p, rx=6) + rect(20, 30, 440, 240, WOOD, p)
+    if st == "open":
+        b += rect(90, 70, 300, 160, "#4a3226", p, rx=6) + rect(70, 170, 340, 90, WOOD, p, rx=8)
+        return b
     b += rect(90, 70, 300, 160, WOOD_D, p, rx=6)
+    if st == "lock":
+        b += group(keyhole_plate(Pen(p.k * 0.5), 90, 150, "square"), 217, 112, 0.5)
+        b += path("M180 120 L300 120 L306 80 L174 80 Z", PLUM, p)
+    else:
+        b += rect(180, 120, 120, 56, PLUM, p, rx=8)
     return b
 
 
@@ -82,7 +96,10 @@ def sheet(p, st):
     for i in range(5):
         b += line(30, 40 + i * 14, 490, 40 + i * 14, p, sw=1.5)
     b += circle(120, 82, 10, DARK, p, stroke=None) + circle(220, 68, 10, DARK, p, stroke=None)
-    b += group(runs_card(Pen(p.k), 500, 260, [(1, 5), (2, 2)], "Panel 2"), 10, 110)
+    if st == "far":  # from the room: a card of runs too small to count
+        b += group(far_card(Pen(p.k), 500, 260, rows=2), 10, 110)
+    else:
+        b += group(runs_card(Pen(p.k), 500, 260, [(1, 5), (2, 2)], "Panel 2"), 10, 110)
     return b
 
 
@@ -107,6 +124,8 @@ def metronome_view(p, st):
 
 def chalkboard(p, st):
     b = rect(0, 0, 560, 360, WOOD, p, rx=10) + rect(16, 16, 528, 328, "#2f4a3e", p, rx=6)
+    if st == "far":  # the panel-4 card pinned on it, from the room
+        b += group(far_card(Pen(p.k), 500, 300, rows=3), 30, 30)
     return b
 
 
@@ -116,16 +135,37 @@ def chalk_view(p, st):
     return b
 
 
-def wall_panels(p, st, solved=0):
-    """The panel wall: four numbered panels; lamps above the first three light as they open."""
+def panel_face(p, i):
+    """Panel i of the wall, small: its number and the controls its close-up shows (buttons
+    2 by 2, four buttons, three dials, three buttons)."""
+    x = 20 + i * 100
+    b = rect(x, 60, 80, 120, "#8f7aa6", p, rx=8) + rect(x + 6, 66, 68, 108, METAL_L, p, rx=6)
+    b += text(x + 40, 94, str(i + 1), 26)
+    if i in (0, 1):
+        for r in range(2):
+            for q in range(2):
+                b += circle(x + 26 + q * 28, 120 + r * 30, 11, "#c7b3da", p, sw=1.5)
+    elif i == 2:
+        b += rect(x + 10, 112, 60, 40, DARK, p, rx=5)
+        for q in range(3):
+            b += rect(x + 14 + q * 18, 118, 16, 28, CREAM, p, rx=3, sw=1)
+    else:
+        for q in range(3):
+            b += circle(x + 18 + q * 22, 134, 9, "#c7b3da", p, sw=1.5)
+    return b
+
+
+def lamp_lit(p, st):
+    """A panel's lamp, lit and ticked, in a 32 px box (centre 16, 16)."""
+    return circle(16, 16, 14, MUSTARD, p, sw=2) + path("M8 16 L14 23 L25 9", "none", p, sw=3)
+
+
+def wall_panels(p, st):
+    """The panel wall: four numbered panels, a lamp above each (it lights as its panel opens)."""
     b = rect(0, 0, 420, 300, "#b9a7cc", p, rx=8)
     for i in range(4):
-        x = 20 + i * 100
-        b += rect(x, 60, 80, 120, METAL_L, p, rx=8) + text(x + 40, 138, str(i + 1), 44)
-        lit = solved and i < 3
-        b += circle(x + 40, 30, 14, MUSTARD if lit else "#5c4a70", p, sw=2)
-        if lit:
-            b += path(f"M{x+32} 30 L{x+38} 37 L{x+49} 23", "none", p, sw=3)
+        b += panel_face(p, i)
+        b += circle(20 + i * 100 + 40, 30, 14, "#5c4a70", p, sw=2)
     b += rect(40, 200, 340, 84, "#8f7aa6", p, rx=8)  # the niche's sliding plate
     return b
 
@@ -183,13 +223,18 @@ def build(scene, views):
     dial_lock(scene, "Symbol161_712", F, "square", "#8f7aa6", [3, 2, 1], disp)
     seq_lock(scene, "Symbol26copy5_763", F, "square", "#8f7aa6", 3, "s3Pnl3_", frames=1)
 
-    # the wall: frame 1, frame 2 (three lamps lit), 3-19 the plate slides down, 20 open
+    # the wall: frame 1, frame 2 (panels 1-3 solved), 3-19 the plate slides down, 20 open
     c = scene.clip("Symbol17copy10_694", 20)
-    c.pic(f"{F}/wall_1.svg", 420, 300, wall_panels(p1, None, 0), span=(1, 1))
-    c.pic(f"{F}/wall_2.svg", 420, 300, wall_panels(p1, None, 1), span=(2, 20))
+    # (the lamps above the panels are displays of their own, lit one by one)
+    c.pic(f"{F}/wall.svg", 420, 300, wall_panels(p1, None), span=(1, 20))
     c.pic(f"{F}/niche.svg", 420, 300, niche(p1, None), span=(3, 20))
     c.pic(f"{F}/plate.svg", 340, 84, plate(p1, None), x=40, y=200, span=(3, 19),
           keys=[{"frame": 3, "y": 200, "alpha": 1}, {"frame": 19, "y": 290, "alpha": 0}])
+    for i in range(4):
+        # each lamp's display covers the lamp only
+        state_clip(scene, f"S3RoomLamp14_{i+1}", F, lamp_lit, 1.0, 32, 32,
+                   None, "lit", pad=False)
+        c.clip(f"lamp{i+1}", f"S3RoomLamp14_{i+1}", 20 + i * 100 + 24, 14)
     for i, z in enumerate(("zoom30", "zoom34", "zoom36", "zoom46")):
         c.hit(z, 20 + i * 100, 20, 80, 160, span=(1, 19))
     kinds.pt1_item(c, 15, 170, 200, 84, (20, 20))
@@ -209,12 +254,19 @@ def build(scene, views):
 
     v = views.view("main4")
     wall = room_wall(p1, W, H, WALL, TRIM) + lamp(p1, 470, 10, MUSTARD)
-    places = [("zoom33", sheet, None, 20, 50, 0.26, 520, 380),
-              ("zoom37", chalkboard, None, 170, 40, 0.3, 560, 360),
+    places = [("zoom33", sheet, "far", 20, 50, 0.26, 520, 380),
+              ("zoom37", chalkboard, "far", 170, 40, 0.3, 560, 360),
               ("zoom31", shelf, None, 20, 190, 0.5, 300, 150),
-              ("zoom29", tiles_board, None, 20, 300, 0.26, 720, 300),
-              ("zoom32", desk, None, 230, 310, 0.3, 480, 270),
+              ("zoom29", tiles_board, "covers", 20, 300, 0.26, 720, 300),
+              ("zoom32", desk, "closed", 230, 310, 0.3, 480, 270),
               ("zoom35", metronome, None, 390, 300, 0.3, 300, 360)]
+    places = furnish_states(scene, v, F, places, {"zoom32": ("S3RoomDesk14", "lock", ())})
+    state_clip(scene, "S3RoomDeskOpen14", F, desk, 0.3, 480, 270, None, "open", [(14, 170, 120, 130)])
+    v.place("st_deskopen", "S3RoomDeskOpen14", 230, 310)
+    item_clip(scene, "S3RoomKey14", 13, 32)
+    v.place("st_key", "S3RoomKey14", 45, 206)
+    # the metronome's card, beside it
+    wall += group(far_card(Pen(0.2), 380, 250), 488, 330, 0.2)
     bg = furnish(v, p1, places, wall)
     v.bg(f"{F}/main4.svg", bg)
     v.place("wall", "Symbol17copy10_694", 350, 90, scaleX=0.7, scaleY=0.7)

@@ -46,8 +46,10 @@ def chart(p, st):
 
 def chart_small(p, st):
     b = rect(0, 0, 560, 300, "#1f2a44", p, rx=10)
-    for (x, y) in ((40, 40), (500, 60), (90, 260), (520, 250), (280, 30), (200, 150), (380, 180)):
+    for (x, y) in ((40, 40), (500, 60), (90, 260), (520, 250), (280, 30)):
         b += poly(star_points(x, y, 14, 5, 0.5), MUSTARD, p, sw=1)
+    # the chart's card, too far to read from the room
+    b += group(far_card(Pen(p.k * 0.8), 460, 260, "star"), 96, 46, 0.8)
     return b
 
 
@@ -199,6 +201,16 @@ def build(scene, views):
               ("zoom41", mapchest, "closed", 400, 320, 0.28, BOX_W, BOX_H),
               ("zoom48", armchair, None, 200, 360, 0.4, 300, 240),
               ("zoom49", floorlamp, None, 540, 150, 0.4, 200, 400)]
+    box_item = lambda item: [(item, 130, 40, 100)]
+    places = furnish_states(scene, v, F, places, {
+        "zoom40": ("S3RoomGlobe15", "open", box_item(17)),
+        "zoom41": ("S3RoomMaps15", "open", box_item(19)),
+        "zoom43": ("S3RoomTelescope15", "open", box_item(18)),
+        "zoom44": ("S3RoomClock15", "dials", ())})
+    state_clip(scene, "S3RoomClockOpen15", F, clock, 0.3, 400, 400, None, "open", [(20, 140, 140, 120)])
+    v.place("st_clockopen", "S3RoomClockOpen15", 500, 30)
+    item_clip(scene, "S3RoomPaper15", 16, 30)
+    v.place("st_paper", "S3RoomPaper15", 75, 272)
     v.bg(f"{F}/main5.svg", furnish(v, p1, places, wall))
     v.place("door", "Symbol204_745", 660, 130)
 

@@ -44,11 +44,22 @@ def plant(x, y, k=1.0):
     return group(b, x, y, k)
 
 
-def note_card(w, h, emb, cells, title=None, tint=PAPER):
-    """A clue: a lock's emblem, its digits in their places; '?' marks a digit told elsewhere."""
+def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False):
+    """A clue: a lock's emblem, its digits in their places; '?' marks a digit told elsewhere.
+    `far`: the same card seen from across the room, its writing only smudges."""
     n = len(cells)
     b = rect(0, 0, w, h, tint, rx=10)
     b += emblem(emb, 34, 34, 18)
+    if far:
+        if title:
+            b += rect(w / 2 - 90, 28, 200, 16, "#c9c2b4", rx=8, stroke=None)
+        cw = min(86, (w - 30) / n)
+        x0 = (w - cw * n) / 2
+        for i in range(n):
+            cx = x0 + cw * i + cw / 2
+            b += rect(cx - cw / 2 + 5, h - 100, cw - 10, 76, "#ece6da", rx=8, sw=2)
+            b += rect(cx - cw / 4, h - 72, cw / 2, 22, "#cfc6b4", rx=10, stroke=None)
+        return b
     if title:
         b += text(w / 2 + 14, 42, title, 22)
     cw = min(86, (w - 30) / n)
@@ -64,6 +75,13 @@ def note_card(w, h, emb, cells, title=None, tint=PAPER):
 
 def framed(body, w, h, color=WOOD_D):
     return rect(-14, -14, w + 28, h + 28, color, rx=6) + body
+
+
+def label_pill(cx, y, s, size):
+    """A short instruction, light on a dark pill, readable on any cabinet colour."""
+    w = len(str(s)) * size * 0.62 + size
+    return rect(cx - w / 2, y - size * 1.05, w, size * 1.45, DARK, rx=size * 0.7, stroke=None) + \
+        text(cx, y, s, size, CREAM)
 
 
 def num_display(scene, cls, count, w=64, h=84, fmt=str, face=CREAM, ink=INK, size=None):
@@ -128,7 +146,7 @@ def dial_lock(scene, cls, folder, digits, count, emb, color, prize, w=None, h=30
     for i in range(n):
         c.clip(f"N{i+1}", dname, x0 + i * (dw + gap), h / 2 - dh / 2 + 10, span=(1, 1), mouseChildren=False, hand=True)
     # little arrows: tap a display to count it up
-    c.pic(f"locks/tap_hint_{int(w)}.svg", w, 30, text(w / 2 + 20, 22, "tap a number to turn it", 16, CREAM),
+    c.pic(f"locks/tap_hint_{int(w)}.svg", w, 30, label_pill(w / 2 + 20, 22, "tap a number to turn it", 16),
           y=h / 2 + dh / 2 + 18, span=(1, 1))
     if prize:
         pt_item(c, prize, w / 2 - 60, h / 2 - 60, 120, (3, 3))
@@ -160,21 +178,30 @@ def button_lock(scene, cls, folder, labels, emb, color, prize, w=None, h=300, co
     return c
 
 
-def cover(scene, cls, folder, w, h, color, label, inside, frames=2, emb=None):
-    """A small wall box: closed door (`mc`), open with its clue inside."""
-    c = scene.clip(cls, frames)
+def cover_door(w, h, color, label=None, emb=None):
     door = rect(0, 0, w, h, color, rx=12) + rect(12, 12, w - 24, h - 24, "#ffffff30", rx=8)
     door += circle(w - 28, h / 2, 9, MUSTARD, sw=2)
     if emb:
         door += circle(w / 2, h / 2, 26, CREAM, sw=2) + emblem(emb, w / 2, h / 2, 16)
     if label:
-        door += text(w / 2, h - 22, label, 18, CREAM)
-    c.pic(f"{folder}/{cls}_1.svg", w, h, door, span=(1, 1))
-    c.hit("mc", 0, 0, w, h, span=(1, 1))
+        door += label_pill(w / 2, h - 22, label, 18)
+    return door
+
+
+def cover_open(w, h, color, inside):
+    """The opened cover as (body, w, h, x, y): dark niche, its content, the door swung left."""
     opened = rect(0, 0, w, h, DARK, rx=12) + group(inside(w - 24, h - 24), 12, 12)
     opened += path(f"M0 0 L-{w*0.3:.0f} -10 L-{w*0.3:.0f} {h+10} L0 {h} Z", color)
-    c.pic(f"{folder}/{cls}_2.svg", w * 1.3 + 4, h + 24, group(opened, w * 0.3 + 2, 12), x=-w * 0.3 - 2, y=-12,
-          span=(2, frames))
+    return (group(opened, w * 0.3 + 2, 12), w * 1.3 + 4, h + 24, -w * 0.3 - 2, -12)
+
+
+def cover(scene, cls, folder, w, h, color, label, inside, frames=2, emb=None):
+    """A small wall box: closed door (`mc`), open with its clue inside."""
+    c = scene.clip(cls, frames)
+    c.pic(f"{folder}/{cls}_1.svg", w, h, cover_door(w, h, color, label, emb), span=(1, 1))
+    c.hit("mc", 0, 0, w, h, span=(1, 1))
+    body, ow, oh, ox, oy = cover_open(w, h, color, inside)
+    c.pic(f"{folder}/{cls}_2.svg", ow, oh, body, x=ox, y=oy, span=(2, frames))
     return c
 
 
@@ -205,9 +232,119 @@ def exit_door(scene, cls, folder, w, h, color, frames, open_from, open_to, extra
 
 
 def rug(x, y, w, h, color, border, stripes=5):
-    """A flat rug on the floor of a room view (decoration)."""
-    b = rect(x, y, w, h, border, rx=18) + rect(x + 12, y + 10, w - 24, h - 20, color, rx=12, sw=2)
-    for i in range(1, stripes):
-        xx = x + 12 + i * (w - 24) / stripes
-        b += line(xx, y + 14, xx, y + h - 14, stroke=border, sw=3)
+    """A rug lying on the floor of a room view (decoration): seen in perspective, with a
+    pattern and fringes, so that it reads as cloth and not as a panel or a bench."""
+    inset = w * 0.08
+    outer = [(x + inset, y), (x + w - inset, y), (x + w, y + h), (x, y + h)]
+    b = poly(outer, border, sw=2)
+    i2 = 10
+    inner = [(x + inset + i2, y + 6), (x + w - inset - i2, y + 6), (x + w - i2 * 1.6, y + h - 7),
+             (x + i2 * 1.6, y + h - 7)]
+    b += poly(inner, color, sw=1.5)
+    cx, cy = x + w / 2, y + h / 2
+    for k in range(stripes // 2 + 1):
+        r = (k + 1) / (stripes // 2 + 1)
+        b += poly([(cx, cy - h * 0.32 * r), (cx + w * 0.3 * r, cy), (cx, cy + h * 0.32 * r),
+                   (cx - w * 0.3 * r, cy)], "none", stroke=border, sw=2)
+    for t in range(0, 13):
+        fx = x + t * w / 12
+        b += line(fx, y + h, fx - 2, y + h + 8, stroke=border, sw=2)
     return b
+
+
+def window_pane(x, y, w, h, sky="#bfe3f2", curtain=CORAL):
+    """A window with curtains (decoration of a room view)."""
+    b = rect(x - 8, y - 8, w + 16, h + 16, CREAM, rx=4) + rect(x, y, w, h, sky, sw=2)
+    b += path(f"M{x} {y + h * 0.75} Q{x + w * 0.3} {y + h * 0.55} {x + w * 0.55} {y + h * 0.7} T{x + w} {y + h * 0.62} "
+              f"L{x + w} {y + h} L{x} {y + h} Z", "#9fcf9a", stroke=None)
+    b += ellipse(x + w * 0.3, y + h * 0.25, w * 0.14, h * 0.06, "#ffffff", stroke=None)
+    b += line(x + w / 2, y, x + w / 2, y + h, stroke=CREAM, sw=6) + line(x, y + h / 2, x + w, y + h / 2, stroke=CREAM, sw=6)
+    b += rect(x - 14, y + h + 6, w + 28, 10, CREAM, rx=3, sw=2)
+    for side in (0, 1):
+        cx = x - 26 if side == 0 else x + w - 10
+        b += path(f"M{cx} {y - 16} L{cx + 36} {y - 16} Q{cx + 24 if side == 0 else cx + 12} {y + h * 0.5} "
+                  f"{cx + 36 if side == 0 else cx} {y + h + 14} L{cx if side == 0 else cx + 36} {y + h + 14} Z", curtain, sw=2)
+    b += rect(x - 34, y - 22, w + 68, 8, WOOD_D, rx=4, sw=2)
+    return b
+
+
+def frame_picture(x, y, w, h, art, frame=WOOD_D):
+    """A framed picture on the wall (decoration)."""
+    return rect(x - 8, y - 8, w + 16, h + 16, frame, rx=3) + rect(x, y, w, h, CREAM, sw=2) + art
+
+
+def shelf(x, y, w):
+    """A wall shelf under the things that stand on it."""
+    return (rect(x, y, w, 12, WOOD, rx=3, sw=2) + path(f"M{x + 14} {y + 12} L{x + 14} {y + 34} L{x + 34} {y + 12} Z",
+                                                       WOOD_D, sw=2)
+            + path(f"M{x + w - 14} {y + 12} L{x + w - 14} {y + 34} L{x + w - 34} {y + 12} Z", WOOD_D, sw=2))
+
+
+def sofa(x, y, w, color, dark):
+    """A low sofa standing on the floor of a room view (decoration): back cushions, seat, arms."""
+    b = rect(x, y, w, 60, dark, rx=20)
+    half = (w - 44) / 2
+    for k in range(2):
+        b += rect(x + 16 + k * (half + 12), y + 10, half, 44, color, rx=14, sw=2)
+    b += rect(x + 6, y + 50, w - 12, 34, color, rx=10) + line(x + w / 2, y + 54, x + w / 2, y + 80, stroke=dark, sw=2)
+    b += rect(x - 10, y + 30, 32, 60, dark, rx=12) + rect(x + w - 22, y + 30, 32, 60, dark, rx=12)
+    b += rect(x + 4, y + 90, 10, 12, WOOD_D, stroke=None) + rect(x + w - 14, y + 90, 10, 12, WOOD_D, stroke=None)
+    return b
+
+
+def speaker(x, y, w, h):
+    """A loudspeaker box (decoration)."""
+    return (rect(x, y, w, h, SLATE_D, rx=8) + circle(x + w / 2, y + h * 0.3, w * 0.22, DARK, sw=2)
+            + circle(x + w / 2, y + h * 0.68, w * 0.34, DARK, sw=2) + circle(x + w / 2, y + h * 0.68, w * 0.12, STEEL_D, sw=2))
+
+
+def display(scene, cls, folder, on, off=None, kids=()):
+    """A two-state picture of a room view (the engine's FlagFrame, bound to its flag in the
+    level's clip table): `off` (or nothing) until the flag is set, then `on`. Each state is
+    (body, w, h, x, y); `kids` are clips (name, cls, x, y) on the `on` frame."""
+    c = scene.clip(cls, 2)
+    for i, st in ((1, off), (2, on)):
+        if st:
+            body, w, h, x, y = st
+            c.pic(f"{folder}/{cls}_{i}.svg", w, h, body, x=x, y=y, span=(i, i))
+    for name, k, x, y in kids:
+        c.clip(name, k, x, y, span=(2, 2))
+    return c
+
+
+def prize_display(scene, cls, folder, item, size):
+    """An item from afar: drawn until its taken flag is set."""
+    return display(scene, cls, folder, on=None, off=(item_pic(item, size), size, size, 0, 0))
+
+
+def lock_face(w, h, color, emb, n, buttons=False, cols=None):
+    """A lock's cabinet as the room sees it: its emblem and a panel of blank keys or dials,
+    too small to read, which invites a closer look."""
+    b = cabinet(w, h, color, emb)
+    cols = cols or n
+    rows = (n + cols - 1) // cols
+    kw = 44 if buttons else 46
+    kh = 44 if buttons else 64
+    gap = 14
+    pw, ph = cols * kw + (cols - 1) * gap + 36, rows * kh + (rows - 1) * gap + 36
+    px, py = (w - pw) / 2 - 4, (h - ph) / 2 + 16
+    b += rect(px, py, pw, ph, DARK, rx=12)
+    for i in range(n):
+        r, c = divmod(i, cols)
+        b += rect(px + 18 + c * (kw + gap), py + 18 + r * (kh + gap), kw, kh, STEEL_L if buttons else CREAM,
+                  rx=8 if buttons else 6, sw=2)
+    return b
+
+
+def lock_open(w, h, color, emb):
+    """The opened cabinet (the lock's own frame 2), as (body, w, h, x, y)."""
+    return (group(cabinet(w, h, color, emb, "open"), 60, 0), w + 60, h, -60, 0)
+
+
+def battery_up(w, h):
+    """A Battery standing upright in a holder w x h (plus end up)."""
+    bw = w * 0.64
+    x = (w - bw) / 2
+    b = rect(x + bw * 0.3, h * 0.04, bw * 0.4, h * 0.08, STEEL, rx=3)
+    b += rect(x, h * 0.11, bw, h * 0.85, TEAL, rx=10) + rect(x, h * 0.76, bw, h * 0.2, DARK, rx=8)
+    return b + text(w / 2, h * 0.5, "+", min(w, h) * 0.4, CREAM)

@@ -12,6 +12,7 @@ from collections import OrderedDict
 from svg import *  # noqa: F401,F403
 from items import item_pic
 import kit
+import station as S
 from station import Station, room_view
 
 WALL, TRIM, FLOOR = "#d7e4ea", "#c3d5de", "#b98a62"
@@ -44,6 +45,20 @@ def piece(cell, size):
             f'{picture(300)}</svg>' + rect(1.5, 1.5, size - 3, size - 3, "none", rx=6))
 
 
+LEGEND = [("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"), ("60", "7"), ("70", "8"), ("80", "9"),
+          ("90", "0"), ("100", "1")]
+
+
+def legend_card(w, h):
+    """How a counter's value gives its key on the keypad, in two rows of five."""
+    b = rect(0, 0, w, h, CREAM, rx=8, sw=2) + text(w / 2, 20, "counter  →  key", 16)
+    for i, (a, k) in enumerate(LEGEND):
+        x = 22 + (i % 5) * 76
+        y = 46 + (i // 5) * 42
+        b += text(x, y, a, 17) + text(x + 24, y, "→", 17, SLATE) + text(x + 46, y, k, 19, RUST)
+    return b
+
+
 def clock_face(r=150, numbers=True):
     b = circle(r, r, r - 4, CREAM, sw=6) + circle(r, r, r - 22, "none", stroke=STEEL_L, sw=3)
     for k in range(1, 13):
@@ -68,6 +83,8 @@ def build(scene, views):
         s = Station(f"zoom{i+1}", (40 + i * 100, 110, 84, 64), (200, 86, 448, 328), wall)
         card = kit.note_card(420, 300, "circle", cells, title=f"presses {3*i+1}-{3*i+3}")
         s.body = group(kit.framed(card, 420, 300, [WOOD_D, TEAL_D, PLUM][i]), 214, 100)
+        far = kit.note_card(420, 300, "circle", cells, title="presses", far=True)
+        s.far = group(kit.framed(far, 420, 300, [WOOD_D, TEAL_D, PLUM][i]), 214, 100)
         st.append(s)
 
     # zoom4: the three-button cabinet (circle), Clock Hand inside
@@ -75,21 +92,26 @@ def build(scene, views):
     s = Station("zoom4", (40, 250, 130, 130), (234, 90, 380, 380), wall_floor)
     s.body = rect(244, 400, 360, 22, WOOD) + rect(260, 422, 16, 40, WOOD_D) + rect(572, 422, 16, 40, WOOD_D)
     s.place("lock1", "Symbol6copy19_834", 264, 100)
+    far, shown = S.lock_station(scene, "zoom4", "Symbol6copy19_834", F, 264, 320, 300, TEAL, "circle", 1, 3, True)
+    s.far = s.body + far
+    s.show(*shown)
     st.append(s)
 
-    # zoom5: the two covers of the clock's clue
+    # zoom5: the two covers of the clock's clue; the room shows them shut or open
+    covers_far = []
     for n, (cls, which, k, length, width) in enumerate((("Symbol13copy17_904", "short hand", 8, 70, 16),
                                                         ("Symbol14copy9_907", "long hand", 10, 104, 10))):
         c = scene.clip(cls, 3)
         w, h = 170, 210
-        door = rect(0, 0, w, h, SLATE, rx=12) + rect(12, 12, w - 24, h - 24, "#ffffff30", rx=8)
-        door += circle(w / 2, 80, 40, CREAM, sw=2) + text(w / 2, 96, str(n + 1), 44)
-        door += circle(w - 24, h / 2, 9, MUSTARD, sw=2) + text(w / 2, h - 26, "tap", 18, CREAM)
+        shut = rect(0, 0, w, h, SLATE, rx=12) + rect(12, 12, w - 24, h - 24, "#ffffff30", rx=8)
+        shut += circle(w / 2, 80, 40, CREAM, sw=2) + text(w / 2, 96, str(n + 1), 44)
+        shut += circle(w - 24, h / 2, 9, MUSTARD, sw=2)
+        door = shut + text(w / 2, h - 26, "tap", 18, CREAM)
         c.pic(f"{F}/{cls}_1.svg", w, h, door, span=(1, 1))
         inside = rect(0, 0, w, h, DARK, rx=12)
         env = rect(20, 50, w - 40, 100, PAPER, rx=6) + path(f"M20 50 L{w/2} 110 L{w-20} 50", "none", sw=3)
-        env += text(w / 2, 180, "tap to read", 18, CREAM)
-        c.pic(f"{F}/{cls}_2.svg", w, h, inside + env, span=(2, 2))
+        c.pic(f"{F}/{cls}_2.svg", w, h, inside + env + text(w / 2, 180, "tap to read", 18, CREAM), span=(2, 2))
+        covers_far.append((shut, inside + env))
         clue = inside + group(clock_face(150) + hand(150, k, length * 1.2, width, DARK), 10, 16, 0.5)
         clue += rect(14, 170, w - 28, 32, PAPER, rx=6, sw=2) + text(w / 2, 194, f"{which} {k}", 18)
         c.pic(f"{F}/{cls}_3.svg", w, h, clue, span=(3, 3))
@@ -97,6 +119,11 @@ def build(scene, views):
     s = Station("zoom5", (350, 100, 150, 90), (176, 96, 496, 298), wall)
     s.body = rect(190, 110, 468, 270, WOOD_L, rx=16)
     s.place("cover1", "Symbol13copy17_904", 230, 140).place("cover2", "Symbol14copy9_907", 448, 140)
+    s.far = s.body
+    for n, (x, (shut, opened)) in enumerate(zip((230, 448), covers_far)):
+        s.far += group(shut, x, 140)
+        kit.display(scene, f"S4Open5{'ab'[n]}", F, on=(opened, 170, 210, 0, 0))
+        s.show(f"open5{'ab'[n]}", f"S4Open5{'ab'[n]}", x, 140)
     st.append(s)
 
     # zoom6: the wall clock `clock`
@@ -120,15 +147,26 @@ def build(scene, views):
     opened = rect(36, 40, 232, 220, DARK, rx=20) + group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"]),
                                                        46, 90, 0.5)
     opened += f'<g opacity="0.95">{group(clock_face(), -200, 0, 0.8)}</g>'
-    c.pic(f"{F}/clock_3.svg", 460, 300, group(opened, 200, 0), x=-200, span=(3, 3))
+    c.pic(f"{F}/clock_3.svg", 480, 300, group(opened, 200, 0), x=-200, span=(3, 3))
     s = Station("zoom6", (520, 70, 90, 90), (214, 10, 420, 420), wall)
     s.place("clock", "Symbol6copy20_819", 274, 60)
+    # the room: the bare clock, its hands once fitted, its compartment once set right
+    s.far = group(clock_face() + circle(150, 150, 16, STEEL_D), 274, 60)
+    hands = clock_face() + hand(150, 12, 84, 16, DARK) + hand(150, 12, 124, 10, CORAL_D)
+    kit.display(scene, "S4Clock6", F, on=(hands, 300, 300, 0, 0))
+    far_open = rect(36, 40, 232, 220, DARK, rx=20) + group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"],
+                                                                          far=True), 46, 90, 0.5)
+    far_open += f'<g opacity="0.95">{group(clock_face(), -200, 0, 0.8)}</g>'
+    kit.display(scene, "S4ClockOpen6", F, on=(group(far_open, 200, 0), 480, 300, -200, 0))
+    s.show("clock6", "S4Clock6", 274, 60).show("clockopen6", "S4ClockOpen6", 274, 60)
     st.append(s)
 
     # zoom7: the poster with the second half of the square code
     s = Station("zoom7", (360, 206, 100, 74), (200, 86, 448, 328), wall)
     s.body = group(kit.framed(kit.note_card(420, 300, "square", ["?", "?", "10", "6"], title="the clock knows the rest"),
                               420, 300, CORAL_D), 214, 100)
+    s.far = group(kit.framed(kit.note_card(420, 300, "square", ["?", "?", "10", "6"], title="x", far=True),
+                             420, 300, CORAL_D), 214, 100)
     st.append(s)
 
     # zoom8: the four-dial safe (square), CD inside
@@ -136,6 +174,9 @@ def build(scene, views):
     s = Station("zoom8", (200, 264, 120, 110), (184, 70, 480, 440), wall_floor)
     s.body = rect(194, 400, 460, 24, STEEL_D, rx=4)
     s.place("safe", "Symbol6copy_841", 204, 100)
+    far, shown = S.lock_station(scene, "zoom8", "Symbol6copy_841", F, 204, 440, 300, SLATE, "square", 2, 4)
+    s.far = s.body + far
+    s.show(*shown)
     st.append(s)
 
     # zoom9: the stereo and `cd1`
@@ -146,7 +187,8 @@ def build(scene, views):
         out = rect(0, 20, 240, 40, DARK, rx=8) + rect(10, 50, 220, 120, STEEL, rx=10) + circle(120, 110, 48, STEEL_D)
         t.pic(f"{F}/tray_open.svg", 240, 180, out, span=(2, 2))
         t.pic(f"{F}/tray_cd.svg", 240, 180, out + group(item_pic(2, 100), 70, 60), span=(3, 3))
-        done = slot + text(120, 14, "PLAYING", 16, TEAL_D) + circle(226, 10, 7, GREEN, sw=2)
+        done = slot + rect(64, -4, 112, 24, DARK, rx=6, sw=2) + text(120, 14, "PLAYING", 16, GLOW)
+        done += circle(226, 10, 7, GREEN, sw=2)
         t.pic(f"{F}/tray_done.svg", 240, 80, done, y=-8, span=(4, 4))
         t.pic(f"{F}/tray_button.svg", 64, 64, kit.button_pic("⏏", 64, 64, CORAL), x=260, y=8, span=(1, 1))
         t.hit("mc", 260, 8, 64, 64, span=(1, 1))
@@ -163,42 +205,46 @@ def build(scene, views):
     st.append(s)
 
     # zoom10: the screen of the sliding-tile puzzle
-    def tiles(cls):
+    def tiles(cls, counter, far=False):
+        """The screen; `far`: the room's copy, without its words (too small to read there)."""
+        sfx = "_far" if far else ""
         t = scene.clip(cls, 10)
-        t.pic(f"{F}/screen_off.svg", 420, 340, rect(0, 0, 420, 340, SCREEN, rx=10) +
-              text(210, 160, "NO DISC", 34, SLATE_L) + text(210, 200, "put a CD in the stereo", 18, SLATE_L),
-              span=(1, 1))
-        t.pic(f"{F}/screen_on.svg", 420, 340, rect(0, 0, 420, 340, SCREEN, rx=10) +
-              text(372, 44, "make", 16, GLOW) + text(372, 64, "this:", 16, GLOW) +
-              group(picture(300), 336, 78, 0.24) + rect(336, 78, 72, 72, "none", sw=2) +
-              text(372, 190, "tap a tile", 14, GLOW) + text(372, 208, "next to", 14, GLOW) +
-              text(372, 226, "the gap", 14, GLOW), span=(2, 9))
+        off = rect(0, 0, 420, 340, SCREEN, rx=10)
+        if not far:
+            off += text(210, 160, "NO DISC", 34, SLATE_L) + text(210, 200, "put a CD in the stereo", 18, SLATE_L)
+        t.pic(f"{F}/screen_off{sfx}.svg", 420, 340, off, span=(1, 1))
+        on = rect(0, 0, 420, 340, SCREEN, rx=10) + group(picture(300), 336, 78, 0.24) + rect(336, 78, 72, 72, "none", sw=2)
+        if not far:
+            on += text(372, 44, "make", 16, GLOW) + text(372, 64, "this:", 16, GLOW)
+            on += text(372, 190, "tap a tile", 14, GLOW) + text(372, 208, "next to", 14, GLOW)
+            on += text(372, 226, "the gap", 14, GLOW)
+        t.pic(f"{F}/screen_on{sfx}.svg", 420, 340, on, span=(2, 9))
         for k in range(1, 10):
             r, col = divmod(k - 1, 3)
             t.clip(f"N{k}", "s4Tile", 12 + col * 106, 12 + r * 106, span=(2, 2), mouseChildren=False, hand=True)
         t.pic(f"{F}/tiles_done.svg", 316, 316, group(picture(300), 0, 0, 316 / 300), x=12, y=12, span=(3, 9),
               keys=[{"frame": 3, "alpha": 0.2}, {"frame": 9, "alpha": 1}])
         solved = rect(0, 0, 420, 340, SCREEN, rx=10) + group(picture(300), 12, 12, 0.3)
-        solved += text(250, 50, "YOUR CODE", 24, GLOW)
-        legend = [("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"), ("60", "7"), ("70", "8"),
-                  ("80", "9"), ("90", "0"), ("100", "1")]
-        solved += rect(14, 226, 392, 102, CREAM, rx=8, sw=2) + text(210, 246, "counter  →  key", 16)
-        for i, (a, b) in enumerate(legend):
-            x = 36 + (i % 5) * 76
-            y = 272 + (i // 5) * 42
-            solved += text(x, y, a, 17) + text(x + 24, y, "→", 17, SLATE) + text(x + 46, y, b, 19, CORAL_D)
-        t.pic(f"{F}/screen_code.svg", 420, 340, solved, span=(10, 10))
+        if far:
+            solved += rect(14, 226, 392, 102, CREAM, rx=8, sw=2)
+        else:
+            solved += text(250, 50, "YOUR CODE", 24, GLOW) + group(legend_card(392, 102), 14, 226)
+        t.pic(f"{F}/screen_code{sfx}.svg", 420, 340, solved, span=(10, 10))
         for k in range(4):
-            t.clip(f"S{k+1}", "s4Counter", 116 + k * 74, 110, span=(10, 10), mouseChildren=False)
+            t.clip(f"S{k+1}", counter, 46 + k * 84, 110, span=(10, 10), mouseChildren=False)
         return t
     tile = scene.clip("s4Tile", 9)
     inv = {v: i + 1 for i, v in enumerate(TILE_TARGET)}
     for k in range(1, 9):
         tile.pic(f"{F}/tile_{k}.svg", 100, 100, piece(inv[k], 100), span=(k, k))
     tile.pic(f"{F}/tile_gap.svg", 100, 100, rect(1.5, 1.5, 97, 97, "#101826", rx=6, stroke=SLATE), span=(9, 9))
-    kit.num_display(scene, "s4Counter", 100, 66, 86, face=DARK, ink=GLOW, size=34)
-    tiles("Symbol1copy49_1084")
-    tiles("Symbol1copy45_844")
+    kit.num_display(scene, "s4Counter", 100, 76, 86, face=DARK, ink=GLOW, size=28)
+    # the room's copy of the screen: the counters glow, too far off to read
+    far = scene.clip("s4CounterFar", 100)
+    far.pic(f"{F}/counter_far.svg", 76, 86, rect(1.5, 1.5, 73, 83, DARK, rx=8) + rect(14, 34, 48, 20, "#5f9e98", rx=10,
+                                                                                    stroke=None))
+    tiles("Symbol1copy49_1084", "s4Counter")
+    tiles("Symbol1copy45_844", "s4CounterFar", far=True)
     s = Station("zoom10", (470, 180, 130, 114), (164, 20, 480, 420), wall)
     s.body = rect(174, 40, 460, 380, DARK, rx=18) + rect(364, 420, 80, 20, STEEL_D)
     s.place("tiles", "Symbol1copy49_1084", 194, 60)
@@ -217,14 +263,13 @@ def build(scene, views):
                        face=CORAL if lab == "C" else (TEAL_L if lab == "E" else STEEL_L))
     v = views.zoom("zoom11", "main1")
     legend = rect(600, 120, 200, 250, CREAM, rx=10) + text(700, 150, "counter → key", 18)
-    for i, (a, b) in enumerate([("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"),
-                                ("60", "7"), ("70", "8"), ("80", "9"), ("90", "0"), ("100", "1")]):
+    for i, (a, b) in enumerate(LEGEND):
         x = 640 + (i // 5) * 90
         y = 186 + (i % 5) * 38
-        legend += text(x, y, a, 18) + text(x + 28, y, "→", 18, SLATE) + text(x + 50, y, b, 20, CORAL_D)
-    v.back(f"main1/zoom11.svg", kit.backdrop("#8a6a55", "#7a5c48") + rect(200, 10, 400, 520, "#6f4f3a", rx=10)
+        legend += text(x, y, a, 18) + text(x + 28, y, "→", 18, SLATE) + text(x + 50, y, b, 20, RUST)
+    v.back(f"main1/zoom11.svg", kit.backdrop("#8a6a55", "#7a5c48") + rect(200, 6, 400, 444, "#6f4f3a", rx=10)
            + legend)
-    v.place("keypad", "Symbol113copy2_1085", 250, 40)
+    v.place("keypad", "Symbol113copy2_1085", 250, 16)
 
     # the exit door of main1, its keypad the hotspot `zoom11`
     dw, dh = 150, 290
@@ -238,5 +283,6 @@ def build(scene, views):
         s.build(scene, views, "main1")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(300, 30) + kit.plant(16, 452, 0.9)
     bg += rect(350, 400, 300, 14, "#00000018", stroke=None, rx=7)
-    bg += kit.rug(220, 440, 380, 76, TEAL_L, TEAL_D)
+    bg += kit.speaker(404, 318, 56, 84)
+    bg += kit.rug(220, 448, 380, 70, TEAL_L, TEAL_D)
     room_view(scene, views, "main1", bg, st, extra_clips=[("door", "Symbol17copy15_900", 668, 110)])

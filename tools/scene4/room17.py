@@ -38,6 +38,12 @@ def build(scene, views):
     kit.pt_item(c, 3, 110, 60, 100, (2, 2))
     s = Station("zoom14", (40, 300, 120), (224, 60, 400, 330), kit.backdrop(WALL, TRIM, FLOOR, 380))
     s.place("box", "Symbol23copy16_925", 264, 130)
+    # the room: the crate shut, or open with the Clue Paper in it until taken
+    s.far = group(crate + lid, 264, 130)
+    kit.prize_display(scene, "S4Prize14", F, 3, 100)
+    kit.display(scene, "S4Open14", F, on=(group(opened, 10, 40), 360, 300, -10, -40),
+                kids=[("prize", "S4Prize14", 110, 60)])
+    s.show("open14", "S4Open14", 264, 130)
     st.append(s)
 
     st.append(S.card("zoom15", (300, 100, 100), wall, "hexagon", ["4", "3", "11", "5", "1"],
@@ -65,6 +71,13 @@ def build(scene, views):
     s = Station("zoom17", (370, 262, 240), (100, 70, 760, 400), wall_floor)
     s.body = rect(110, 400, 740, 24, WOOD, rx=4) + rect(130, 424, 20, 60, WOOD_D) + rect(810, 424, 20, 60, WOOD_D)
     s.place("pages", "Symbol43copy4_908", 150, 120).place("lock", "Symbol35copy5_969", 440, 100)
+    # the room: a closed flip book, the star lock shut or open
+    book = rect(0, 0, 230, 270, PAPER, rx=6) + rect(0, 0, 18, 270, CORAL, rx=4)
+    for j in range(4):
+        book += rect(60, 60 + j * 40, 130, 14, "#d9d2c3", rx=7, stroke=None)
+    far, shown = S.lock_station(scene, "zoom17", "Symbol35copy5_969", F, 440, 380, 300, TEAL_D, "star", 4, 4)
+    s.far = s.body + group(book, 150, 120) + far
+    s.show(*shown)
     st.append(s)
 
     # zoom18: the battery machine `self`
@@ -77,7 +90,7 @@ def build(scene, views):
     holders += text(210, 60, "POWER: 2 batteries", 22)
     c.pic(f"{F}/self_1.svg", 420, 400, holders, span=(1, 1))
     for i, x in enumerate((60, 240)):
-        c.pic(f"{F}/self_batt.svg", 120, 200, group(item_pic(4, 100), 120, 10, 1.9, rot=90), x=x, y=110,
+        c.pic(f"{F}/self_batt.svg", 120, 200, kit.battery_up(120, 200), x=x, y=110,
               span=(1, 1), name=f"b{i+1}", alpha=0)
         c.hit(f"hit{i+1}", x, 110, 120, 200, span=(1, 1), hand=False)
     c.pic(f"{F}/self_2.svg", 420, 400, body + emblem("hexagon", 44, 44, 18) + text(230, 54, "press in order", 22),
@@ -89,6 +102,18 @@ def build(scene, views):
     kit.pt_item(c, 5, 150, 140, 120, (3, 3))
     s = Station("zoom18", (440, 84, 130), (194, 20, 460, 460), wall)
     s.place("self", "Symbol42copy2_943", 214, 40)
+    # the room: the machine with its holders, each Battery once placed, open once solved
+    empty = body
+    for x in (60, 240):
+        empty += rect(x, 110, 120, 200, DARK, rx=10) + rect(x + 40, 96, 40, 18, STEEL_D, rx=4)
+    s.far = group(empty, 214, 40)
+    for i, x in enumerate((60, 240)):
+        kit.display(scene, f"S4Batt18{'ab'[i]}", F, on=(kit.battery_up(120, 200), 120, 200, x, 110))
+        s.show(f"batt18{'ab'[i]}", f"S4Batt18{'ab'[i]}", 214, 40)
+    kit.prize_display(scene, "S4Prize18", F, 5, 120)
+    kit.display(scene, "S4Shut18", F, on=(body + rect(60, 80, 300, 240, DARK, rx=12), 420, 400, 0, 0),
+                kids=[("prize", "S4Prize18", 150, 140)])
+    s.show("shut18", "S4Shut18", 214, 40)
     st.append(s)
 
     # the exit door `door1`, its lock on the leaf
@@ -110,5 +135,5 @@ def build(scene, views):
     for s in st:
         s.build(scene, views, "main2")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(420, 30, CORAL) + kit.plant(300, 452, 0.8)
-    bg += kit.rug(380, 440, 240, 70, MUSTARD, MUSTARD_D, 4) + rect(40, 470, 200, 30, STEEL_D, rx=6)
+    bg += kit.rug(380, 448, 260, 64, MUSTARD, MUSTARD_D, 4)
     room_view(scene, views, "main2", bg, st, extra_clips=[("door1", "Symbol34_913", 668, 110)])

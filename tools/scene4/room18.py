@@ -18,8 +18,13 @@ WALL, TRIM, FLOOR = "#e3e0ef", "#d2cde3", "#7b8799"
 F = "room18"
 
 
-def gauge(n, place):
+def gauge(n, place, far=False):
+    """A gauge whose needle gives one digit; `far`: its glass misted over from across the room."""
     b = circle(110, 110, 100, STEEL_L, sw=5) + circle(110, 110, 84, CREAM, sw=2)
+    if far:
+        b += circle(110, 110, 84, "#c9cfd8", sw=2) + ellipse(80, 80, 36, 18, "#ffffff88", stroke=None)
+        return b + rect(20, 230, 180, 60, PAPER, rx=8, sw=2) + emblem("circle", 48, 260, 14) + \
+            rect(80, 252, 100, 16, "#d9d2c3", rx=8, stroke=None)
     for k in range(1, 10):
         a = math.radians(-225 + (k - 1) * 270 / 8)
         b += text(110 + 64 * math.cos(a), 110 + 64 * math.sin(a) + 8, k, 22)
@@ -32,18 +37,23 @@ def gauge(n, place):
 
 
 def switch(cls, room_copy=False):
+    """The switch box; the room's copy has no words (too small to read from there)."""
     c = scene_ref[0].clip(cls, 3)
+    sfx = "_far" if room_copy else ""
+
+    def words(x, y, s, size, color=INK):
+        return "" if room_copy else text(x, y, s, size, color)
     box = rect(0, 0, 200, 300, STEEL_D, rx=16) + rect(20, 20, 160, 260, STEEL, rx=10)
     broken = box + path("M60 40 Q40 90 70 120", "none", stroke=CORAL, sw=6) + path("M140 260 Q160 210 130 180",
                                                                                      "none", stroke=CORAL, sw=6)
-    broken += rect(80, 120, 40, 60, DARK, rx=6) + text(100, 230, "no wire!", 20, CORAL_D)
-    c.pic(f"{F}/switch_1.svg", 200, 300, broken, span=(1, 1))
+    broken += rect(80, 120, 40, 60, DARK, rx=6) + words(100, 230, "no wire!", 20)
+    c.pic(f"{F}/switch_1{sfx}.svg", 200, 300, broken, span=(1, 1))
     wired = box + path("M60 40 Q40 110 100 150 Q160 190 140 260", "none", stroke=CORAL, sw=6)
-    off = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 168, 36, 36, STEEL_L, rx=6) + text(100, 250, "OFF", 24)
-    on = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 126, 36, 36, MUSTARD, rx=6) + text(100, 250, "ON", 24, GREEN)
+    off = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 168, 36, 36, STEEL_L, rx=6) + words(100, 250, "OFF", 24)
+    on = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 126, 36, 36, MUSTARD, rx=6) + words(100, 250, "ON", 24, "#2f6b34")
     on += circle(100, 60, 14, GREEN)
-    c.pic(f"{F}/switch_2.svg", 200, 300, off, span=(2, 2))
-    c.pic(f"{F}/switch_3.svg", 200, 300, on, span=(3, 3))
+    c.pic(f"{F}/switch_2{sfx}.svg", 200, 300, off, span=(2, 2))
+    c.pic(f"{F}/switch_3{sfx}.svg", 200, 300, on, span=(3, 3))
     if room_copy:
         c.hit("hit", 0, 0, 200, 300, hand=False, span=(1, 1))
         c.hit("mc", 0, 0, 200, 300, span=(2, 2))
@@ -69,20 +79,25 @@ def build(scene, views):
                      frame_color=SLATE_D))
 
     # zoom22: the valve box (clue-9 cover) beside the hexagon lock
-    def inside(iw, ih):
+    def inside(iw, ih, far=False):
         k = iw / 420.0
-        return group(kit.note_card(420, 300, "hexagon", ["?", "?", "4", "2"]), 0, (ih - 300 * k) / 2, k)
+        return group(kit.note_card(420, 300, "hexagon", ["?", "?", "4", "2"], far=far), 0, (ih - 300 * k) / 2, k)
     kit.cover(scene, "Symbol10copy18_1146", F, 220, 220, CORAL, "tap", inside, emb="hexagon")
     kit.dial_lock(scene, "Symbol62copy6_992", F, 4, 9, "hexagon", PLUM, 7, w=380, disp=("DispS", 56, 76))
     s = Station("zoom22", (300, 270, 200), (110, 70, 740, 400), wall_floor)
     s.body = rect(120, 400, 720, 22, STEEL_D, rx=4)
     s.place("cover", "Symbol10copy18_1146", 170, 140).place("lock", "Symbol62copy6_992", 450, 100)
+    far, shown = S.lock_station(scene, "zoom22", "Symbol62copy6_992", F, 450, 380, 300, PLUM, "hexagon", 7, 4)
+    s.far = s.body + group(kit.cover_door(220, 220, CORAL, emb="hexagon"), 170, 140) + far
+    kit.display(scene, "S4Open22", F, on=kit.cover_open(220, 220, CORAL, lambda w, h: inside(w, h, True)))
+    s.show("open22", "S4Open22", 170, 140).show(*shown)
     st.append(s)
 
     # zoom23..26: the gauges, one digit of the circle lock each
     for i, n in enumerate((3, 4, 5, 9)):
         s = Station(f"zoom{23+i}", (290 + i * 88, 96, 72), (284, 80, 280, 380), wall)
         s.body = rect(414, 380, 20, 100, STEEL_D, stroke=None) + group(gauge(n, i + 1), 314, 100)
+        s.far = rect(414, 380, 20, 100, STEEL_D, stroke=None) + group(gauge(n, i + 1, far=True), 314, 100)
         st.append(s)
 
     st.append(S.lock(scene, "zoom27", "Symbol63copy6_999", (40, 290, 110), wall_floor, F, "dial", "circle",
@@ -112,12 +127,12 @@ def build(scene, views):
     c.pic(f"{F}/wire_1.svg", 400, 300, coil, span=(1, 2))
     c.hit("hit", 40, 0, 320, 300, span=(1, 1), hand=False)
     c.pic(f"{F}/wire_cut.svg", 200, 200, item_pic(8, 200), x=180, y=60, span=(2, 3))
-    c.pic(f"{F}/wire_3.svg", 400, 300, coil + text(200, 290, "snip!", 30, CORAL_D), span=(3, 3))
+    c.pic(f"{F}/wire_3.svg", 400, 300, coil + text(200, 290, "snip!", 30, INK), span=(3, 3))
     c.pic(f"{F}/wire_4.svg", 400, 300, group(item_pic(7, 300), 0, 0) + rect(0, 0, 1, 1, "none", stroke=None),
           span=(4, 4), alpha=0.35)
     kit.pt_item(c, 20, 250, 100, 140, (4, 4))
     v = views.inner("iner3")
-    v.back("main3/iner3.svg", text(424, 90, "a long wire: far too long as it is", 26, INK))
+    v.back("main3/iner3.svg", text(424, 112, "a long wire: far too long as it is", 26, INK))
     v.place("wire", "Symbol64copy_1147", 224, 120)
 
     # the exit door
@@ -130,7 +145,12 @@ def build(scene, views):
     bg = kit.room_wall(WALL, TRIM, FLOOR)
     bg += rect(0, 60, 848, 16, STEEL_D, stroke=None) + rect(560, 60, 16, 320, STEEL_D, stroke=None)
     bg += kit.lamp(250, 20, STEEL)
-    bg += rect(60, 440, 300, 60, "#6b7689", rx=8) + line(80, 470, 340, 470, stroke=STEEL_D, sw=4)
+    # the boiler that gives the room its name, lying on the floor, its pipe up to the wall's
+    boiler = rect(70, 424, 330, 96, "#8c97ab", rx=48) + rect(70, 424, 330, 30, "#ffffff30", rx=15, stroke=None)
+    for x in (130, 235, 340):
+        boiler += rect(x, 424, 14, 96, STEEL_D, stroke=None) + line(x, 424, x, 520, sw=2)
+    boiler += rect(396, 462, 180, 16, STEEL_D, rx=4) + rect(560, 376, 16, 100, STEEL_D, rx=4)
+    bg += boiler
     room_view(scene, views, "main3", bg, st,
               extra_clips=[("door", "Symbol35_980", 668, 110),
                            ("switch", "Symbol15copy_1001", 540, 250, {"scaleX": 0.42, "scaleY": 0.42})])

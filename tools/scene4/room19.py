@@ -35,14 +35,18 @@ def build(scene, views):
     plate = rect(0, 0, 300, 240, STEEL, rx=12)
     for x, y in ((24, 24), (276, 24), (24, 216), (276, 216)):
         plate += circle(x, y, 12, STEEL_L, sw=2) + line(x - 7, y - 7, x + 7, y + 7, sw=2)
-    plate += text(150, 130, "4 screws", 26, SLATE_D)
-    c.pic(f"{F}/cover_1.svg", 300, 240, plate, span=(1, 1))
+    c.pic(f"{F}/cover_1.svg", 300, 240, plate + text(150, 130, "4 screws", 26, SLATE_D), span=(1, 1))
     c.hit("hit", 0, 0, 300, 240, span=(1, 1), hand=False)
     niche = rect(0, 0, 300, 240, DARK, rx=12) + rect(-30, 250, 300, 40, STEEL, rx=8)
     c.pic(f"{F}/cover_2.svg", 340, 300, group(niche, 40, 0), x=-40, span=(2, 2))
     kit.pt_item(c, 11, 90, 60, 120, (2, 2))
     s = Station("zoom36", (540, 96, 90), (234, 70, 380, 330), wall)
     s.place("cover", "Symbol17copy17_1036", 274, 110)
+    # the room: the plate screwed on, or off with the Key in its niche until taken
+    s.far = group(plate, 274, 110)
+    kit.prize_display(scene, "S4Prize36", F, 11, 120)
+    kit.display(scene, "S4Open36", F, on=(group(niche, 40, 0), 340, 300, -40, 0), kids=[("prize", "S4Prize36", 90, 60)])
+    s.show("open36", "S4Open36", 274, 110)
     st.append(s)
 
     # zoom37: the drawer `draw1`, the Stick inside
@@ -59,6 +63,10 @@ def build(scene, views):
     kit.pt_item(c, 12, 130, 40, 120, (3, 3))
     s = Station("zoom37", (300, 300, 130), (214, 100, 420, 330), kit.backdrop(WALL, TRIM, FLOOR, 380))
     s.place("draw1", "Symbol73copy_1022", 234, 140)
+    s.far = group(cab + front, 234, 140)
+    kit.prize_display(scene, "S4Prize37", F, 12, 120)
+    kit.display(scene, "S4Open37", F, on=(full, 380, 280, 0, 0), kids=[("prize", "S4Prize37", 130, 40)])
+    s.show("open37", "S4Open37", 234, 140)
     st.append(s)
 
     # zoom38: the tank `tank`, the door Key at its bottom
@@ -80,13 +88,18 @@ def build(scene, views):
     s = Station("zoom38", (450, 230, 170), (174, 80, 500, 360), wall)
     s.body = rect(184, 416, 480, 24, WOOD_D, rx=6)
     s.place("tank", "Symbol42_1028", 194, 96)
+    # the room: the Key on the sand, then in the Net above the water until taken
+    s.far = s.body + group(tank + keyb, 194, 96)
+    kit.display(scene, "S4Prize38", F, on=None, off=(item_pic(21, 200) + group(item_pic(13, 90), 60, 10), 200, 200, 0, 0))
+    kit.display(scene, "S4Tank38", F, on=(tank, 460, 320, 0, 0), kids=[("prize", "S4Prize38", 130, 60)])
+    s.show("tank38", "S4Tank38", 194, 96)
     st.append(s)
 
     # iner4: the Net and the Stick joined
     c = scene.clip("Symbol79copy_1152", 2)
     c.pic(f"{F}/asm_net.svg", 220, 220, item_pic(9, 220), x=40, y=20, span=(1, 1), name="n1")
     c.pic(f"{F}/asm_stick.svg", 220, 220, item_pic(12, 220), x=300, y=40, span=(1, 1), name="n2")
-    c.pic(f"{F}/asm_hint.svg", 520, 40, text(260, 30, "tap to fit them together", 24, CREAM), y=270, span=(1, 1))
+    c.pic(f"{F}/asm_hint.svg", 520, 40, text(260, 30, "tap to fit them together", 24, INK), y=270, span=(1, 1))
     c.hit("mc", 0, 0, 560, 300, span=(1, 1))
     kit.pt_item(c, 21, 160, 10, 260, (2, 2))
     v = views.inner("iner4")
@@ -102,6 +115,4 @@ def build(scene, views):
         s.build(scene, views, "main4")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(560, 10, TEAL_L)
     bg += kit.rug(200, 440, 320, 72, "#9fd0e8", TEAL_D, 6) + kit.plant(560, 452, 0.7)
-    for i in range(6):
-        bg += circle(620 + (i % 2) * 10, 380 - i * 40, 6 + i % 3, "#ffffff88", sw=1)
     room_view(scene, views, "main4", bg, st, extra_clips=[("door2", "Symbol35copy_1005", 668, 110)])

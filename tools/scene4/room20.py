@@ -25,6 +25,21 @@ CODES = {"A": "4 2 1 3", "B": "2 4 3 1", "C": "3 1 4 2", "D": "2 1 3 4", "E": "1
 PLACES = {"A": "1st", "B": "2nd", "C": "3rd", "D": "4th"}
 
 
+def panel_far(letter, digit):
+    """A panel as the room sees it: shut with four blank keys; open (`S4Panel42X`) with its
+    digit smudged, or with its prize until taken."""
+    w, h = 220, 200
+    b = rect(0, 0, w, h, SLATE, rx=14) + circle(30, 30, 20, CREAM, sw=2) + text(30, 39, letter, 24)
+    for i in range(4):
+        r, col = divmod(i, 2)
+        b += rect(62 + col * 76, 40 + r * 76, 64, 64, STEEL_L, rx=12, sw=2)
+    o = rect(0, 0, w, h, DARK, rx=14) + circle(30, 30, 20, CREAM, sw=2) + text(30, 39, letter, 24)
+    if digit:
+        o += rect(40, 60, 140, 110, PAPER, rx=10) + emblem("star", 66, 84, 14)
+        o += rect(86, 124, 48, 30, "#d9d2c3", rx=12, stroke=None)
+    return b, o
+
+
 def panel(scene, letter, cls, digit):
     c = scene.clip(cls, 2)
     w, h = 220, 200
@@ -60,7 +75,8 @@ def hunt_objects():
     ]
 
 
-HUNT_SPOTS = [(40, 250), (120, 70), (410, 40), (330, 300), (200, 180), (440, 240), (30, 40), (260, 60),
+# (the count sits bottom right: no object under it)
+HUNT_SPOTS = [(40, 250), (120, 70), (410, 40), (290, 296), (200, 180), (440, 240), (30, 40), (260, 60),
               (130, 300), (360, 150)]
 
 
@@ -87,11 +103,26 @@ def build(scene, views):
 
     for letter, cls, digit in PANELS:
         panel(scene, letter, cls, digit)
-    s = Station("zoom42", (250, 96, 150), (20, 10, 808, 440), wall)
-    s.body = rect(30, 30, 788, 428, WOOD_L, rx=18)
-    for i, (letter, cls, digit) in enumerate(PANELS):
+    # the board keeps clear of the shell's buttons and the back button: panels at 0.9
+    PK = 0.9
+    s = Station("zoom42", (250, 96, 150), (16, 60, 692, 412), wall)
+    s.body = rect(24, 72, 676, 382, WOOD_L, rx=18)
+
+    def at(i):
         r, col = divmod(i, 3)
-        s.place(f"panel{letter}", cls, 62 + col * 250, 44 + r * 206)
+        return 40 + col * 222, 78 + r * 192
+    for i, (letter, cls, digit) in enumerate(PANELS):
+        s.place(f"panel{letter}", cls, *at(i), scaleX=PK, scaleY=PK)
+    s.far = s.body
+    for i, (letter, cls, digit) in enumerate(PANELS):
+        shut, opened = panel_far(letter, digit)
+        s.far += group(shut, *at(i), PK)
+        kids = []
+        if not digit:
+            kit.prize_display(scene, f"S4Prize42{letter}", F, 15 if letter == "E" else 16, 110 * PK)
+            kids.append(("prize", f"S4Prize42{letter}", 60 * PK, 40 * PK))
+        kit.display(scene, f"S4Panel42{letter}", F, on=(group(opened, 0, 0, PK), 220 * PK, 200 * PK, 0, 0), kids=kids)
+        s.show(f"panel42{letter}", f"S4Panel42{letter}", *at(i))
     st.append(s)
 
     # zoom43: the vent `chaco`, dusty, the Key behind the dust
@@ -104,7 +135,7 @@ def build(scene, views):
     for i in range(26):
         dust += circle(30 + (i * 53) % 360, 30 + (i * 37) % 200, 18 + (i % 4) * 6, "#9a8f86", stroke=None)
     dust += path("M20 20 L120 100 M120 20 L20 100 M70 10 L70 110", "none", stroke="#ffffffaa", sw=2)
-    c.pic(f"{F}/dust.svg", 420, 260, dust + text(210, 140, "thick dust", 26, CREAM), span=(1, 24),
+    c.pic(f"{F}/dust.svg", 420, 260, dust + text(210, 140, "thick dust", 26, DARK), span=(1, 24),
           keys=[{"frame": 2, "alpha": 1}, {"frame": 24, "alpha": 0}])
     c.hit("hit", 0, 0, 420, 260, span=(1, 1), hand=False)
     c.pic(f"{F}/vent_cleaner.svg", 200, 200, item_pic(22, 200), x=300, y=120, span=(2, 24),
@@ -112,6 +143,11 @@ def build(scene, views):
     kit.pt_item(c, 17, 150, 70, 120, (25, 25))
     s = Station("zoom43", (320, 330, 110), (194, 70, 460, 380), kit.backdrop(WALL, TRIM, FLOOR, 400))
     s.place("chaco", "Symbol93_1054", 214, 110)
+    # the room: the dusty vent, then clean with the Key until taken
+    s.far = group(grille + dust, 214, 110)
+    kit.prize_display(scene, "S4Prize43", F, 17, 120)
+    kit.display(scene, "S4Vent43", F, on=(grille, 420, 260, 0, 0), kids=[("prize", "S4Prize43", 150, 70)])
+    s.show("vent43", "S4Vent43", 214, 110)
     st.append(s)
 
     st.append(S.card("zoom44", (420, 100, 90), wall, "star",
@@ -127,25 +163,36 @@ def build(scene, views):
     c.hit("hit", 20, 30, 340, 150, span=(1, 1), hand=False)
     c.pic(f"{F}/drawer_2.svg", 380, 240, cab + rect(20, 30, 340, 150, "#4a2f1c", rx=8) + rect(10, 110, 360, 110, WOOD, rx=8),
           span=(2, 2))
-    c.pic(f"{F}/drawer_3.svg", 380, 280, cab + rect(20, 30, 340, 150, "#4a2f1c", rx=8) + rect(0, 150, 380, 120, WOOD, rx=8),
-          span=(3, 3))
+    full = cab + rect(20, 30, 340, 150, "#4a2f1c", rx=8) + rect(0, 150, 380, 120, WOOD, rx=8)
+    c.pic(f"{F}/drawer_3.svg", 380, 280, full, span=(3, 3))
     kit.pt_item(c, 18, 130, 40, 120, (3, 3))
     s = Station("zoom46", (450, 330, 120), (214, 100, 420, 330), kit.backdrop(WALL, TRIM, FLOOR, 380))
     s.place("draw2", "Symbol92_1052", 234, 140)
+    s.far = group(cab + front, 234, 140)
+    kit.prize_display(scene, "S4Prize46", F, 18, 120)
+    kit.display(scene, "S4Open46", F, on=(full, 380, 280, 0, 0), kids=[("prize", "S4Prize46", 130, 40)])
+    s.show("open46", "S4Open46", 234, 140)
     st.append(s)
 
     # zoom47: the battery box, two Batteries inside
     c = scene.clip("Symbol1copy50_1067", 2)
     box = rect(0, 0, 300, 200, TEAL, rx=14) + rect(16, 16, 268, 168, "#ffffff30", rx=10)
-    box += group(item_pic(4, 90), 105, 50) + text(150, 178, "tap to open", 18, CREAM)
-    c.pic(f"{F}/bbox_1.svg", 300, 200, box, span=(1, 1))
+    box += group(item_pic(4, 90), 105, 50)
+    c.pic(f"{F}/bbox_1.svg", 300, 200, box + text(150, 178, "tap to open", 18, DARK), span=(1, 1))
     c.hit("mc", 0, 0, 300, 200, span=(1, 1))
-    c.pic(f"{F}/bbox_2.svg", 300, 240, rect(0, 40, 300, 200, DARK, rx=14) + rect(-10, 0, 320, 44, TEAL, rx=10),
-          y=-40, span=(2, 2))
+    bbox_open = rect(0, 40, 300, 200, DARK, rx=14) + rect(-10, 0, 320, 44, TEAL, rx=10)
+    c.pic(f"{F}/bbox_2.svg", 300, 240, bbox_open, y=-40, span=(2, 2))
     kit.pt_item(c, 4, 40, 30, 100, (2, 2), "pt1")
     kit.pt_item(c, 4, 160, 30, 100, (2, 2), "pt2")
     s = Station("zoom47", (540, 100, 90), (234, 80, 380, 320), wall)
     s.place("bbox", "Symbol1copy50_1067", 274, 160)
+    # the room: the box shut, or open with each Battery until taken
+    s.far = group(box, 274, 160)
+    for n, x in (("a", 40), ("b", 160)):
+        kit.prize_display(scene, f"S4Prize47{n}", F, 4, 100)
+    kit.display(scene, "S4Open47", F, on=(bbox_open, 320, 240, 0, -40),
+                kids=[("prize", "S4Prize47a", 40, 30), ("prize2", "S4Prize47b", 160, 30)])
+    s.show("open47", "S4Open47", 274, 160)
     st.append(s)
 
     # zoom48: the player `cd2`; the room shows its state through `Symbol2copy4_1077`
@@ -155,7 +202,8 @@ def build(scene, views):
         t.pic(f"{F}/tray_closed.svg", 240, 80, slot, span=(1, 1))
         out = rect(0, 20, 240, 40, DARK, rx=8) + rect(10, 50, 220, 120, STEEL, rx=10) + circle(120, 110, 48, STEEL_D)
         t.pic(f"{F}/tray_open.svg", 240, 180, out, span=(2, 2))
-        done = slot + text(120, 14, "PLAYING", 16, TEAL_D) + circle(226, 10, 7, GREEN, sw=2)
+        done = slot + rect(64, -4, 112, 24, DARK, rx=6, sw=2) + text(120, 14, "PLAYING", 16, GLOW)
+        done += circle(226, 10, 7, GREEN, sw=2)
         if interactive:
             t.pic(f"{F}/tray_cd.svg", 240, 180, out + group(item_pic(18, 100), 70, 60), span=(3, 3))
             t.pic(f"{F}/tray_done.svg", 240, 80, done, y=-8, span=(4, 4))
@@ -177,7 +225,7 @@ def build(scene, views):
     c = scene.clip("Symbol97copy_1057", 4)
     frame = rect(0, 0, 460, 320, DARK, rx=16)
     c.pic(f"{F}/tv_off.svg", 460, 320, frame + rect(20, 20, 420, 250, "#101826", rx=8) +
-          text(230, 160, "no signal", 24, SLATE), span=(1, 1))
+          text(230, 160, "no signal", 24, SLATE_L), span=(1, 1))
     c.hit("hit", 0, 0, 460, 320, span=(1, 1), hand=False)
     on = frame + rect(20, 20, 420, 250, SCREEN, rx=8)
     c.pic(f"{F}/tv_on.svg", 460, 320, on + text(230, 120, "PRESS PLAY", 30, GLOW), span=(2, 2))
@@ -192,6 +240,13 @@ def build(scene, views):
     s = Station("zoom49", (440, 200, 110), (174, 60, 500, 380), wall)
     s.body = rect(264, 390, 320, 30, WOOD_D, rx=6)
     s.place("tv", "Symbol97copy_1057", 194, 80)
+    # the room: the TV off, on, playing the hunt, done (no words to read from afar)
+    s.far = s.body + group(frame + rect(20, 20, 420, 250, "#101826", rx=8), 194, 80)
+    for n, (cls, look) in enumerate((("S4Tv49", on + rect(180, 130, 100, 24, "#5f9e98", rx=12, stroke=None)),
+                                     ("S4TvGame49", frame + group(tv_screen_bg(), 20, 20, 420 / 520)),
+                                     ("S4TvDone49", on + circle(230, 145, 40, GREEN)))):
+        kit.display(scene, cls, F, on=(look, 460, 320, 0, 0))
+        s.show(f"tv49{n}", cls, 194, 80)
     st.append(s)
 
     # zoom50: the hunt
@@ -224,7 +279,7 @@ def build(scene, views):
     c = scene.clip("Symbol22copy11_1154", 2)
     c.pic(f"{F}/asm_pipe.svg", 220, 220, item_pic(15, 220), x=20, y=20, span=(1, 1), name="s1")
     c.pic(f"{F}/asm_body.svg", 220, 220, item_pic(16, 220), x=300, y=40, span=(1, 1), name="s2")
-    c.pic(f"{F}/asm_hint.svg", 520, 40, text(260, 30, "tap to fit them together", 24, CREAM), y=270, span=(1, 1))
+    c.pic(f"{F}/asm_hint.svg", 520, 40, text(260, 30, "tap to fit them together", 24, INK), y=270, span=(1, 1))
     c.hit("mc", 0, 0, 560, 300, span=(1, 1))
     kit.pt_item(c, 22, 150, 0, 260, (2, 2))
     v = views.inner("iner6")
@@ -241,7 +296,7 @@ def build(scene, views):
     for i, x in enumerate((50, 130)):
         c.pic(f"{F}/remote_slot.svg", 60, 170, rect(0, 0, 60, 170, "#2a3348", rx=6, sw=2) + text(30, 30, "+", 22, SLATE_L),
               x=x, y=210, span=(3, 3))
-        c.pic(f"{F}/remote_batt.svg", 60, 170, group(item_pic(4, 150), 60, 10, 1, rot=90), x=x, y=210, span=(3, 3),
+        c.pic(f"{F}/remote_batt.svg", 60, 170, kit.battery_up(60, 170), x=x, y=210, span=(3, 3),
               name=f"b{i+3}", alpha=0)
     c.hit("hit", 30, 200, 180, 190, span=(3, 3), hand=False)
     c.pic(f"{F}/remote_lid2.svg", 240, 420, lid, span=(4, 4), keys=[{"frame": 4, "y": 100, "alpha": 0.4}])
@@ -253,8 +308,8 @@ def build(scene, views):
 
     # the finished hunt: a lamp above the door that lights up
     c = scene.clip("Symbol23copy10_1063", 2)
-    c.pic(f"{F}/lamp_off.svg", 90, 50, rect(0, 0, 90, 50, SLATE_D, rx=12) + text(45, 34, "OUT", 22, SLATE_L), span=(1, 1))
-    c.pic(f"{F}/lamp_on.svg", 90, 50, rect(0, 0, 90, 50, GREEN, rx=12) + text(45, 34, "OUT", 22, CREAM), span=(2, 2))
+    c.pic(f"{F}/lamp_off.svg", 90, 50, rect(0, 0, 90, 50, SLATE_D, rx=12) + text(45, 34, "OUT", 22, STEEL_L), span=(1, 1))
+    c.pic(f"{F}/lamp_on.svg", 90, 50, rect(0, 0, 90, 50, GREEN, rx=12) + text(45, 34, "OUT", 22, DARK), span=(2, 2))
 
     # the exit door: handle `mc` once the hunt is done, doorway `mc1`
     dw, dh = 150, 290
@@ -271,6 +326,6 @@ def build(scene, views):
     for s in st:
         s.build(scene, views, "main5")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(330, 24, PLUM) + kit.plant(690, 452, 0.8)
-    bg += kit.rug(150, 434, 420, 84, "#c9b3e0", PLUM, 6)
+    bg += kit.rug(150, 448, 420, 74, "#c9b3e0", PLUM, 6) + kit.sofa(180, 428, 300, "#b49ad6", PLUM)
     room_view(scene, views, "main5", bg, st, extra_clips=[("door", "Symbol34copy5_1078", 668, 110),
                                                           ("lamp", "Symbol23copy10_1063", 698, 76)])

@@ -8,6 +8,7 @@ import kit
 
 N_ITEMS = 23
 SHELL_CORNER, BACK = _scene.SHELL_CORNER, _scene.BACK
+CLOSE = (868, 80, 80, 80)  # the inner views' close button
 
 
 def slot_and_flight(scene):
@@ -77,6 +78,8 @@ def scene_clip(scene, views):
                 problems.append(f"{r[0]}: under the shell's buttons")
             if v.kind == "zoom" and _scene.overlap(r[1:], BACK):
                 problems.append(f"{r[0]}: under the back button")
+            if v.kind == "inner" and _scene.overlap(r[1:], CLOSE):
+                problems.append(f"{r[0]}: under the close button")
             if r[1] < vx - 0.5:
                 problems.append(f"{r[0]}: under the inventory column")
     c.labels = labels

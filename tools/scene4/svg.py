@@ -20,6 +20,7 @@ TEAL_D = "#23756f"
 TEAL_L = "#7fcfc8"
 CORAL = "#ef7a5a"
 CORAL_D = "#c95a3d"
+RUST = "#a8432a"  # red that reads on cream
 MUSTARD = "#f2b84b"
 MUSTARD_D = "#c98f22"
 STEEL = "#b8c4d2"

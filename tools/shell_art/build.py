@@ -98,8 +98,9 @@ def define_widgets():
         txt("numLocked", "", 6, 52, 30, 22, 17, GREY_LIGHT, "left", span=[1, 1]),
         pic("open", "level_open.svg", 0, 0, 100, 84, span=[2, 2]),
         txt("num", "", 4, label_y(84, 40) + 2, 92, 52, 40, INK, span=[2, 2]),
-        # a tick on a room already finished; the level page shows it below levVar
-        pic("done", "level_done.svg", 5, 8, 30, 30, span=[2, 2], visible=False),
+        # a tick on a room already finished; the level page shows it below levVar. It hangs
+        # over the top-left corner, clear of a two-digit number.
+        pic("done", "level_done.svg", -9, -9, 28, 28, span=[2, 2], visible=False),
     ]}
 
     # The level badge: one frame per level.

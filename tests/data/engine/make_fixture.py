@@ -56,6 +56,8 @@ for n in ("FixSpotLens", "FixSpotCoin1", "FixSpotCoin2", "FixSpotCoin3", "FixSpo
 clips["FixDrawer"] = {"frames": 2, "children": [hit("mc", 0, 0, 100, 60),
                                                 hit("pt1", 20, 70, 60, 60, [2, 2])]}
 clips["FixPage"] = {"frames": 4, "children": [hit("mc", 0, 0, 80, 80)]}
+# A cover whose `mc` spans its closed and open frames, each with its own click.
+clips["FixCover"] = {"frames": 3, "children": [hit("mc", 0, 0, 80, 80, [1, 2])]}
 clips["FixBox"] = {"frames": 3, "children": [hit("hit", 0, 0, 120, 120, [1, 1]),
                                              clip("tx", "FixHint", 0, -40, [1, 1]),
                                              hit("pt1", 30, 30, 60, 60, [3, 3])]}
@@ -118,7 +120,7 @@ on("zoom1", clip("drawer", "FixDrawer", 200, 150), clip("lensspot", "FixSpotLens
    clip("coin1", "FixSpotCoin1", 500, 150), clip("coin2", "FixSpotCoin2", 600, 150),
    clip("coin3", "FixSpotCoin3", 700, 150), clip("page", "FixPage", 700, 300),
    clip("bellspot", "FixSpotBell", 200, 300), clip("cupspot2", "FixSpotCupB", 300, 300),
-   hit("backbtn", 488, 456, 96, 76))
+   clip("cover", "FixCover", 400, 300), hit("backbtn", 488, 456, 96, 76))
 on("zoom2", clip("box", "FixBox", 200, 150), clip("bottle", "FixBottle", 500, 150),
    hit("backbtn", 488, 456, 96, 76))
 on("zoom3", clip("dial", "FixDial", 200, 150), clip("stepdial", "FixStepDial", 500, 150),
