@@ -9,6 +9,7 @@
 #include "app/lib/ad_backends.hpp"
 #include "app/lib/assets_dir.hpp"
 #include "app/lib/game.hpp"
+#include "platform/sdl/full_screen.hpp"
 #include "platform/sdl/sdl_links.hpp"
 #include "platform/sdl/sdl_sound.hpp"
 #include "platform/sqlite_store.hpp"
@@ -102,7 +103,8 @@ bool SdlGame::open(std::string& error) {
   int w = options_.width, h = options_.height;
   if (w <= 0 || h <= 0) defaultWindowSize(w, h);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Full screen from the start: the window shows once it covers the screen.
+  if (options_.fullscreen) flags |= SDL_WINDOW_HIDDEN;
   window_ =
       SDL_CreateWindow("Twenty Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
@@ -116,6 +118,12 @@ bool SdlGame::open(std::string& error) {
   if (!renderer_) {
     error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     return false;
+  }
+  // After the renderer, which may make the window anew for its own kind of drawing.
+  fullScreen_ = std::make_unique<FullScreen>(window_);
+  if (options_.fullscreen) {
+    fullScreen_->set(true);
+    SDL_ShowWindow(window_);
   }
   stageRenderer_ = std::make_unique<StageRenderer>(renderer_);
   // A picture rasterised ahead wakes the loop to upload it.
@@ -176,7 +184,12 @@ Point SdlGame::windowToStage(double x, double y) const {
 }
 
 void SdlGame::setFullscreen(bool on) {
-  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  fullScreen_->set(on);
+  redraw_ = true;
+}
+
+bool SdlGame::fullscreen() const {
+  return fullScreen_->on();
 }
 
 void SdlGame::quit() {
@@ -262,7 +275,7 @@ void SdlGame::handleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       pf.lifecycle.noteInput(clock_.nowMs());
       auto key = e.key.keysym.sym;
-      bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      bool full = fullscreen();
       if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
         setFullscreen(!full);
       else if (key == SDLK_ESCAPE && full)

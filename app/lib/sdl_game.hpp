@@ -54,7 +54,10 @@ class SdlGame {
   StageRenderer& stageRenderer() { return *stageRenderer_; }
   // Window point (as mouse events give it) to stage coordinates.
   Point windowToStage(double x, double y) const;
+  // Full screen letterboxes the whole stage into the screen; off returns to the window as
+  // it was.
   void setFullscreen(bool on);
+  bool fullscreen() const;
 
  private:
   void updateCursor();
@@ -65,6 +68,7 @@ class SdlGame {
   WindowOptions options_;
   RealClock clock_;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<class FullScreen> fullScreen_;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<StageRenderer> stageRenderer_;
   std::unique_ptr<Platform> platform_;
