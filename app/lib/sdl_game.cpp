@@ -66,6 +66,7 @@ SdlGame::~SdlGame() {
 }
 
 bool SdlGame::open(std::string& error) {
+  keepLargeBuffersApart();
   // One tap acts once: SDL must not turn touches into mouse clicks or clicks into touches;
   // the loop reads both kinds itself.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: tr_walk --script FILE [--size WxH] [--assets DIR] [--no-lookahead]\n";
     return 2;
   }
+  tr::keepLargeBuffersApart();  // as the game does
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::cerr << "tr_walk: no display (" << SDL_GetError() << ")\n";
     return 1;

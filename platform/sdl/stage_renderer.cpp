@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <cairo.h>
-#include <librsvg/rsvg.h>
 
 #include <malloc.h>
 
@@ -16,6 +15,7 @@
 
 #include "platform/clip.hpp"
 #include "platform/library.hpp"
+#include "platform/sdl/rsvg_loader.hpp"
 
 namespace tr {
 
@@ -64,22 +64,27 @@ bool openSvg(const std::string& file, SvgDoc& doc, std::string& why) {
     why = "file not found (" + file + "); it is not drawn";
     return false;
   }
+  const RsvgApi* svg = rsvgApi(&why);
+  if (!svg) {
+    why += "; it is not drawn";
+    return false;
+  }
   GError* err = nullptr;
-  RsvgHandle* h = rsvg_handle_new_from_file(file.c_str(), &err);
+  RsvgHandle* h = svg->newFromFile(file.c_str(), &err);
   if (!h) {
     why = std::string("not a readable SVG (") + (err ? err->message : "unknown error") +
           "); it is not drawn";
-    if (err) g_error_free(err);
+    if (err) svg->freeError(err);
     return false;
   }
   gboolean hasW = false, hasH = false, hasVb = false;
   RsvgLength lw, lh;
   RsvgRectangle vb;
-  rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
+  svg->intrinsicDimensions(h, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
   doc.hasViewBox = hasVb;
   if (!hasVb) {
     double w = 0, hgt = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt) && w > 0 && hgt > 0) {
+    if (svg->intrinsicSizeInPixels(h, &w, &hgt) && w > 0 && hgt > 0) {
       doc.width = w;
       doc.height = hgt;
     }
@@ -105,7 +110,7 @@ const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
 void forgetSvgDocuments(const std::string& folder) {
   auto& docs = svgDocs();
   for (auto it = docs.lower_bound(folder); it != docs.end() && it->first.rfind(folder, 0) == 0;) {
-    if (it->second.handle) g_object_unref(it->second.handle);
+    if (it->second.handle) rsvgApi()->unref(it->second.handle);
     it = docs.erase(it);
   }
 }
@@ -182,9 +187,10 @@ cairo_surface_t* rasteriseSvg(const SvgDoc& doc, int pw, int ph, std::string& er
     viewport = {0, 0, doc.width, doc.height};
   }
   GError* err = nullptr;
-  if (!rsvg_handle_render_document(doc.handle, cr, &viewport, &err)) {
+  const RsvgApi* svg = rsvgApi();  // loaded: the document was parsed with it
+  if (!svg->renderDocument(doc.handle, cr, &viewport, &err)) {
     error = err ? err->message : "cannot be drawn";
-    if (err) g_error_free(err);
+    if (err) svg->freeError(err);
   }
   cairo_destroy(cr);
   return s;
@@ -340,9 +346,15 @@ void boxBlur(std::vector<float>& a, int w, int h, int rx, int ry, int passes) {
 
 }  // namespace
 
+void keepLargeBuffersApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
 void clearSvgDocuments() {
   for (auto& [k, d] : svgDocs())
-    if (d.handle) g_object_unref(d.handle);
+    if (d.handle) rsvgApi()->unref(d.handle);
   svgDocs().clear();
 }
 
@@ -571,7 +583,7 @@ void StageRenderer::workerLoop() {
     std::string why;
     if (openSvg(job.file, doc, why)) {
       s = rasteriseSvg(doc, job.w, job.h, why);
-      g_object_unref(doc.handle);
+      rsvgApi()->unref(doc.handle);
       if (!why.empty()) {
         cairo_surface_destroy(s);
         s = nullptr;

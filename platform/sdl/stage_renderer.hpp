@@ -178,6 +178,12 @@ class StageRenderer {
   std::thread worker_;
 };
 
+// Large buffers (pictures on their way to the screen, the textures of a software renderer)
+// each get a mapping of their own that goes back to the system when freed. Left to itself
+// the allocator raises that limit to the largest buffer freed so far, after which pictures
+// come from the heap, which keeps every peak. Called once at start.
+void keepLargeBuffersApart();
+
 // Forgets the parsed SVG documents shared by every renderer (cold-start benchmarks).
 void clearSvgDocuments();
 
