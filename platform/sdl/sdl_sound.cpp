@@ -124,24 +124,32 @@ void SdlSound::mix(void* self, uint8_t* stream, int len) {
   auto* out = reinterpret_cast<int16_t*>(stream);
   size_t frames = size_t(len) / (sizeof(int16_t) * synth::kChannels);
   std::lock_guard<std::mutex> lock(me->lock_);
-  auto addVoice = [](Voice& v, float& l, float& r) {
-    if (!v.playing || v.frames == 0) return;
-    l += v.pcm[2 * v.pos] * v.gain;
-    r += v.pcm[2 * v.pos + 1] * v.gain;
-    if (++v.pos >= v.frames) {
-      v.pos = 0;
-      if (v.repeatsLeft == 0)
-        v.playing = false;
-      else if (v.repeatsLeft > 0)
-        --v.repeatsLeft;
-    }
-  };
-  for (size_t i = 0; i < frames; ++i) {
-    float l = 0, r = 0;
-    addVoice(me->music_, l, r);
-    for (auto& v : me->voices_) addVoice(v, l, r);
-    out[2 * i] = int16_t(std::clamp(std::lround(l), -32768L, 32767L));
-    out[2 * i + 1] = int16_t(std::clamp(std::lround(r), -32768L, 32767L));
+  // Voice by voice over a stretch of the buffer, so that the work follows what sounds: a
+  // still screen with only the music on costs one voice, not thirty-three.
+  constexpr size_t kStretch = 512;
+  float sum[2 * kStretch];
+  for (size_t done = 0; done < frames; done += kStretch) {
+    size_t n = std::min(kStretch, frames - done);
+    std::fill(sum, sum + 2 * n, 0.0f);
+    auto addVoice = [&](Voice& v) {
+      if (v.frames == 0) return;
+      for (size_t i = 0; i < n && v.playing; ++i) {
+        sum[2 * i] += v.pcm[2 * v.pos] * v.gain;
+        sum[2 * i + 1] += v.pcm[2 * v.pos + 1] * v.gain;
+        if (++v.pos >= v.frames) {
+          v.pos = 0;
+          if (v.repeatsLeft == 0)
+            v.playing = false;
+          else if (v.repeatsLeft > 0)
+            --v.repeatsLeft;
+        }
+      }
+    };
+    addVoice(me->music_);
+    for (auto& v : me->voices_) addVoice(v);
+    int16_t* to = out + 2 * done;
+    for (size_t i = 0; i < 2 * n; ++i)
+      to[i] = int16_t(std::clamp(std::lround(sum[i]), -32768L, 32767L));
   }
 }
 
