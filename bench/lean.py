@@ -70,19 +70,32 @@ def resident_mib(pid):
 
 
 def still_screen(game, env, save, shot):
-    """CPU of the game on its start screen (the intro over), music on, over 10 s."""
-    proc = subprocess.Popen([game, "--windowed", "--save-dir", save], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(6)  # the intro plays 3.5 s, then the start screen stands still
-    if shot:
-        subprocess.run(["import", "-window", "root", shot], env=env, check=False)
-    c0, t0 = cpu_seconds(proc.pid), time.perf_counter()
-    time.sleep(10)
-    c1, t1 = cpu_seconds(proc.pid), time.perf_counter()
-    rss = resident_mib(proc.pid)
-    proc.send_signal(signal.SIGTERM)
-    proc.wait(timeout=10)
-    return 100 * (c1 - c0) / (t1 - t0), rss
+    """CPU of the game on its start screen (the intro over), music on, over 10 s, and its
+    resident memory there. Where no sound card answers, SDL's dummy device stands in (it
+    calls the mixer at the real rate), so that the audio is counted all the same."""
+    def run(run_env):
+        with tempfile.TemporaryFile() as err:
+            proc = subprocess.Popen([game, "--windowed", "--save-dir", save], env=run_env,
+                                    stdout=subprocess.DEVNULL, stderr=err)
+            time.sleep(6)  # the intro plays 3.5 s, then the start screen stands still
+            if shot:
+                subprocess.run(["import", "-window", "root", shot], env=run_env, check=False)
+            c0, t0 = cpu_seconds(proc.pid), time.perf_counter()
+            time.sleep(10)
+            c1, t1 = cpu_seconds(proc.pid), time.perf_counter()
+            rss = resident_mib(proc.pid)
+            proc.send_signal(signal.SIGTERM)
+            proc.wait(timeout=10)
+            err.seek(0)
+            silent = b"no audio device" in err.read()
+        return 100 * (c1 - c0) / (t1 - t0), rss, silent
+
+    cpu, rss, silent = run(env)
+    audio = "the sound card"
+    if silent:
+        cpu, rss, silent = run(dict(env, SDL_AUDIODRIVER="dummy"))
+        audio = "no audio" if silent else "SDL's dummy audio device (no sound card here)"
+    return cpu, rss, audio
 
 
 def walk(program, size, env, lookahead=True):
@@ -120,6 +133,7 @@ def main():
     if not shutil.which("Xvfb"):
         sys.exit("lean.py: Xvfb is not installed (apt-get install xvfb)")
 
+    load_before = os.getloadavg()[0]
     xvfb, display = start_xvfb(args.display)
     save = tempfile.mkdtemp(prefix="lean_bench_")
     env = dict(os.environ, DISPLAY=display)
@@ -141,7 +155,7 @@ def main():
         big = walk(walker, "1920x1080", env)
         big_cold = walk(walker, "1920x1080", env, lookahead=False)
         small = walk(walker, "1280x720", env)
-        cpu, still_rss = still_screen(game, env, save, args.shot)
+        cpu, still_rss, audio = still_screen(game, env, save, args.shot)
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -151,7 +165,8 @@ def main():
         print(f"| {name} | {ours} | {floor_fig} | {goal} | {'met' if met else 'NOT met'} |")
 
     print(f"lean bench on {display} (Xvfb 1920x1080, {os.cpu_count()} cores, "
-          f"load {os.getloadavg()[0]:.1f}), {args.runs} start-ups each\n")
+          f"load average {load_before:.1f} at the start, {os.getloadavg()[0]:.1f} at the end), "
+          f"{args.runs} start-ups each\n")
     print("| figure | Twenty Rooms | floor | goal | |")
     print("|---|---|---|---|---|")
     row("process start to first frame (median)", f"{g_ms:.0f} ms", f"{f_ms:.0f} ms",
@@ -177,7 +192,7 @@ def main():
           f"(without look-ahead: {int(big_cold['rasterised'])}); the longest frame at "
           f"{big['longest_at']}")
     print(f"walk at 1280x720: {small['texture_mib']:.1f} MiB of textures at the end")
-    print(f"still screen: {still_rss:.1f} MiB resident")
+    print(f"still screen: {still_rss:.1f} MiB resident, music on through {audio}")
 
 
 if __name__ == "__main__":
