@@ -139,6 +139,9 @@ void finishSurface(cairo_surface_t* s) {
                 cairo_image_surface_get_stride(s) / 4);
 }
 
+// The texels a uniform picture keeps: a few, so that every renderer stretches them cleanly.
+constexpr int kUniformSide = 16;
+
 // What a finished surface holds: every pixel the same (a backdrop, a shade: a few texels
 // stretched draw it just as well), and no pixel see-through (drawn without blending).
 void scan(cairo_surface_t* s, bool& same, bool& opaque) {
@@ -163,7 +166,6 @@ SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s, bool& opaque) {
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   int stride = cairo_image_surface_get_stride(s);
   auto* px = cairo_image_surface_get_data(s);
-  constexpr int kUniformSide = 16;  // a few, so that every renderer stretches them cleanly
   bool same = false;
   scan(s, same, opaque);
   same = same && w >= kUniformSide && h >= kUniformSide;
@@ -382,7 +384,9 @@ void StageRenderer::clearCache() {
 
 namespace {
 
-constexpr const char* kPictureMagic = "twentyrooms picture 1";
+constexpr const char* kPictureMagic = "twentyrooms picture 2";
+// After the size: a picture of one colour keeps a single pixel.
+constexpr const char* kUniformMark = " uniform";
 
 std::string storeName(const std::string& key) {
   std::ostringstream name;
@@ -414,12 +418,18 @@ SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& s
   std::getline(in, stamp);
   std::getline(in, size);
   std::string expected = std::to_string(w) + "x" + std::to_string(h);
-  if (magic != kPictureMagic || storedKey != key || size != expected || stamp.empty() ||
-      stamp != svgStamp(svg.string()))
+  bool uniform = size == expected + kUniformMark;
+  if (magic != kPictureMagic || storedKey != key || (size != expected && !uniform) ||
+      stamp.empty() || stamp != svgStamp(svg.string()))
     return nullptr;
-  std::vector<uint32_t> px(size_t(w) * size_t(h));
+  std::vector<uint32_t> px(uniform ? 1 : size_t(w) * size_t(h));
   in.read(reinterpret_cast<char*>(px.data()), std::streamsize(px.size() * 4));
   if (!in || in.peek() != std::char_traits<char>::eof()) return nullptr;
+  if (uniform) {
+    // As many texels as the texture of a uniform picture keeps.
+    w = h = kUniformSide;
+    px.assign(size_t(w) * size_t(h), px[0]);
+  }
   cairo_surface_t* s = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(px.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
   SDL_Texture* tex = uploadSurface(r_, s, opaque);
@@ -445,15 +455,18 @@ void StageRenderer::storeFirstFrame() {
     const unsigned char* data = cairo_image_surface_get_data(d.surface);
     // Written aside and renamed: a start that reads it finds the whole file or none.
     fs::path part = dir / (name + ".part");
+    bool uniform = false, opaque = false;
+    scan(d.surface, uniform, opaque);
+    uniform = uniform && w >= kUniformSide && h >= kUniformSide;
     {
       std::ofstream out(part, std::ios::binary | std::ios::trunc);
       out << kPictureMagic << "\n"
           << d.key << "\n"
           << svgStamp(d.svg) << "\n"
-          << w << "x" << h << "\n";
-      for (int y = 0; y < h; ++y)
+          << w << "x" << h << (uniform ? kUniformMark : "") << "\n";
+      for (int y = 0; y < (uniform ? 1 : h); ++y)
         out.write(reinterpret_cast<const char*>(data + size_t(y) * size_t(stride)),
-                  std::streamsize(w) * 4);
+                  std::streamsize(uniform ? 1 : w) * 4);
       if (!out) trouble = "cannot write " + part.string();
     }
     if (trouble.empty()) fs::rename(part, dir / name, ec);

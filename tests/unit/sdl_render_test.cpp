@@ -425,6 +425,13 @@ TEST_F(SdlRenderTest, TheFirstFrameIsReadBackAsDrawnUnlessItsPictureChanged) {
   start();
   EXPECT_EQ(renderer_->stats().readBack, 1u) << "blue.svg is unchanged";
   EXPECT_EQ(at(100, 100).g, 255) << "the new drawing";
+  // A picture of one colour keeps one pixel in the store, and reads back the same.
+  std::vector<uint32_t> green = pixelsOf(surface_);
+  EXPECT_TRUE(start() == green);
+  EXPECT_EQ(renderer_->stats().readBack, 2u);
+  uintmax_t smallest = UINTMAX_MAX;
+  for (auto& f : fs::directory_iterator(store)) smallest = std::min(smallest, f.file_size());
+  EXPECT_LT(smallest, 200u);
   // Only what the first frame shows is kept.
   platform_->stage->removeAllChildren();
   picture("red.svg", 0, 0);
