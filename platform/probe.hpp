@@ -23,6 +23,9 @@ struct Probe {
   std::function<std::optional<int>(int itemId)> itemCount;
   // True while the running scene's input lock is on.
   std::function<bool()> inputLocked;
+  // Where the help page's hint says to look next in the current level: "" once every step
+  // is done, nullopt when the level has no steps to offer.
+  std::function<std::optional<std::string>()> hint;
   // Empty when the scene store mirrors the flags in memory, else what differs.
   std::function<std::string()> storeMismatch;
 };

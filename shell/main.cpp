@@ -1,6 +1,7 @@
 // `Main`: creation, start-up and the screens with their controls.
 #include "shell/main.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/shell_link.hpp"
@@ -42,7 +43,8 @@ ClipExpect Main::expectations() {
                  {"bck_btn"},    {"bck_btn2"},       {"closebtn"},  {"fwd"},
                  {"bwd"},        {"spot", 7},        {"bck_btn1"},  {"plagain"},
                  {"more"},       {"rate"},           {"setbtn"},    {"walkbtn"},
-                 {"menubtn"},    {"levelbadge", 20}, {"scenenote"}};
+                 {"menubtn"},    {"levelbadge", 20}, {"scenenote"}, {"hintbtn", 2},
+                 {"hintHead"},   {"hintText"}};
   for (int i = 1; i <= kLevels; ++i) ex.children.push_back({"N" + std::to_string(i), 2});
   for (int s = 1; s <= kScenes; ++s) ex.children.push_back({kSceneInstance[s]});
   return ex;
@@ -68,6 +70,12 @@ void Main::init() {
   probe().screen = [weak] {
     auto m = weak.lock();
     return m ? m->currentLabel() : std::string();
+  };
+  probe().hint = [weak]() -> std::optional<std::string> {
+    auto m = weak.lock();
+    auto offer = m ? m->hintOffered() : std::nullopt;
+    if (!offer) return std::nullopt;
+    return offer->step < offer->steps ? offer->look : std::string();
   };
   probe().scene = [weak]() -> std::shared_ptr<Clip> {
     auto m = weak.lock();
@@ -196,6 +204,12 @@ void Main::addScreenScripts() {
                 openWalkthrough(s.levSec);
               }));
     m.onClick("bck_btn", action(resume));
+    m.onClick("hintbtn", action([](Main& s) {
+                s.playsound1("but1");
+                s.hintTier = std::min(s.hintTier + 1, 2);
+                s.showHint();
+              }));
+    m.helpPageSetUp();
   });
 
   script("menupage", [=](Main& m) {

@@ -8,12 +8,15 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/library.hpp"
 #include "platform/sound.hpp"
+#include "shell/hints.hpp"
 
 namespace tr {
 
@@ -93,6 +96,17 @@ class Main : public Clip {
   void onDeactivate();
   void onActivate();
 
+  // --- hints (help page) -----------------------------------------------------------------
+  // The step of the current level that comes next, judged by the flags in the scene store.
+  struct HintOffer {
+    size_t step = 0;   // index of the step; == steps when every step is done
+    size_t steps = 0;  // steps of the level
+    std::string look, what;
+  };
+  // nullopt when the current level has no usable steps (the reason went to stderr once).
+  std::optional<HintOffer> hintOffered();
+  int hintTier = 0;  // help page: 0 no hint shown yet, 1 where to look, 2 what to do
+
   // Progress store "level": reads both keys (on every entry to the level page).
   void readProgress();
   void writeLevVar();
@@ -108,12 +122,20 @@ class Main : public Clip {
   void levelPageSetUp();
   void levelUpLogic();
   void sceneFrameSetUp(int scene);
+  void helpPageSetUp();
+  void showHint();
   // Adds a click handler to a child of the frame shown and gives it a hand cursor.
   void onClick(const std::string& child, std::function<void(PointerEvent&)> fn);
   // A click handler that clicks, then goes to a screen.
   void clickTo(const std::string& child, const std::string& label);
 
   std::unique_ptr<AdShield> shield_;
+  // Steps files read so far, by level (nullopt: the file was missing or faulty).
+  std::map<int, std::optional<LevelSteps>> steps_;
+  // The hint tier reached, kept while the same step of the same level is offered.
+  int hintLevel_ = 0;
+  size_t hintStep_ = 0;
+  double hintTextSize_ = 0;  // the hint box's own text size, before any fitting
 };
 
 }  // namespace tr

@@ -67,7 +67,8 @@ def main() -> int:
             return 1
     assets = ROOT / "assets"
     for f in sorted(assets.rglob("*")):
-        if f.is_file() and f.suffix != ".json":
+        # The library and the hint steps are in the package the game reads.
+        if f.is_file() and f.suffix != ".json" and f.parent.name != "hints":
             out = dist / "assets" / f.relative_to(assets)
             out.parent.mkdir(parents=True, exist_ok=True)
             shutil.copy2(f, out)

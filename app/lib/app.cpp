@@ -16,6 +16,7 @@
 #include "app/lib/sdl_game.hpp"
 #include "platform/json_read.hpp"
 #include "platform/platform.hpp"
+#include "shell/hints.hpp"
 
 #ifndef TR_VERSION
 #define TR_VERSION "0.0.0"
@@ -173,6 +174,7 @@ int checkAssets(const std::filesystem::path& dir) {
   bindGameClasses(platform.library);
   for (auto& p : platform.library.check()) problems.push_back(p);
   for (auto& o : findControlOverlaps(platform.library)) problems.push_back(o.message);
+  for (auto& p : checkLevelSteps(dir)) problems.push_back(p);
   for (auto& p : problems) std::cout << p << "\n";
   if (!problems.empty()) {
     std::cout << "twentyrooms: " << problems.size() << " asset problem"

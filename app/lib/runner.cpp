@@ -486,6 +486,16 @@ std::string Runner::expectLine(const ScriptLine& line) {
       return "expected link " + inQuotes(a[0]) + " but the last link opened was " +
              inQuotes(l->opened.back());
     }
+    case Verb::ExpectHint: {
+      if (!pr.hint) return notAvailable("expect hint", "hint");
+      auto hint = pr.hint();
+      std::string want =
+          a[0].empty() ? std::string("no hint left (every step done)") : "hint " + inQuotes(a[0]);
+      if (!hint) return "expected " + want + " but the current level has no steps to offer";
+      if (*hint == a[0]) return "";
+      return "expected " + want + " but the hint is " +
+             (hint->empty() ? std::string("that every step is done") : inQuotes(*hint));
+    }
     default:
       return "this line cannot be run";
   }

@@ -90,6 +90,7 @@ enum class Verb {
   ExpectSound,
   ExpectNoSound,
   ExpectLink,
+  ExpectHint,
   Background,
   Foreground,
   Idle,

@@ -65,6 +65,7 @@ const Form kForms[] = {
     {"expect sound", Verb::ExpectSound, "expect sound NAME", 1, 1, false},
     {"expect nosound", Verb::ExpectNoSound, "expect nosound NAME", 1, 1, false},
     {"expect link", Verb::ExpectLink, "expect link URL", 1, 1, false},
+    {"expect hint", Verb::ExpectHint, "expect hint [TEXT]", 0, 1000, false},
     {"background", Verb::Background, "background", 0, 0, false},
     {"foreground", Verb::Foreground, "foreground", 0, 0, false},
     {"idle", Verb::Idle, "idle", 0, 0, false},
@@ -157,6 +158,10 @@ std::string parseArgs(const Form& f, const std::string& text, ScriptLine& line) 
       a.resize(2);
       return "";
     }
+    case Verb::ExpectHint:
+      // The text as written, spaces and all; none means every step is done.
+      a.assign(1, afterWords(text, 2));
+      return "";
     case Verb::Screenshot: {
       const std::string& file = a[0];
       if (file.size() < 5 || file.substr(file.size() - 4) != ".png")
@@ -221,7 +226,7 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
       if (verb == "expect")
         return fail(
             "expected expect screen, view, frame, visible, novisible, flag, item, noitem, store, "
-            "sound, nosound or link but found " +
+            "sound, nosound, link or hint but found " +
             inQuotes(words.size() > 1 ? "expect " + words[1] : "expect"));
       return fail(
           "expected a line (tap, drag, press, release, reach, wait, expect, background, "

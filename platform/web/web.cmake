@@ -40,8 +40,9 @@ target_link_options(twentyrooms PRIVATE -fexceptions
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   "--preload-file=${CMAKE_BINARY_DIR}/library@/assets")
 
-# Only the JSON of the library goes into the package.
-file(GLOB_RECURSE libjson CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.json)
+# Only the JSON of the library and the levels' hint steps go into the package.
+file(GLOB_RECURSE libjson CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.json
+  ${CMAKE_SOURCE_DIR}/assets/hints/*.txt)
 set(packed)
 foreach(f ${libjson})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/assets ${f})

@@ -30,6 +30,8 @@ constexpr int kTileTarget[9] = {5, 8, 4, 2, 7, 6, 3, 1, 9};
 const std::vector<std::vector<int>> kTileNext = {
     {2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 4, 6, 8}, {3, 5, 9}, {4, 8}, {5, 7, 9}, {6, 8}};
 enum { kBoard = 1, kCounters = 2 };
+// The screen's heading over the counters (`msg`): still rolling, or the code to read.
+enum { kMsgRolling = 1, kMsgCode = 2 };
 
 class SlidingTilesClip : public FramesClip {
  public:
@@ -53,6 +55,7 @@ class SlidingTilesClip : public FramesClip {
       return;
     }
     counters_.clear();
+    holdStill(child("msg"), flag(d_.clue) ? kMsgCode : kMsgRolling);
     for (int k = 1; k <= 4; ++k) {
       auto c = child("S" + std::to_string(k));
       counters_.push_back(c);
@@ -117,6 +120,7 @@ class SlidingTilesClip : public FramesClip {
     }
     if (moving) return;
     stopRoll();
+    holdStill(child("msg"), kMsgCode);
     setFlag(d_.clue, true);
     unlockInput();
   }
@@ -171,7 +175,46 @@ class ObjectHuntClip : public FramesClip {
   }
 };
 
+// An item made in an inner view (cut, joined, fitted with batteries) does not wait for a tap:
+// shown a moment at full size, it flies to the bar by itself, and once it has landed the inner
+// view closes, so that the bar shows the new item in place of its sources at once.
+constexpr double kMadeShowMs = 700;
+constexpr double kMadeCloseMs = kFlightMs + 250;
+enum { kMade = 7 };
+
+class MadeItemClip : public FramesClip {
+ public:
+  MadeItemClip(Frames f, Pickup p) : FramesClip(std::move(f)), pickup_(std::move(p)) {}
+
+ private:
+  Pickup pickup_;
+  void own(int) override {
+    auto spot = child(pickup_.child);
+    if (!spot || !spot->visible || flag(pickup_.flag)) return;
+    later(kMadeShowMs, [this] {
+      auto spot = child(pickup_.child);
+      if (!spot || !spot->visible || flag(pickup_.flag)) return;
+      PointerEvent click{PointerType::Click, spot, spot, {}};
+      spot->dispatchLocal(click);  // the pickup's own handler: the sound, the flight
+      auto* s = scene();
+      if (!s) return;
+      std::string inner = s->view();
+      later(kMadeCloseMs, [this, inner] {
+        auto* s = scene();
+        if (s && s->view() == inner && flag(pickup_.flag)) s->closeInnerView();
+      });
+    });
+  }
+};
+
 }  // namespace
+
+KindBinding bindingOf(const MadeItem& d) {
+  return ownBinding<MadeItemClip>(
+      Frames{{awaitItem(d.useFlag, kLastFrame, "hit"), {kLastFrame, {Take{d.pickup}, Own{kMade}}}},
+             d.cues},
+      d.pickup);
+}
 
 KindBinding bindingOf(const TwoClickCover& d) {
   return bindingOf(Frames{{toggle(d.flag, 2), {2, {Click{.go = GoTo(3)}}}, {3, {Sets{d.clue}}}}});
@@ -186,8 +229,11 @@ KindBinding bindingOf(const WallClock& d) {
                            {3, {Sets{d.clue}}}}});
 }
 
+// A disc tried on the shut tray (or a tap on its slot) shows the hint to open it first.
 KindBinding bindingOf(const CdTray& d) {
-  return bindingOf(Frames{{toggle(d.flag, 2), awaitItem(d.useFlag, kLastFrame, "hit", 2), {4, {}}},
+  FrameStep shut = toggle(d.flag, 2);
+  shut.steps.push_back(Hint{});
+  return bindingOf(Frames{{shut, awaitItem(d.useFlag, kLastFrame, "hit", 2), {4, {}}},
                           {{3, Input::Unlock, d.closeSound}}});
 }
 
@@ -261,10 +307,12 @@ KindBinding bindingOf(const Assembly& d) {
     sources.emplace_back(flag, child);
     taken.push_back(flag);
   }
-  return bindingOf(Frames{{{1,
-                            {Parts{.parts = sources, .show = PartShow::Visible, .hideOthers = true},
-                             Click{.flag = d.flag, .when = taken}, Skip{{d.flag}, GoTo(2)}}},
-                           {2, {Take{d.pickup}}}}});
+  return ownBinding<MadeItemClip>(
+      Frames{{{1,
+               {Parts{.parts = sources, .show = PartShow::Visible, .hideOthers = true},
+                Click{.flag = d.flag, .when = taken}, Skip{{d.flag}, GoTo(2)}}},
+              {2, {Take{d.pickup}, Own{kMade}}}}},
+      d.pickup);
 }
 
 // Once all six are open, the Clue Paper leaves the bar.
@@ -283,11 +331,13 @@ KindBinding bindingOf(const TwoPrizeBox& d) {
 }
 
 KindBinding bindingOf(const RemoteClip& d) {
-  return bindingOf(Frames{{toggle(d.flag, 3, "", PlayFrom(2)),
-                           {3, {Use{"hit"}, Parts{.parts = d.parts, .whenAll = GoTo(kLastFrame)}}},
-                           {kLastFrame, {Take{d.pickup}}}},
-                          {{2, Input::Unlock}, {4, Input::Unlock}},
-                          5});
+  return ownBinding<MadeItemClip>(
+      Frames{{toggle(d.flag, 3, "", PlayFrom(2)),
+              {3, {Use{"hit"}, Parts{.parts = d.parts, .whenAll = GoTo(kLastFrame)}}},
+              {kLastFrame, {Take{d.pickup}, Own{kMade}}}},
+             {{2, Input::Unlock}, {4, Input::Unlock}},
+             5},
+      d.pickup);
 }
 
 KindBinding bindingOf(const TvSet& d) {

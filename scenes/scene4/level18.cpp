@@ -29,9 +29,6 @@ const ClipTable kLevel18Clips = {
     {"Symbol63copy6_999",
      DialLock{
          .targets = {3, 4, 5, 9}, .solvedFlag = "puzzlesolved10", .pickup = {8, "cutter_taken1"}}},
-    {"Symbol64copy_1147", DropTarget{.useFlag = "cutter_hit1",
-                                     .cues = {{2, Input::Lock}, {3, Input::Unlock}},
-                                     .pickup = {20, "wire_taken2"}}},
     {"Symbol35_980", ExitDoor{.keyFlag = "open25",
                               .doorFlag = "open19",
                               .cues = {{2, Input::Lock}, {29, Input::Unlock}}}},
@@ -47,6 +44,9 @@ const ClipTable kLevel18Clips = {
 };
 
 const OwnTable kLevel18Own = {
+    {"Symbol64copy_1147", MadeItem{.useFlag = "cutter_hit1",
+                                   .cues = {{2, Input::Lock}, {3, Input::Unlock}},
+                                   .pickup = {20, "wire_taken2"}}},
     {"Symbol15copy2_1111", PowerSwitch{.useFlag = "wire_hit1", .flag = "open25", .room = "main3"}},
     // The switch as the room shows it lies under its hotspot `zoom28`.
     {"Symbol15copy_1001", PowerSwitch{.useFlag = "wire_hit1", .flag = "open25"}},

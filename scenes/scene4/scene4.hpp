@@ -102,6 +102,13 @@ struct HeldPrize {
   Pickup pickup{};
   std::string holder = "pt";
 };
+// A drop target of an inner view that makes a new item (the Wire cut short); the new item, like
+// the joined and fitted ones below, flies to the bar by itself and the inner view closes.
+struct MadeItem {
+  std::string useFlag{};
+  Cues cues{};
+  Pickup pickup{};
+};
 // Joins two source items into one (inner views of levels 19 and 20).
 struct Assembly {
   std::vector<std::pair<std::string, std::string>> sources{};  // child, taken flag
@@ -149,7 +156,7 @@ struct HandleDoor {
 };
 
 using OwnKind =
-    std::variant<TwoClickCover, WallClock, CdTray, TrayPicture, SlidingTiles, RolledKeypad,
+    std::variant<MadeItem, TwoClickCover, WallClock, CdTray, TrayPicture, SlidingTiles, RolledKeypad,
                  PageTurner, BatteryLock, KeyDoor, PowerSwitch, HeldPrize, Assembly, PanelLock,
                  TwoPrizeBox, RemoteClip, TvSet, ObjectHunt, FlagPicture, HandleDoor>;
 struct OwnEntry {

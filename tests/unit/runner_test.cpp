@@ -251,7 +251,7 @@ TEST_F(RunnerTest, ParseErrorsStopBeforeAnythingRuns) {
        "arguments"},
       {"expect colour red\n",
        "t.txt:1: expect colour red: expected expect screen, view, frame, visible, novisible, "
-       "flag, item, noitem, store, sound, nosound or link but found \"expect colour\""},
+       "flag, item, noitem, store, sound, nosound, link or hint but found \"expect colour\""},
       {"wait! 10\n",
        "t.txt:1: wait! 10: expected \"!\" only after tap, drag, press or release but found "
        "\"wait!\""},

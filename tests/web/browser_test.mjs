@@ -314,7 +314,7 @@ await test("screenshots match the window build", async () => {
                  { env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" }, stdio: "pipe" });
     const { r, page, context } = await runScript("web/look.txt");
     check(r.ok, r.message);
-    for (const shot of ["start.png", "room1.png", "selected.png"]) {
+    for (const shot of ["start.png", "room1.png", "selected.png", "help.png"]) {
       const web = await page.evaluate((n) => TR.capturePng(n), shot);
       const nat = "data:image/png;base64," + readFileSync(join(dir, shot)).toString("base64");
       const d = await page.evaluate(async (a, b) => {

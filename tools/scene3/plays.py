@@ -5,12 +5,14 @@ level descriptions that a player could run into."""
 START = "tap playbtn\ntap N{n}\nexpect screen game3\nexpect view {room}\n"
 
 LEVEL11 = START.format(n=11, room="main1") + """
+expect hint The picture on the left.
 expect flag open1 false
 shot main1
 # The picture swings open: the cabinet's sequence.
 reach cover1
 tap cover1/mc
 expect flag Clue1_saw true
+expect hint The cabinet with three buttons.
 shot zoom1
 reach lock1
 shot zoom2
@@ -29,10 +31,12 @@ expect flag Clue2_saw true
 shot zoom12
 tap clue2/pt1
 expect item 2
+expect hint The toolbox on the bench.
 reach key1
 shot zoom3
 tap key1/pt1
 expect item 1
+expect hint The drawer of the open cabinet.
 # The cabinet's close-up now always shows it open, and so does the room.
 tap backbtn
 expect frame st_zoom2 2
@@ -48,6 +52,7 @@ expect flag key_hit2 true
 expect noitem 1
 tap draw1/pt1
 expect item 3
+expect hint The safe with the circle.
 shot zoom4b
 reach lock2
 shot zoom5
@@ -58,9 +63,11 @@ expect flag puzzlesolved2 true
 shot zoom5b
 tap lock2/pt1
 expect item 4
+expect hint The poster: it has a flap.
 reach cover3
 tap cover3/mc
 expect flag Clue3_saw true
+expect hint The safe with the triangle.
 shot zoom6
 reach lock3
 tap lock3/N2 *3
@@ -68,6 +75,7 @@ tap lock3/N3 *2
 tap lock3/N4
 tap lock3/pt1
 expect item 4 2
+expect hint The battery holder.
 reach bat
 shot zoom8
 # A Battery on the closed holder does nothing.
@@ -80,12 +88,14 @@ tap bat/mc
 expect flag open10 true
 drag pos3 bat/hit
 expect flag battery_hit1 true
+expect hint The battery holder.
 expect item 4 1
 drag pos3 bat/hit
 expect flag battery_hit2 true
 expect noitem 4
 expect frame bat 3
 expect flag Clue4_saw true
+expect hint The safe with the square.
 shot zoom8b
 # The room shows the holder lit, the opened boxes and the cabinet's drawer pulled out.
 tap backbtn
@@ -103,6 +113,7 @@ expect flag puzzlesolved4 true
 shot zoom9
 tap lock4/pt1
 expect item 5
+expect hint The Cell Phone in your bar: it has no battery.
 # The Cell Phone takes the Phone Battery.
 tap pos2
 expect view iner1
@@ -113,6 +124,7 @@ expect frame cell 10
 shot iner1b
 tap cell/pt1
 expect item 21
+expect hint The Hanger in your bar.
 tap closeBtn1
 expect view zoom9
 expect noitem 3
@@ -123,6 +135,7 @@ shot iner2
 tap hanger/mc
 tap hanger/pt1
 expect item 22
+expect hint The latch panel of the door.
 tap closeBtn1
 expect noitem 2
 reach door1
@@ -133,6 +146,7 @@ expect frame door1 2
 tap door1/pt1
 expect frame door1 3
 expect item 24
+expect hint The Cell Phone the latch gave back.
 # The Hook fits only once the phone's message has been read.
 drag pos1 door1/hit
 expect flag hanger_hit1 false
@@ -141,6 +155,7 @@ tap pos1
 tap pos2
 expect view iner7
 expect flag open11 true
+expect hint The latch panel, once more.
 shot iner7
 tap closeBtn1
 expect view zoom10
@@ -151,11 +166,13 @@ expect frame door1 5
 shot zoom10b
 tap door1/pt2
 expect item 6
+expect hint The door: it shows a star keyhole now.
 tap backbtn
 expect frame door 6
 shot main1b
 drag pos1 door/hit
 expect flag key_hit1 true
+expect hint
 expect frame door 9
 tap door/mc
 # The rating page comes before level 12.
@@ -169,6 +186,7 @@ expect noitem 6
 """
 
 LEVEL12 = START.format(n=12, room="main2") + """
+expect hint The table.
 shot main2
 # (taps only, no reach, until the poster: looking at it is part of the check below)
 tap zoom13
@@ -177,12 +195,14 @@ tap knife/pt1
 tap book/pt1
 expect item 7
 expect item 10
+expect hint The taped crate.
 tap backbtn
 tap zoom14
 shot zoom14
 drag pos1 shoba/hit
 expect flag knife_hit1 true
 expect flag Clue5_saw true
+expect hint The oven with the circle.
 shot zoom14b
 tap backbtn
 # The room shows the table empty and the crate cut open.
@@ -198,11 +218,13 @@ tap lock5/N4 *2
 expect flag puzzlesolved5 true
 tap lock5/pt1
 expect item 8
+expect hint The poster: TILE ORDER.
 tap backbtn
 tap zoom16
 shot zoom16
 drag pos2 wood/hit
 expect flag shape_hit1 true
+expect hint The poster: TILE ORDER.
 expect frame wood 2
 # The tiles brought home before the poster has been seen: nothing opens.
 tap wood/N1
@@ -216,6 +238,7 @@ expect flag puzzlesolved6 false
 tap backbtn
 tap zoom20
 expect flag Clue6_saw true
+expect hint The wooden board: it has a star-shaped hole.
 shot zoom20
 tap backbtn
 tap zoom16
@@ -231,6 +254,7 @@ expect frame wood 4
 shot zoom16c
 tap wood/pt1
 expect item 9
+expect hint The cupboard with the triangle.
 tap backbtn
 expect frame st_zoom15 2
 expect frame st_zoom16 2
@@ -243,17 +267,20 @@ tap lock61/N3
 expect flag puzzlesolved61 true
 tap lock61/pt1
 expect item 9 2
+expect hint The Book in your bar.
 tap pos1
 expect view iner3
 shot iner3
 tap paper/pt1
 expect item 23
+expect hint The frosted glass.
 tap closeBtn1
 expect noitem 10
 reach glass
 shot zoom17
 drag pos2 glass/hit
 expect flag Clue7_saw true
+expect hint The fridge with the square.
 shot zoom17b
 reach lock7
 tap lock7/N1 *4
@@ -262,10 +289,12 @@ tap lock7/N3 *2
 tap lock7/N4 *5
 tap lock7/pt1
 expect item 9 3
+expect hint The panel of the door.
 reach pw
 shot zoom21
 drag pos1 pw/hit
 expect flag nap_hit1 true
+expect hint The panel of the door.
 expect item 9 2
 drag pos1 pw/hit
 # After two Knobs the panel keeps them when left, and the door shows them from the room.
@@ -280,6 +309,7 @@ expect flag nap_hit3 false
 shot zoom21b
 drag pos1 pw/hit
 expect flag nap_hit true
+expect hint The dials on the panel of the door.
 expect noitem 9
 expect frame pw 2
 shot zoom21c
@@ -291,6 +321,7 @@ tap pw/E
 expect flag open3 true
 expect view main2
 expect flag open12 true
+expect hint
 shot main2b
 tap door/mc
 expect screen game3
@@ -299,6 +330,7 @@ expect store level levSec 13
 """
 
 LEVEL13 = START.format(n=13, room="main3") + """
+expect hint The key box: KEYS.
 shot main3
 reach lock11
 shot zoom22
@@ -308,11 +340,13 @@ tap lock11/N3 *4
 expect flag open4 true
 tap lock11/pt1
 expect item 11
+expect hint The drawer on the wall.
 reach draw2
 shot zoom23
 drag pos1 draw2/hit
 expect flag key_hit3 true
 expect flag Clue8_saw true
+expect hint The seed chest with the star.
 shot zoom23b
 reach lock8
 shot zoom24
@@ -322,6 +356,7 @@ tap lock8/N3 *2
 expect flag puzzlesolved8 true
 tap lock8/pt1
 expect item 12
+expect hint The frame of picture strips.
 reach strips
 shot zoom25
 # tiles 1..5 start in places 5, 4, 2, 3, 1
@@ -333,6 +368,7 @@ tap strips/N3
 tap strips/N4
 expect flag open5 true
 expect flag Clue9_saw true
+expect hint The planter with the diamond.
 shot zoom25b
 reach lock9
 tap lock9/N1 *2
@@ -340,8 +376,10 @@ tap lock9/N2 *2
 tap lock9/N3 *7
 tap lock9/pt1
 expect item 12 2
+expect hint The sign.
 reach main3
 expect flag Clue10_saw true
+expect hint The panel of the door.
 shot zoom27
 tap main3
 expect view main3
@@ -356,6 +394,7 @@ tap door/zoom28
 shot zoom28
 drag pos1 pw2/hit
 expect flag symbol_hit1 true
+expect hint The panel of the door.
 tap backbtn
 expect frame door/tri1 2
 expect frame door/tri2 1
@@ -363,6 +402,7 @@ shot main3c
 tap door/zoom28
 drag pos1 pw2/hit
 expect flag symbol_hit2 true
+expect hint The buttons on the panel of the door.
 expect noitem 12
 expect frame pw2 2
 shot zoom28b
@@ -379,6 +419,7 @@ tap pw2/N2
 expect flag puzzlesolved10 true
 expect view main3
 expect flag open13 true
+expect hint
 tap door/mc
 expect screen game3
 expect view main4
@@ -386,6 +427,7 @@ expect store level levSec 14
 """
 
 LEVEL14 = START.format(n=14, room="main4") + """
+expect hint The board of covered tiles.
 shot main4
 reach tiles
 shot zoom29
@@ -395,6 +437,7 @@ tap tiles/N3
 expect flag Clue11_saw false
 tap tiles/N4
 expect flag Clue11_saw true
+expect hint Panel 1 on the wall.
 shot zoom29b
 reach panel1
 shot zoom30
@@ -403,10 +446,12 @@ tap panel1/N2 *2
 tap panel1/N3 *4
 tap panel1/N4
 expect flag puzzlesolved11 true
+expect hint The shelf.
 reach key13
 shot zoom31
 tap key13/pt1
 expect item 13
+expect hint The desk: its drawer has a cover.
 reach draw3
 shot zoom32
 # The Key on the shut cover does nothing.
@@ -417,17 +462,22 @@ tap draw3/mc
 expect flag open6 true
 drag pos1 draw3/hit
 expect flag key_hit4 true
+expect hint The desk: its drawer has a cover.
 tap draw3/pt1
 expect item 14
+expect hint The sheet of music, and the Scroll in your bar.
 tap pos1
 expect view iner4
 expect flag Clue12_saw1 true
+# (the sheet of music was passed on the way here, so only panel 2 is left to do)
+expect hint Panel 2 on the wall.
 shot iner4
 tap closeBtn1
 expect item 14
 reach zoom33
 tap zoom33
 expect flag Clue12_saw true
+expect hint Panel 2 on the wall.
 shot zoom33
 reach panel2
 tap panel2/N1 *5
@@ -435,6 +485,7 @@ tap panel2/N2 *2
 tap panel2/N3 *3
 tap panel2/N4 *4
 expect flag puzzlesolved12 true
+expect hint The metronome, and panel 3.
 expect noitem 14
 reach zoom35
 tap zoom35
@@ -445,6 +496,7 @@ shot zoom36
 tap panel3/N1 *2
 tap panel3/N2
 expect flag puzzlesolved13 true
+expect hint The chalkboard, and panel 4.
 reach zoom37
 tap zoom37
 expect flag Clue14_saw true
@@ -464,6 +516,7 @@ tap panel4/N3 *3
 tap panel4/N1 *5
 tap panel4/N2 *2
 expect flag puzzlesolved14 true
+expect hint The niche under the four panels.
 expect view main4
 expect flag open9 true
 expect frame wall 20
@@ -471,12 +524,14 @@ expect frame wall/lamp4 2
 shot main4c
 tap wall/pt1
 expect item 15
+expect hint The door.
 tap door/zoom38
 shot zoom38
 drag pos1 door3/hit
 expect flag key_hit5 true
 expect view main4
 expect flag open14 true
+expect hint
 tap door/mc
 expect screen game3
 expect view main5
@@ -484,14 +539,17 @@ expect store level levSec 15
 """
 
 LEVEL15 = START.format(n=15, room="main5") + """
+expect hint The desk.
 shot main5
 reach paper16
 shot zoom39
 tap paper16/pt1
 expect item 16
+expect hint The desk.
 tap pos1
 expect view iner5
 expect flag Clue15_saw true
+expect hint The globe stand: GLOBE.
 shot iner5
 tap closeBtn1
 reach lock15
@@ -503,6 +561,7 @@ expect flag puzzlesolved15 true
 expect noitem 16
 tap lock15/pt1
 expect item 17
+expect hint The star chart, and the map chest.
 reach main5
 expect flag Clue16_saw true
 shot zoom42
@@ -514,12 +573,14 @@ tap lock16/N4 *3
 expect flag puzzlesolved16 true
 tap lock16/pt1
 expect item 19
+expect hint The two Clue Papers in your bar.
 tap pos1
 expect view iner6
 shot iner6
 drag pos2 paper/hit
 expect flag clue_hit1 true
 expect flag Clue17_saw true
+expect hint The moon painting, and the telescope panel.
 shot iner6b
 tap closeBtn1
 expect item 17
@@ -534,10 +595,12 @@ tap lock17/N6
 expect flag open7 true
 tap lock17/pt1
 expect item 18
+expect hint The clock.
 reach clock
 shot zoom44
 drag pos2 clock/hit
 expect flag key_hit6 true
+expect hint The two dials of the open clock.
 expect frame clock 2
 shot zoom44b
 tap clock/B1 *6
@@ -546,6 +609,7 @@ expect flag puzzlesolved17 true
 expect noitem 17
 tap clock/pt1
 expect item 20
+expect hint The door.
 tap backbtn
 # The room shows the desk bare, every box open and emptied, and the clock open.
 expect frame st_paper 2
@@ -560,6 +624,7 @@ drag pos1 door4/hit
 expect flag key_hit7 true
 expect view main5
 expect flag open15 true
+expect hint
 shot main5b
 tap door/mc
 # After level 15: the rating page, then scene 4's first room.

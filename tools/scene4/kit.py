@@ -49,8 +49,9 @@ def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False):
     `far`: the same card seen from across the room, its writing only smudges."""
     n = len(cells)
     b = rect(0, 0, w, h, tint, rx=10)
-    b += emblem(emb, 34, 34, 18)
     if far:
+        # the emblem large enough to tell the card's lock from across the room
+        b += emblem(emb, 52, 52, 36)
         if title:
             b += rect(w / 2 - 90, 28, 200, 16, "#c9c2b4", rx=8, stroke=None)
         cw = min(86, (w - 30) / n)
@@ -60,6 +61,7 @@ def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False):
             b += rect(cx - cw / 2 + 5, h - 100, cw - 10, 76, "#ece6da", rx=8, sw=2)
             b += rect(cx - cw / 4, h - 72, cw / 2, 22, "#cfc6b4", rx=10, stroke=None)
         return b
+    b += emblem(emb, 34, 34, 18)
     if title:
         b += text(w / 2 + 14, 42, title, 22)
     cw = min(86, (w - 30) / n)
@@ -115,8 +117,9 @@ def pt_item(c, item, x, y, size, span, name="pt1"):
           name=name, mouse=True, hand=True)
 
 
-def cabinet(w, h, color, emb=None, state="closed", inner=DARK):
-    """A wall safe or cabinet: closed (door with emblem) or open (dark inside, door swung)."""
+def cabinet(w, h, color, emb=None, state="closed", inner=DARK, badge=1.0):
+    """A wall safe or cabinet: closed (door with emblem) or open (dark inside, door swung).
+    `badge` enlarges the emblem for the room's copy, where it must still read as its shape."""
     b = rect(0, 0, w, h, color, rx=14)
     if state == "open":
         b += rect(16, 16, w - 32, h - 32, inner, rx=8)
@@ -125,7 +128,8 @@ def cabinet(w, h, color, emb=None, state="closed", inner=DARK):
     else:
         b += rect(16, 16, w - 32, h - 32, "#ffffff30", rx=10)
         if emb:
-            b += circle(44, 44, 22, CREAM, sw=2) + emblem(emb, 44, 44, 14)
+            c = 22 + 22 * badge
+            b += circle(c, c, 22 * badge, CREAM, sw=2) + emblem(emb, c, c, 14 * badge)
         b += rect(w - 40, h / 2 - 30, 14, 60, STEEL_D, rx=6)
     return b
 
@@ -178,11 +182,11 @@ def button_lock(scene, cls, folder, labels, emb, color, prize, w=None, h=300, co
     return c
 
 
-def cover_door(w, h, color, label=None, emb=None):
+def cover_door(w, h, color, label=None, emb=None, badge=1.0):
     door = rect(0, 0, w, h, color, rx=12) + rect(12, 12, w - 24, h - 24, "#ffffff30", rx=8)
     door += circle(w - 28, h / 2, 9, MUSTARD, sw=2)
     if emb:
-        door += circle(w / 2, h / 2, 26, CREAM, sw=2) + emblem(emb, w / 2, h / 2, 16)
+        door += circle(w / 2, h / 2, 26 * badge, CREAM, sw=2) + emblem(emb, w / 2, h / 2, 16 * badge)
     if label:
         door += label_pill(w / 2, h - 22, label, 18)
     return door
@@ -317,10 +321,13 @@ def prize_display(scene, cls, folder, item, size):
     return display(scene, cls, folder, on=None, off=(item_pic(item, size), size, size, 0, 0))
 
 
+FAR_BADGE = 1.8  # the emblem of a lock or cover as the room view draws it
+
+
 def lock_face(w, h, color, emb, n, buttons=False, cols=None):
     """A lock's cabinet as the room sees it: its emblem and a panel of blank keys or dials,
     too small to read, which invites a closer look."""
-    b = cabinet(w, h, color, emb)
+    b = cabinet(w, h, color, emb, badge=FAR_BADGE)
     cols = cols or n
     rows = (n + cols - 1) // cols
     kw = 44 if buttons else 46
@@ -348,3 +355,39 @@ def battery_up(w, h):
     b = rect(x + bw * 0.3, h * 0.04, bw * 0.4, h * 0.08, STEEL, rx=3)
     b += rect(x, h * 0.11, bw, h * 0.85, TEAL, rx=10) + rect(x, h * 0.76, bw, h * 0.2, DARK, rx=8)
     return b + text(w / 2, h * 0.5, "+", min(w, h) * 0.4, CREAM)
+
+
+def cd_tray(scene, cls, folder, item, frames=4, interactive=True):
+    """A player's CD tray: shut, with a raised OPEN button (`mc`) beside its slot (1); out and
+    empty, the place of the disc marked (2, `hit`); the CD going in (3); shut and playing (last).
+    A picture of the tray (`interactive` False) has the same looks without its controls."""
+    t = scene.clip(cls, frames)
+    slot = rect(0, 20, 240, 40, DARK, rx=8) + rect(20, 34, 200, 10, "#000000", rx=4)
+    t.pic(f"{folder}/tray_closed.svg", 240, 80, slot, span=(1, 1))
+    out = rect(0, 20, 240, 40, DARK, rx=8) + rect(10, 50, 220, 120, STEEL, rx=10)
+    empty = out + circle(120, 110, 50, "#ffffff40", stroke=CREAM, sw=3, extra='stroke-dasharray="8 6"')
+    empty += circle(120, 110, 10, STEEL_D, stroke=None) + text(120, 152, "CD here", 16, DARK)
+    t.pic(f"{folder}/tray_open.svg", 240, 180, empty, span=(2, 2))
+    done = slot + rect(60, -4, 120, 26, DARK, rx=6, sw=2) + text(120, 15, "PLAYING", 17, "#9ff0c8")
+    done += circle(226, 10, 7, GREEN, sw=2)
+    if frames >= 4:
+        t.pic(f"{folder}/tray_cd.svg", 240, 180, out + group(item_pic(item, 100), 70, 60), span=(3, 3))
+    t.pic(f"{folder}/tray_done.svg", 240, 80, done, y=-8, span=(frames, frames))
+    # the eject button stands out from the player: raised, with its word under the sign
+    button = rect(0, 5, 76, 64, "#00000040", rx=12, stroke=None) + rect(0, 0, 76, 64, CORAL, rx=12)
+    button += rect(5, 5, 66, 28, "#ffffff55", rx=9, stroke=None)
+    button += text(38, 32, "⏏", 28, INK) + text(38, 55, "OPEN", 16, INK)
+    t.pic(f"{folder}/tray_button.svg", 76, 70, button, x=260, y=-24, span=(1, 1))
+    if interactive:
+        t.hit("mc", 260, -24, 76, 70, span=(1, 1))
+        t.hit("hit", 0, 0, 250, 80, span=(1, 1), hand=False)  # the shut slot: the hint
+        t.hit("hit", 10, 50, 220, 120, span=(2, 2), hand=False)
+        if "s4TrayHint" not in scene.clips:
+            h = scene.clip("s4TrayHint", 45)
+            bubble = rect(0, 0, 250, 50, DARK, rx=14) + text(125, 33, "press OPEN first", 20, CREAM)
+            bubble += poly([(200, 50), (222, 50), (214, 64)], DARK, stroke=None)
+            h.pic("locks/tray_hint.svg", 250, 66, bubble, span=(2, 44), name="bubble", mouse=False,
+                  keys=[{"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 1}, {"frame": 38, "alpha": 1},
+                        {"frame": 44, "alpha": 0}])
+        t.clip("tx", "s4TrayHint", 20, -96, span=(1, 1))
+    return t

@@ -52,10 +52,14 @@ LEGEND = [("10", "2"), ("20", "3"), ("30", "4"), ("40", "5"), ("50", "6"), ("60"
 def legend_card(w, h):
     """How a counter's value gives its key on the keypad, in two rows of five."""
     b = rect(0, 0, w, h, CREAM, rx=8, sw=2) + text(w / 2, 20, "counter  →  key", 16)
+    cw = (w - 12) / 5
     for i, (a, k) in enumerate(LEGEND):
-        x = 22 + (i % 5) * 76
-        y = 46 + (i // 5) * 42
-        b += text(x, y, a, 17) + text(x + 24, y, "→", 17, SLATE) + text(x + 46, y, k, 19, RUST)
+        x = 6 + (i % 5) * cw
+        y = 50 + (i // 5) * 40
+        if i % 5:
+            b += line(x, 32, x, h - 8, stroke="#00000030", sw=1.5)
+        b += text(x + cw * 0.5, y, a, 16, anchor="end") + text(x + cw * 0.64, y, "→", 14, SLATE)
+        b += text(x + cw * 0.86, y, k, 19, RUST)
     return b
 
 
@@ -108,13 +112,16 @@ def build(scene, views):
         shut += circle(w - 24, h / 2, 9, MUSTARD, sw=2)
         door = shut + text(w / 2, h - 26, "tap", 18, CREAM)
         c.pic(f"{F}/{cls}_1.svg", w, h, door, span=(1, 1))
-        inside = rect(0, 0, w, h, DARK, rx=12)
-        env = rect(20, 50, w - 40, 100, PAPER, rx=6) + path(f"M20 50 L{w/2} 110 L{w-20} 50", "none", sw=3)
-        c.pic(f"{F}/{cls}_2.svg", w, h, inside + env + text(w / 2, 180, "tap to read", 18, CREAM), span=(2, 2))
-        covers_far.append((shut, inside + env))
+        # open: the door swung aside, a card inside face down; read, the same card turned over
+        inside = rect(0, 0, w, h, DARK, rx=12) + path(f"M0 8 L-26 0 L-26 {h} L0 {h - 8} Z", SLATE)
+        back = rect(20, 30, w - 40, 130, PAPER, rx=6) + rect(30, 40, w - 60, 110, "none", stroke="#c9bfa8", rx=4)
+        back += emblem("circle", w / 2, 95, 16, fill="#c9bfa8")
+        c.pic(f"{F}/{cls}_2.svg", w + 26, h, group(inside + back + text(w / 2, 190, "tap to read", 18, CREAM), 26),
+              x=-26, span=(2, 2))
+        covers_far.append((shut, inside + back))
         clue = inside + group(clock_face(150) + hand(150, k, length * 1.2, width, DARK), 10, 16, 0.5)
         clue += rect(14, 170, w - 28, 32, PAPER, rx=6, sw=2) + text(w / 2, 194, f"{which} {k}", 18)
-        c.pic(f"{F}/{cls}_3.svg", w, h, clue, span=(3, 3))
+        c.pic(f"{F}/{cls}_3.svg", w + 26, h, group(clue, 26), x=-26, span=(3, 3))
         c.hit("mc", 0, 0, w, h, span=(1, 2))
     s = Station("zoom5", (350, 100, 150, 90), (176, 96, 496, 298), wall)
     s.body = rect(190, 110, 468, 270, WOOD_L, rx=16)
@@ -122,7 +129,7 @@ def build(scene, views):
     s.far = s.body
     for n, (x, (shut, opened)) in enumerate(zip((230, 448), covers_far)):
         s.far += group(shut, x, 140)
-        kit.display(scene, f"S4Open5{'ab'[n]}", F, on=(opened, 170, 210, 0, 0))
+        kit.display(scene, f"S4Open5{'ab'[n]}", F, on=(group(opened, 26), 196, 210, -26, 0))
         s.show(f"open5{'ab'[n]}", f"S4Open5{'ab'[n]}", x, 140)
     st.append(s)
 
@@ -143,21 +150,21 @@ def build(scene, views):
         icon += text(78, 44, lab, 16)
         c.pic(f"{F}/clock_btn_{i+1}.svg", 110, 70, icon, x=-130 if i == 0 else 320, y=200, span=(2, 2),
               name=nm, mouse=True, hand=True)
-    opened = clock_face()
-    opened = rect(36, 40, 232, 220, DARK, rx=20) + group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"]),
-                                                       46, 90, 0.5)
-    opened += f'<g opacity="0.95">{group(clock_face(), -200, 0, 0.8)}</g>'
-    c.pic(f"{F}/clock_3.svg", 480, 300, group(opened, 200, 0), x=-200, span=(3, 3))
-    s = Station("zoom6", (520, 70, 90, 90), (214, 10, 420, 420), wall)
+    def set_right(far=False):
+        """Frame 3: the clock where it hangs, its hands on 8 and 10, the compartment beside it
+        open with the first half of the square code (only smudges from across the room)."""
+        b = rect(318, 50, 176, 200, DARK, rx=14) + path("M318 50 L300 38 L300 262 L318 250 Z", WOOD_D)
+        b += group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"], far=far), 326, 100, 0.38)
+        return b + clock_face() + hand(150, 8, 84, 16, DARK) + hand(150, 10, 124, 10, CORAL_D)
+    c.pic(f"{F}/clock_3.svg", 500, 300, set_right(), span=(3, 3))
+    s = Station("zoom6", (520, 70, 124, 90), (214, 10, 580, 420), wall)
     s.place("clock", "Symbol6copy20_819", 274, 60)
     # the room: the bare clock, its hands once fitted, its compartment once set right
     s.far = group(clock_face() + circle(150, 150, 16, STEEL_D), 274, 60)
-    hands = clock_face() + hand(150, 12, 84, 16, DARK) + hand(150, 12, 124, 10, CORAL_D)
+    # the hands stand where the close-up starts them (on 1) until the clock is set right
+    hands = clock_face() + hand(150, 1, 84, 16, DARK) + hand(150, 1, 124, 10, CORAL_D)
     kit.display(scene, "S4Clock6", F, on=(hands, 300, 300, 0, 0))
-    far_open = rect(36, 40, 232, 220, DARK, rx=20) + group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"],
-                                                                          far=True), 46, 90, 0.5)
-    far_open += f'<g opacity="0.95">{group(clock_face(), -200, 0, 0.8)}</g>'
-    kit.display(scene, "S4ClockOpen6", F, on=(group(far_open, 200, 0), 480, 300, -200, 0))
+    kit.display(scene, "S4ClockOpen6", F, on=(set_right(far=True), 500, 300, 0, 0))
     s.show("clock6", "S4Clock6", 274, 60).show("clockopen6", "S4ClockOpen6", 274, 60)
     st.append(s)
 
@@ -180,22 +187,8 @@ def build(scene, views):
     st.append(s)
 
     # zoom9: the stereo and `cd1`
-    def tray(cls, sound_cls=None):
-        t = scene.clip(cls, 4)
-        slot = rect(0, 20, 240, 40, DARK, rx=8) + rect(20, 34, 200, 10, "#000000", rx=4)
-        t.pic(f"{F}/tray_closed.svg", 240, 80, slot, span=(1, 1))
-        out = rect(0, 20, 240, 40, DARK, rx=8) + rect(10, 50, 220, 120, STEEL, rx=10) + circle(120, 110, 48, STEEL_D)
-        t.pic(f"{F}/tray_open.svg", 240, 180, out, span=(2, 2))
-        t.pic(f"{F}/tray_cd.svg", 240, 180, out + group(item_pic(2, 100), 70, 60), span=(3, 3))
-        done = slot + rect(64, -4, 112, 24, DARK, rx=6, sw=2) + text(120, 14, "PLAYING", 16, GLOW)
-        done += circle(226, 10, 7, GREEN, sw=2)
-        t.pic(f"{F}/tray_done.svg", 240, 80, done, y=-8, span=(4, 4))
-        t.pic(f"{F}/tray_button.svg", 64, 64, kit.button_pic("⏏", 64, 64, CORAL), x=260, y=8, span=(1, 1))
-        t.hit("mc", 260, 8, 64, 64, span=(1, 1))
-        t.hit("hit", 10, 50, 220, 120, span=(2, 2), hand=False)
-        return t
-    tray("Symbol2copy3_902")
-    tray("Symbol2copy_1083")
+    kit.cd_tray(scene, "Symbol2copy3_902", F, 2)
+    kit.cd_tray(scene, "Symbol2copy_1083", F, 2)
     s = Station("zoom9", (470, 322, 160, 80), (164, 150, 520, 260), wall_floor)
     stereo = rect(174, 170, 500, 220, SLATE_D, rx=18) + circle(250, 300, 56, DARK) + circle(250, 300, 22, STEEL_D)
     stereo += circle(598, 300, 56, DARK) + circle(598, 300, 22, STEEL_D) + rect(174, 390, 500, 18, WOOD_D)
@@ -228,8 +221,10 @@ def build(scene, views):
         if far:
             solved += rect(14, 226, 392, 102, CREAM, rx=8, sw=2)
         else:
-            solved += text(250, 50, "YOUR CODE", 24, GLOW) + group(legend_card(392, 102), 14, 226)
+            solved += group(legend_card(392, 102), 14, 226)
         t.pic(f"{F}/screen_code{sfx}.svg", 420, 340, solved, span=(10, 10))
+        if not far:
+            t.clip("msg", "s4CodeMsg", 110, 20, span=(10, 10), mouseChildren=False)
         for k in range(4):
             t.clip(f"S{k+1}", counter, 46 + k * 84, 110, span=(10, 10), mouseChildren=False)
         return t
@@ -243,6 +238,11 @@ def build(scene, views):
     far = scene.clip("s4CounterFar", 100)
     far.pic(f"{F}/counter_far.svg", 76, 86, rect(1.5, 1.5, 73, 83, DARK, rx=8) + rect(14, 34, 48, 20, "#5f9e98", rx=10,
                                                                                     stroke=None))
+    # the screen's heading: the counters still rolling (do not read them yet), then the code
+    msg = scene.clip("s4CodeMsg", 2)
+    rolling = rect(0, 0, 290, 56, "#3a2f12", rx=12) + text(145, 38, "ROLLING… wait", 24, MUSTARD)
+    msg.pic(f"{F}/code_rolling.svg", 290, 56, rolling, span=(1, 1))
+    msg.pic(f"{F}/code_ready.svg", 290, 56, text(145, 38, "YOUR CODE", 26, GLOW), span=(2, 2))
     tiles("Symbol1copy49_1084", "s4Counter")
     tiles("Symbol1copy45_844", "s4CounterFar", far=True)
     s = Station("zoom10", (470, 180, 130, 114), (164, 20, 480, 420), wall)
@@ -266,7 +266,7 @@ def build(scene, views):
     for i, (a, b) in enumerate(LEGEND):
         x = 640 + (i // 5) * 90
         y = 186 + (i % 5) * 38
-        legend += text(x, y, a, 18) + text(x + 28, y, "→", 18, SLATE) + text(x + 50, y, b, 20, RUST)
+        legend += text(x + 16, y, a, 18, anchor="end") + text(x + 34, y, "→", 18, SLATE) + text(x + 56, y, b, 20, RUST)
     v.back(f"main1/zoom11.svg", kit.backdrop("#8a6a55", "#7a5c48") + rect(200, 6, 400, 444, "#6f4f3a", rx=10)
            + legend)
     v.place("keypad", "Symbol113copy2_1085", 250, 16)

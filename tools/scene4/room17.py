@@ -106,6 +106,7 @@ def build(scene, views):
     empty = body
     for x in (60, 240):
         empty += rect(x, 110, 120, 200, DARK, rx=10) + rect(x + 40, 96, 40, 18, STEEL_D, rx=4)
+        empty += text(x + 60, 220, "+", 40, SLATE)
     s.far = group(empty, 214, 40)
     for i, x in enumerate((60, 240)):
         kit.display(scene, f"S4Batt18{'ab'[i]}", F, on=(kit.battery_up(120, 200), 120, 200, x, 110))
@@ -125,15 +126,17 @@ def build(scene, views):
 
     # iner1: the Clue Paper from the crate
     v = views.inner("iner1")
-    p = rect(200, 60, 400, 420, PAPER, rx=10) + text(400, 112, "workshop notes", 30)
+    # (right of the bar's caption, which shows over x 4..276)
+    p = rect(296, 60, 430, 420, PAPER, rx=10) + text(511, 112, "workshop notes", 30)
     for i, s_ in enumerate(["The triangle lock:", "the board and the", "red cover each tell", "half of it.", "",
                             "The star lock: read", "the flip book to its", "last page."]):
-        p += text(400, 168 + i * 38, s_, 24, weight="bold" if i in (0, 5) else "normal")
-    p += emblem("triangle", 240, 100, 16) + emblem("star", 560, 100, 16)
+        p += text(511, 168 + i * 38, s_, 24, weight="bold" if i in (0, 5) else "normal")
+    p += emblem("triangle", 330, 100, 16) + emblem("star", 692, 100, 16)
     v.back("main2/iner1.svg", p)
 
     for s in st:
         s.build(scene, views, "main2")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(420, 30, CORAL) + kit.plant(300, 452, 0.8)
     bg += kit.rug(380, 448, 260, 64, MUSTARD, MUSTARD_D, 4)
+    bg += kit.shelf(432, 203, 146)  # the battery machine stands on a wall shelf
     room_view(scene, views, "main2", bg, st, extra_clips=[("door1", "Symbol34_913", 668, 110)])

@@ -21,16 +21,18 @@ F = "room18"
 def gauge(n, place, far=False):
     """A gauge whose needle gives one digit; `far`: its glass misted over from across the room."""
     b = circle(110, 110, 100, STEEL_L, sw=5) + circle(110, 110, 84, CREAM, sw=2)
+    a = -225 + (n - 1) * 270 / 8
+    needle = f'<g transform="rotate({a + 90} 110 110)">' + path("M104 110 L110 36 L116 110 Z", CORAL) + "</g>"
     if far:
-        b += circle(110, 110, 84, "#c9cfd8", sw=2) + ellipse(80, 80, 36, 18, "#ffffff88", stroke=None)
+        # from across the room: the needle shows, its scale and its place label do not
+        b += circle(110, 110, 84, "#c9cfd8", sw=2) + needle + circle(110, 110, 10, DARK)
+        b += ellipse(80, 80, 36, 18, "#ffffff88", stroke=None)
         return b + rect(20, 230, 180, 60, PAPER, rx=8, sw=2) + emblem("circle", 48, 260, 14) + \
             rect(80, 252, 100, 16, "#d9d2c3", rx=8, stroke=None)
     for k in range(1, 10):
-        a = math.radians(-225 + (k - 1) * 270 / 8)
-        b += text(110 + 64 * math.cos(a), 110 + 64 * math.sin(a) + 8, k, 22)
-    a = -225 + (n - 1) * 270 / 8
-    b += f'<g transform="rotate({a + 90} 110 110)">' + path("M104 110 L110 36 L116 110 Z", CORAL) + "</g>"
-    b += circle(110, 110, 10, DARK)
+        ak = math.radians(-225 + (k - 1) * 270 / 8)
+        b += text(110 + 64 * math.cos(ak), 110 + 64 * math.sin(ak) + 8, k, 22)
+    b += needle + circle(110, 110, 10, DARK)
     b += rect(20, 230, 180, 60, PAPER, rx=8, sw=2) + emblem("circle", 48, 260, 14)
     b += text(124, 270, f"place {place}", 22)
     return b
@@ -44,11 +46,18 @@ def switch(cls, room_copy=False):
     def words(x, y, s, size, color=INK):
         return "" if room_copy else text(x, y, s, size, color)
     box = rect(0, 0, 200, 300, STEEL_D, rx=16) + rect(20, 20, 160, 260, STEEL, rx=10)
-    broken = box + path("M60 40 Q40 90 70 120", "none", stroke=CORAL, sw=6) + path("M140 260 Q160 210 130 180",
-                                                                                     "none", stroke=CORAL, sw=6)
+    # broken: two frayed stubs and a gap between them; wired: one wire down the left side,
+    # whole, with its leg into the switch
+    broken = box + path("M60 40 Q34 62 40 104", "none", stroke=CORAL, sw=6)
+    broken += path("M140 262 Q44 262 40 214", "none", stroke=CORAL, sw=6)
+    for x0, y0, sgn in ((40, 104, 1), (40, 214, -1)):
+        broken += line(x0, y0, x0 - 8, y0 + 12 * sgn, stroke=MUSTARD_D, sw=3)
+        broken += line(x0, y0, x0 + 8, y0 + 12 * sgn, stroke=MUSTARD_D, sw=3)
     broken += rect(80, 120, 40, 60, DARK, rx=6) + words(100, 230, "no wire!", 20)
     c.pic(f"{F}/switch_1{sfx}.svg", 200, 300, broken, span=(1, 1))
-    wired = box + path("M60 40 Q40 110 100 150 Q160 190 140 260", "none", stroke=CORAL, sw=6)
+    wired = box + path("M60 40 Q34 62 40 104 L40 214 Q44 262 140 262", "none", stroke=CORAL, sw=6)
+    wired += path("M40 160 L70 160", "none", stroke=CORAL, sw=6) + circle(40, 104, 6, MUSTARD, sw=2)
+    wired += circle(40, 214, 6, MUSTARD, sw=2)
     off = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 168, 36, 36, STEEL_L, rx=6) + words(100, 250, "OFF", 24)
     on = wired + rect(70, 120, 60, 90, DARK, rx=8) + rect(82, 126, 36, 36, MUSTARD, rx=6) + words(100, 250, "ON", 24, "#2f6b34")
     on += circle(100, 60, 14, GREEN)
@@ -88,7 +97,7 @@ def build(scene, views):
     s.body = rect(120, 400, 720, 22, STEEL_D, rx=4)
     s.place("cover", "Symbol10copy18_1146", 170, 140).place("lock", "Symbol62copy6_992", 450, 100)
     far, shown = S.lock_station(scene, "zoom22", "Symbol62copy6_992", F, 450, 380, 300, PLUM, "hexagon", 7, 4)
-    s.far = s.body + group(kit.cover_door(220, 220, CORAL, emb="hexagon"), 170, 140) + far
+    s.far = s.body + group(kit.cover_door(220, 220, CORAL, emb="hexagon", badge=kit.FAR_BADGE), 170, 140) + far
     kit.display(scene, "S4Open22", F, on=kit.cover_open(220, 220, CORAL, lambda w, h: inside(w, h, True)))
     s.show("open22", "S4Open22", 170, 140).show(*shown)
     st.append(s)
@@ -114,12 +123,13 @@ def build(scene, views):
 
     # inner views: the Book and the Wire
     v = views.inner("iner2")
-    pages = rect(60, 70, 660, 420, PLUM, rx=16) + rect(80, 86, 306, 388, PAPER) + rect(394, 86, 306, 388, PAPER)
-    for i, s_ in enumerate(["Boiler notes", "", "The hexagon box", "wants four", "numbers:"]):
-        pages += text(233, 140 + i * 44, s_, 26 if i else 30)
-    for i, s_ in enumerate(["the pipe sign", "gives the first", "two, the valve", "box the last two."]):
-        pages += text(547, 140 + i * 44, s_, 24)
-    pages += emblem("hexagon", 547, 360, 34)
+    # (right of the bar's caption, which shows over x 4..276)
+    pages = rect(282, 70, 466, 420, PLUM, rx=16) + rect(296, 86, 216, 388, PAPER) + rect(518, 86, 216, 388, PAPER)
+    for i, s_ in enumerate(["Boiler notes", "", "The hexagon", "box wants four", "numbers:"]):
+        pages += text(404, 140 + i * 44, s_, 22 if i else 27)
+    for i, s_ in enumerate(["the pipe sign", "gives the first", "two, the valve", "box the last", "two."]):
+        pages += text(626, 140 + i * 44, s_, 22)
+    pages += emblem("hexagon", 626, 400, 30)
     v.back("main3/iner2.svg", pages)
 
     c = scene.clip("Symbol64copy_1147", 4)
@@ -130,10 +140,10 @@ def build(scene, views):
     c.pic(f"{F}/wire_3.svg", 400, 300, coil + text(200, 290, "snip!", 30, INK), span=(3, 3))
     c.pic(f"{F}/wire_4.svg", 400, 300, group(item_pic(7, 300), 0, 0) + rect(0, 0, 1, 1, "none", stroke=None),
           span=(4, 4), alpha=0.35)
-    kit.pt_item(c, 20, 250, 100, 140, (4, 4))
+    kit.pt_item(c, 20, 90, 40, 220, (4, 4))
     v = views.inner("iner3")
-    v.back("main3/iner3.svg", text(424, 112, "a long wire: far too long as it is", 26, INK))
-    v.place("wire", "Symbol64copy_1147", 224, 120)
+    v.back("main3/iner3.svg", text(514, 112, "far too long as it is", 26, INK))
+    v.place("wire", "Symbol64copy_1147", 310, 130)
 
     # the exit door
     dw, dh = 150, 290

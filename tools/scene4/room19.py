@@ -103,7 +103,7 @@ def build(scene, views):
     c.hit("mc", 0, 0, 560, 300, span=(1, 1))
     kit.pt_item(c, 21, 160, 10, 260, (2, 2))
     v = views.inner("iner4")
-    v.place("asm", "Symbol79copy_1152", 150, 110)
+    v.place("asm", "Symbol79copy_1152", 190, 110)
 
     dw, dh = 150, 290
     plate = rect(96, 120, 36, 60, MUSTARD, rx=8) + circle(114, 138, 6, DARK) + rect(111, 140, 6, 20, DARK, rx=2)
@@ -114,5 +114,8 @@ def build(scene, views):
     for s in st:
         s.build(scene, views, "main4")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(560, 10, TEAL_L)
+    # the tank stands on a low cabinet
+    bg += rect(462, 348, 146, 52, WOOD_D, rx=4) + rect(470, 356, 62, 38, WOOD, rx=3) + rect(538, 356, 62, 38, WOOD, rx=3)
+    bg += circle(526, 375, 3, MUSTARD, stroke=None) + circle(544, 375, 3, MUSTARD, stroke=None)
     bg += kit.rug(200, 440, 320, 72, "#9fd0e8", TEAL_D, 6) + kit.plant(560, 452, 0.7)
     room_view(scene, views, "main4", bg, st, extra_clips=[("door2", "Symbol35copy_1005", 668, 110)])

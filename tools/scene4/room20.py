@@ -135,7 +135,7 @@ def build(scene, views):
     for i in range(26):
         dust += circle(30 + (i * 53) % 360, 30 + (i * 37) % 200, 18 + (i % 4) * 6, "#9a8f86", stroke=None)
     dust += path("M20 20 L120 100 M120 20 L20 100 M70 10 L70 110", "none", stroke="#ffffffaa", sw=2)
-    c.pic(f"{F}/dust.svg", 420, 260, dust + text(210, 140, "thick dust", 26, DARK), span=(1, 24),
+    c.pic(f"{F}/dust.svg", 420, 260, dust + kit.label_pill(210, 142, "thick dust", 24), span=(1, 24),
           keys=[{"frame": 2, "alpha": 1}, {"frame": 24, "alpha": 0}])
     c.hit("hit", 0, 0, 420, 260, span=(1, 1), hand=False)
     c.pic(f"{F}/vent_cleaner.svg", 200, 200, item_pic(22, 200), x=300, y=120, span=(2, 24),
@@ -196,25 +196,8 @@ def build(scene, views):
     st.append(s)
 
     # zoom48: the player `cd2`; the room shows its state through `Symbol2copy4_1077`
-    def tray(cls, frames, interactive):
-        t = scene.clip(cls, frames)
-        slot = rect(0, 20, 240, 40, DARK, rx=8) + rect(20, 34, 200, 10, "#000000", rx=4)
-        t.pic(f"{F}/tray_closed.svg", 240, 80, slot, span=(1, 1))
-        out = rect(0, 20, 240, 40, DARK, rx=8) + rect(10, 50, 220, 120, STEEL, rx=10) + circle(120, 110, 48, STEEL_D)
-        t.pic(f"{F}/tray_open.svg", 240, 180, out, span=(2, 2))
-        done = slot + rect(64, -4, 112, 24, DARK, rx=6, sw=2) + text(120, 14, "PLAYING", 16, GLOW)
-        done += circle(226, 10, 7, GREEN, sw=2)
-        if interactive:
-            t.pic(f"{F}/tray_cd.svg", 240, 180, out + group(item_pic(18, 100), 70, 60), span=(3, 3))
-            t.pic(f"{F}/tray_done.svg", 240, 80, done, y=-8, span=(4, 4))
-            t.pic(f"{F}/tray_button.svg", 64, 64, kit.button_pic("⏏", 64, 64, CORAL), x=260, y=8, span=(1, 1))
-            t.hit("mc", 260, 8, 64, 64, span=(1, 1))
-            t.hit("hit", 10, 50, 220, 120, span=(2, 2), hand=False)
-        else:
-            t.pic(f"{F}/tray_done.svg", 240, 80, done, y=-8, span=(3, 3))
-            t.pic(f"{F}/tray_button.svg", 64, 64, kit.button_pic("⏏", 64, 64, CORAL), x=260, y=8, span=(1, 1))
-    tray("Symbol2copy26_1112", 4, True)
-    tray("Symbol2copy4_1077", 3, False)
+    kit.cd_tray(scene, "Symbol2copy26_1112", F, 18)
+    kit.cd_tray(scene, "Symbol2copy4_1077", F, 18, frames=3, interactive=False)
     s = Station("zoom48", (556, 236, 100), (164, 150, 520, 260), wall)
     s.body = rect(174, 170, 500, 200, SLATE_D, rx=18) + rect(174, 370, 500, 18, WOOD_D)
     s.place("cd2", "Symbol2copy26_1112", 304, 200)
@@ -236,7 +219,7 @@ def build(scene, views):
     c.pic(f"{F}/tv_game.svg", 460, 320, game, span=(3, 3))
     c.hit("zoom50", 20, 20, 420, 250, span=(3, 3))
     c.pic(f"{F}/tv_done.svg", 460, 320, frame + rect(20, 20, 420, 250, SCREEN, rx=8) +
-          text(230, 130, "ALL FOUND!", 32, GLOW) + text(230, 170, "the door is open", 20, CREAM), span=(4, 4))
+          text(230, 130, "ALL FOUND!", 32, GLOW) + text(230, 170, "the door is unlocked", 20, CREAM), span=(4, 4))
     s = Station("zoom49", (440, 200, 110), (174, 60, 500, 380), wall)
     s.body = rect(264, 390, 320, 30, WOOD_D, rx=6)
     s.place("tv", "Symbol97copy_1057", 194, 80)
@@ -270,10 +253,11 @@ def build(scene, views):
 
     # inner views
     v = views.inner("iner5")
-    p = rect(170, 60, 440, 420, "#fff1c9", rx=10) + text(390, 110, "panel codes", 32)
+    # (what must be read stands right of the bar's caption, which shows over x 4..276)
+    p = rect(290, 60, 440, 420, "#fff1c9", rx=10) + text(510, 110, "panel codes", 32)
     for i, (letter, code) in enumerate(CODES.items()):
-        p += circle(250, 160 + i * 52, 20, CREAM, sw=2) + text(250, 169 + i * 52, letter, 24)
-        p += text(420, 172 + i * 52, code, 34)
+        p += circle(370, 160 + i * 52, 20, CREAM, sw=2) + text(370, 169 + i * 52, letter, 24)
+        p += text(540, 172 + i * 52, code, 34)
     v.back("main5/iner5.svg", p)
 
     c = scene.clip("Symbol22copy11_1154", 2)
@@ -283,7 +267,7 @@ def build(scene, views):
     c.hit("mc", 0, 0, 560, 300, span=(1, 1))
     kit.pt_item(c, 22, 150, 0, 260, (2, 2))
     v = views.inner("iner6")
-    v.place("asm", "Symbol22copy11_1154", 150, 110)
+    v.place("asm", "Symbol22copy11_1154", 190, 110)
 
     c = scene.clip("Symbol28copy4_1155", 5)
     shell = rect(0, 0, 240, 420, DARK, rx=30)
@@ -300,7 +284,7 @@ def build(scene, views):
               name=f"b{i+3}", alpha=0)
     c.hit("hit", 30, 200, 180, 190, span=(3, 3), hand=False)
     c.pic(f"{F}/remote_lid2.svg", 240, 420, lid, span=(4, 4), keys=[{"frame": 4, "y": 100, "alpha": 0.4}])
-    c.pic(f"{F}/remote_ready.svg", 360, 60, text(180, 40, "batteries in: it works!", 26, INK), x=-60, y=360,
+    c.pic(f"{F}/remote_ready.svg", 360, 60, text(180, 40, "batteries in: it works!", 26, INK), x=-20, y=360,
           span=(5, 5))
     kit.pt_item(c, 23, -40, 20, 320, (5, 5))
     v = views.inner("iner7")
@@ -319,8 +303,13 @@ def build(scene, views):
           keys=[{"frame": 3, "scaleX": 1}, {"frame": 5, "scaleX": 0.1}])
     c.pic(f"{F}/handle_off.svg", 56, 56, rect(4, 4, 48, 48, STEEL_D, rx=10) + rect(10, 24, 36, 10, STEEL_L, rx=4),
           x=84, y=120, span=(1, 1))
+    # unlocked: the door stands a crack open, light along its edge, its handle lit; a tap
+    # anywhere on it pushes it open
+    c.pic(f"{F}/door_ajar.svg", 24, dh, rect(0, 0, 24, dh, "#fff3b0", stroke=None) +
+          rect(0, 0, 8, dh, "#ffe07a", stroke=None), x=dw - 22, y=0, span=(2, 2))
     c.pic(f"{F}/handle_on.svg", 56, 56, rect(4, 4, 48, 48, MUSTARD, rx=10) + rect(10, 24, 36, 10, CREAM, rx=4),
-          x=84, y=120, span=(2, 2), name="mc", mouse=True, hand=True)
+          x=84, y=120, span=(2, 2))
+    c.hit("mc", 0, 0, dw, dh, span=(2, 2))
     c.hit("mc1", 0, 0, dw, dh, span=(6, 6))
 
     for s in st:

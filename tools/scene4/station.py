@@ -124,7 +124,7 @@ def cover(scene, label, cls, hot, wall, folder, color, emb, cells, title=None, t
     s = Station(label, fit(hot, COVER_BOX), COVER_BOX, wall)
     s.body = kit.rect(270, 110, 310, 290, "#00000022", rx=18, stroke=None)
     s.place("cover", cls, 300, 124)
-    s.far = s.body + kit.group(kit.cover_door(w, h, color, emb=emb), 300, 124)
+    s.far = s.body + kit.group(kit.cover_door(w, h, color, emb=emb, badge=kit.FAR_BADGE), 300, 124)
     kit.display(scene, f"S4Open{num(label)}", folder, on=kit.cover_open(w, h, color, lambda a, b: inside(a, b, True)))
     s.show(f"open{num(label)}", f"S4Open{num(label)}", 300, 124)
     return s

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Generates the shell's pictures (assets/shell/**.svg) and its clip library (assets/shell/shell.json).
+"""Generates the shell's pictures (assets/shell/**.svg), its clip library (assets/shell/shell.json)
+and the offline walkthrough pages (assets/walkthrough/, from assets/hints/ by walkthrough.py).
 
 Run from anywhere: python3 tools/shell_art/build.py
 The output is committed; run this again after changing a drawing or a layout.
@@ -12,7 +13,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import pictures  # noqa: E402
-from svg import CREAM, GOLD, GREY_LIGHT, INK, ORANGE_DK, SAND  # noqa: E402
+import walkthrough  # noqa: E402
+from svg import CREAM, GOLD, GREY_LIGHT, INK, ORANGE_DK, SAND, TEAL_DK  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "shell"))
 P = "shell/"
@@ -57,6 +59,8 @@ CLIPS = {}
 
 
 def pill_class(cls, label, style, w, h, icon=None, size=28):
+    """A pill button; a list of labels gives it one frame per label."""
+    labels = label if isinstance(label, list) else [label]
     face_h = h - 6
     children = [pic("face", f"pill_{style}_{w}x{h}.svg", 0, 0, w, h)]
     tx, tw = 10, w - 20
@@ -67,9 +71,12 @@ def pill_class(cls, label, style, w, h, icon=None, size=28):
         tx, tw = 66, w - 80
     colour = INK if style == "gold" else CREAM
     # DejaVu Sans Bold runs up to about 0.7 em a character: shrink a long label to one line.
-    size = min(size, int((tw - 4) / (0.7 * len(label))))
-    children.append(txt("label", label, tx, label_y(h, size), tw, size * 1.3, size, colour))
-    CLIPS[cls] = {"frames": 1, "children": children}
+    size = min([size] + [int((tw - 4) / (0.7 * len(t))) for t in labels])
+    for i, t in enumerate(labels):
+        span = {"span": [i + 1, i + 1]} if len(labels) > 1 else {}
+        children.append(txt("label", t, tx, label_y(h, size), tw, size * 1.3, size, colour,
+                            **span))
+    CLIPS[cls] = {"frames": len(labels), "children": children}
 
 
 def round_class(cls, glyph):
@@ -83,6 +90,8 @@ def define_widgets():
     pill_class("BtnHowToPlay", "How to play", "teal", 320, 70, "icon_book.svg", 26)
     pill_class("BtnRate", "Rate this game", "orange", 320, 70, "icon_star.svg", 26)
     pill_class("BtnWatch", "Watch walkthrough", "orange", 340, 70, "icon_play.svg", 26)
+    # The hint button: frame 1 asks where to look, frame 2 what to do there.
+    pill_class("BtnHintStep", ["Hint", "What to do?"], "teal", 260, 70, "icon_book.svg", 26)
     pill_class("BtnNextRoom", "Next room", "teal", 260, 70, "icon_next.svg", 28)
     pill_class("BtnPlayAgain", "Play again", "teal", 260, 70, "icon_again.svg", 28)
     pill_class("BtnMoreGames", "More games", "gold", 260, 70, "icon_grid.svg", 26)
@@ -257,12 +266,17 @@ def define_main():
     ch += [pic("bg", "bg_page.svg", 0, 0, 960, 540, span=s),
            title("title", "Stuck?", s, 14),
            pic("card", "panel_640x380.svg", 160, 100, 640, 380, span=s),
-           clip("levelbadge", "LevelBadge", 405, 128, span=s),
-           txt("helpText", "A walkthrough shows every step of this room, from the first "
-               "item to the open door.", 200, 200, 560, 80, 24, INK, bold=False, span=s),
-           button("video_button", "BtnWatch", 310, 310, span=s),
+           clip("levelbadge", "LevelBadge", 405, 116, span=s),
+           # The hint: the code writes the heading and the text of the tier shown, and sets
+           # the text smaller when a long one would not fit the box.
+           txt("hintHead", "Need a nudge?", 200, 168, 560, 30, 22, TEAL_DK, span=s),
+           txt("hintText", "A hint tells you where to look next; ask again and it tells "
+               "you what to do there. The walkthrough shows every step of this room.",
+               200, 200, 560, 140, 21, INK, bold=False, span=s),
+           button("hintbtn", "BtnHintStep", 180, 344, span=s),
+           button("video_button", "BtnWatch", 452, 344, span=s),
            txt("helpTip", "Back in the room, tap everything and look at the items you hold.",
-               200, 400, 560, 60, 20, INK, bold=False, span=s),
+               200, 422, 560, 54, 20, INK, bold=False, span=s),
            button("bck_btn", "BtnBack", 16, 16, span=s)]
 
     # --- menu (more games) ---------------------------------------------------------
@@ -349,6 +363,8 @@ def main():
     with open(os.path.join(ROOT, "shell.json"), "w") as f:
         f.write(header + json.dumps({"clips": CLIPS}, indent=1) + "\n")
     print(f"{len(used)} pictures, {len(CLIPS)} clips -> {ROOT}")
+    # The offline walkthrough pages, from the levels' hint steps.
+    walkthrough.main()
 
 
 if __name__ == "__main__":
