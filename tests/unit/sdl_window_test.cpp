@@ -302,7 +302,9 @@ void expectWindowShowsStage(SdlGame& game, Window win, int w, int h) {
   std::vector<uint32_t> window;
   std::string why;
   ASSERT_TRUE(captureX(win, w, h, window, why)) << why;
-  auto file = std::filesystem::temp_directory_path() / "sdl_window_test_shot.png";
+  // A name of its own: the tests of this file run side by side.
+  auto file = std::filesystem::temp_directory_path() /
+              ("sdl_window_test_shot_" + std::to_string(getpid()) + ".png");
   ASSERT_EQ(renderStageToPng(game.platform(), file.string(), w, h), "");
   cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
