@@ -444,8 +444,15 @@ std::vector<std::string> Library::loadDirectory(
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
        it.increment(ec)) {
-    if (it->is_regular_file() && it->path().extension() == ".json" &&
-        (!only || only(fs::relative(it->path(), root, ec))))
+    std::error_code kind;
+    if (it->is_directory(kind)) {
+      // A folder `only` turns down is not even walked (the first frame's part of the library
+      // need not look through every picture of every scene).
+      if (only && !only(it->path().lexically_relative(root))) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file(kind) && it->path().extension() == ".json" &&
+        (!only || only(it->path().lexically_relative(root))))
       files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
