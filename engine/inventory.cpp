@@ -10,6 +10,10 @@
 namespace tr {
 
 namespace {
+bool startsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
 std::string slotKey(int i) {
   return "inv" + std::to_string(i);
 }
@@ -125,7 +129,7 @@ void SceneClip::arrangeinventary() {
       if (auto s = weak.lock(); s && !s->tornDown_) s->zoomin(i);
     });
     slots_[i].down = c->addEventListener(PointerType::Down, [weak, i](PointerEvent&) {
-      if (auto s = weak.lock(); s && !s->tornDown_) s->downFun(i);
+      if (auto s = weak.lock(); s && !s->tornDown_) s->beginPress(i);
     });
   }
   updateScrollHints();
@@ -371,13 +375,10 @@ void SceneClip::placeCaption(int i) {
 
 void SceneClip::zoomin(int i) {
   auto s = slot(i);
-  auto t = std::dynamic_pointer_cast<TextField>(find("name_txt"));
-  if (!s || !t) return;
-  int frame = s->currentFrame();
-  t->text = (frame >= 0 && frame < int(cat_.itemNames.size())) ? cat_.itemNames[size_t(frame)] : "";
-  t->visible = true;
-  if (auto b = find("name_bg")) b->visible = !t->text.empty();
-  placeCaption(i);
+  if (!s) return;
+  // A mouse shows the name while it rests on the slot; a finger shows it after its tap. An
+  // item carried over the bar names nothing.
+  if (stage() && stage()->hovering() && !dragging()) showCaption(i);
   if (slots_[i].out == 0) {
     std::weak_ptr<SceneClip> weak = std::static_pointer_cast<SceneClip>(shared_from_this());
     slots_[i].out = s->addEventListener(PointerType::Out, [weak, i](PointerEvent&) {
@@ -387,10 +388,61 @@ void SceneClip::zoomin(int i) {
 }
 
 void SceneClip::zoomout(int i) {
-  if (auto t = find("name_txt")) t->visible = false;
-  if (auto b = find("name_bg")) b->visible = false;
+  // Also ends a caption shown by a tap: the next press elsewhere takes it away before it is
+  // hit-tested, so the caption never stands between a finger and the room.
+  hideCaption();
   if (auto s = slot(i); s && slots_[i].out) s->removeEventListener(slots_[i].out);
   slots_[i].out = 0;
+}
+
+void SceneClip::showCaption(int i) {
+  auto s = slot(i);
+  auto t = std::dynamic_pointer_cast<TextField>(find("name_txt"));
+  if (!s || !t) return;
+  hideCaption();
+  // An inner view fills the stage beside the bar with what it shows, its text among it:
+  // the caption would cover it, and the item is in sight anyway.
+  if (startsWith(view(), "iner")) return;
+  int frame = s->currentFrame();
+  t->text = (frame >= 0 && frame < int(cat_.itemNames.size())) ? cat_.itemNames[size_t(frame)] : "";
+  t->visible = true;
+  if (auto b = find("name_bg")) {
+    b->visible = !t->text.empty();
+    b->alpha = 1;
+  }
+  t->alpha = 1;
+  placeCaption(i);
+}
+
+void SceneClip::showCaptionAfterTap(int i) {
+  if (stage() && stage()->hovering()) return;  // the hover shows it already
+  showCaption(i);
+  auto t = find("name_txt");
+  if (!t || !t->visible) return;
+  std::weak_ptr<SceneClip> weak = std::static_pointer_cast<SceneClip>(shared_from_this());
+  double fadeFrom = pf().clock.nowMs() + kCaptionMs;
+  captionTimer_ = pf().scheduler.onFrame([weak, fadeFrom] {
+    auto sc = weak.lock();
+    if (!sc || sc->tornDown_) return;
+    double a = 1 - (pf().clock.nowMs() - fadeFrom) / kCaptionFadeMs;
+    if (a <= 0) {
+      sc->hideCaption();
+      return;
+    }
+    for (auto* n : {"name_txt", "name_bg"})
+      if (auto o = sc->find(n)) o->alpha = std::min(1.0, a);
+  });
+}
+
+void SceneClip::hideCaption() {
+  if (captionTimer_ && Platform::exists()) pf().scheduler.cancel(captionTimer_);
+  captionTimer_ = 0;
+  for (auto* n : {"name_txt", "name_bg"}) {
+    if (auto o = find(n)) {
+      o->visible = false;
+      o->alpha = 1;
+    }
+  }
 }
 
 // ---- using up, removing and compacting --------------------------------------------------

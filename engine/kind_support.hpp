@@ -12,6 +12,47 @@
 
 namespace tr {
 
+// ---- what a press shows ---------------------------------------------------------------------
+
+// A picture laid over a control to show what happened to it; hit tests look through it, so
+// what lies under it stays as tappable as before.
+class Overlay : public Picture {
+ public:
+  Overlay() { passThrough = true; }
+  Rect bounds() const override { return {}; }  // adds nothing to its holder's area
+};
+
+constexpr double kPressedHoldMs = 100;  // the pressed look stays this long after the release
+constexpr double kRefusedFlashMs = 520;
+
+// The control's area in its parent's coordinates.
+Rect areaInParent(const DisplayObject& control);
+// Lays an overlay of `source` over `area` of `holder` (just above `above`, if given).
+std::shared_ptr<Overlay> overlay(Container& holder, const std::string& source, Rect area,
+                                 const DisplayObject* above = nullptr, const std::string& name = "");
+// The pressed look: a shade over the control from the press until kPressedHoldMs after the
+// release, wherever the release is.
+void showPressed(const ObjectPtr& control);
+// An entry the lock did not take: `area` of `holder` blinks red twice.
+void flashRefused(Container& holder, Rect area);
+// A dial display on its last frame carries a stop bar below it; on other frames none.
+void markDialEnd(const ObjectPtr& display);
+
+// Dots above a lock's buttons, one per press of an entry, filled as the entry grows.
+class EntryMarks {
+ public:
+  // `over`: the buttons' area in `holder`; `length` dots.
+  void build(Container& holder, Rect over, size_t length);
+  void show(size_t pressed);
+  // The area the dots take in their holder.
+  Rect area() const { return area_; }
+  size_t length() const { return dots_.size(); }
+
+ private:
+  std::vector<std::weak_ptr<Overlay>> dots_;
+  Rect area_{};
+};
+
 // Keeps a problem found while binding a table (for the checker) and says it on stderr.
 void reportKindProblem(std::vector<std::string>& problems, const std::string& problem);
 
@@ -24,8 +65,9 @@ void checkKindFlags(const std::string& className, const std::vector<std::string>
 int lastCueFrame(const Cues& cues, int atLeast);
 
 // Tiles that trade places two taps at a time (swap puzzles, card holders): the first tap picks
-// a tile, a tap on another swaps the two on screen and in `place`, a tap on the picked one
-// drops it. `place[n]` is the place tile n stands at (index 0 unused).
+// a tile (it glows until the next swap), a tap on another swaps the two on screen and in
+// `place`, a tap on the picked one keeps it picked. `place[n]` is the place tile n stands at
+// (index 0 unused).
 struct TileSwap {
   std::vector<ObjectPtr> tiles{};  // found by the number in their names ("N3" is tile 3)
   std::vector<int> place{};

@@ -170,6 +170,9 @@ bool KindClip::listenClick(const std::string& child, std::function<void()> fn) {
   }
   obj->handCursor = true;
   if (listening(obj, PointerType::Click)) return true;
+  // Every control answers its press at once, whatever its click then does.
+  std::weak_ptr<DisplayObject> pressed = obj;
+  listen(obj, PointerType::Down, [pressed] { showPressed(pressed.lock()); });
   listen(obj, PointerType::Click, std::move(fn));
   return true;
 }

@@ -485,6 +485,9 @@ class FramesClip : public KindClip {
   void sequence(const step::Sequence& q);
   void keypad(const step::Keypad& k);
   void combination(const step::Combination& c);
+  // A press of a lock whose entry the dots show: a full entry that does not open flashes and
+  // the dots start again.
+  void countPress(bool opens, size_t length);
   void swap(const step::Swap& w);
 };
 

@@ -51,6 +51,8 @@ struct FramesClip::LockState {
   std::vector<int> code{};
   TileSwap board{};
   std::vector<int> entered{};
+  EntryMarks marks{};
+  size_t presses = 0;  // presses of the entry the marks show
 };
 
 void FramesClip::init() {
@@ -151,6 +153,8 @@ void FramesClip::run(const step::Any& any) {
             return;
           }
           obj->handCursor = true;
+          std::weak_ptr<DisplayObject> wobj = obj;
+          listen(obj, PointerType::Down, [wobj] { showPressed(wobj.lock()); });
           std::weak_ptr<DisplayObject> wshown = shown;
           listen(obj, PointerType::Click, [this, wshown, t = &s, name = obj->name] {
             auto o = wshown.lock();
@@ -209,6 +213,15 @@ void FramesClip::run(const step::Any& any) {
 // ---- the locks: a click that moves a display one frame on, a sequence, a keypad entry, a set
 // of buttons, a two-tap swap -------------------------------------------------------------
 
+namespace {
+// The area that a lock's buttons (or displays) take, in the lock's coordinates.
+Rect buttonsArea(const std::vector<ObjectPtr>& buttons) {
+  Rect r{};
+  for (auto& b : buttons) r = unite(r, areaInParent(*b));
+  return r;
+}
+}  // namespace
+
 void FramesClip::dial(const step::Dial& d) {
   lock_ = std::make_shared<LockState>();
   lock_->displays = numbered('N');
@@ -216,11 +229,17 @@ void FramesClip::dial(const step::Dial& d) {
   if (lock_->displays.size() != d.targets.size())
     std::cerr << "twentyrooms: dial lock " << className << " has " << lock_->displays.size()
               << " displays for " << d.targets.size() << " targets\n";
+  for (auto& n : lock_->displays) markDialEnd(n);
   auto press = [this, &d](int n) {
     sound(d.sound);
-    for (auto& o : lock_->displays)
-      if (auto* c = o->asClip(); c && buttonValue(o->name) == n)
-        c->gotoAndStop(c->currentFrame() + 1);  // a display on its last frame stays there
+    for (auto& o : lock_->displays) {
+      auto* c = o->asClip();
+      if (!c || buttonValue(o->name) != n) continue;
+      if (c->currentFrame() == c->totalFrames())  // a display on its last frame stays there
+        flashRefused(*this, areaInParent(*o));
+      c->gotoAndStop(c->currentFrame() + 1);
+      markDialEnd(o);
+    }
     if (d.enter.empty() && onTargets(lock_->displays, d.targets) && allFlags(d.solve.clues))
       solve(d.solve);
   };
@@ -235,16 +254,24 @@ void FramesClip::dial(const step::Dial& d) {
   if (!d.enter.empty()) {
     holdStill(child(d.enter), 1);
     listenClick(d.enter, [this, &d] {
-      if (onTargets(lock_->displays, d.targets) && allFlags(d.solve.clues)) solve(d.solve);
+      if (onTargets(lock_->displays, d.targets) && allFlags(d.solve.clues))
+        solve(d.solve);
+      else  // the dials stay where they are: turning them on is the next try
+        flashRefused(*this, buttonsArea(lock_->displays));
     });
   }
 }
 
 void FramesClip::sequence(const step::Sequence& q) {
   lock_ = std::make_shared<LockState>();
+  // The buttons show nothing of what was pressed: dots count the presses of an entry as long
+  // as the code, and a full entry that does not open the lock flashes and starts again.
+  lock_->marks.build(*this, buttonsArea(numbered('N')), q.code.size());
   listenButtons('N', [this, &q](int v) {
     sound("but2");
-    if (sequencePress(lock_->count, q.code, v) && allFlags(q.solve.clues)) solve(q.solve);
+    bool open = sequencePress(lock_->count, q.code, v) && allFlags(q.solve.clues);
+    countPress(open, q.code.size());
+    if (open) solve(q.solve);
   });
 }
 
@@ -264,12 +291,26 @@ void FramesClip::keypad(const step::Keypad& k) {
   });
   listenClick("E", [this, &k] {
     sound("but2");
-    if (lock_->entry.complete(lock_->code) && allFlags(k.solve.clues)) solve(k.solve);
+    if (lock_->entry.complete(lock_->code) && allFlags(k.solve.clues)) {
+      solve(k.solve);
+      return;
+    }
+    // Refused: the entry flashes and empties, so the next try starts clean in sight.
+    auto txt = child("txt");
+    Rect r = txt ? areaInParent(*txt) : Rect{};
+    if (auto t = std::dynamic_pointer_cast<TextField>(txt); t && !t->text.empty()) {
+      flashRefused(*this, r);
+    } else {
+      flashRefused(*this, buttonsArea(numbered('N')));
+    }
+    lock_->entry.clear(*this);
   });
 }
 
 void FramesClip::combination(const step::Combination& c) {
   lock_ = std::make_shared<LockState>();
+  // Silent buttons and no display: the dots count the presses as for a sequence.
+  lock_->marks.build(*this, buttonsArea(numbered('N')), c.set.size());
   listenButtons('N', [this, &c](int v) {
     auto& in = lock_->entered;
     bool inSet = std::find(c.set.begin(), c.set.end(), v) != c.set.end();
@@ -277,8 +318,21 @@ void FramesClip::combination(const step::Combination& c) {
       in.push_back(v);
     else
       in.clear();
-    if (in.size() == c.set.size() && allFlags(c.solve.clues)) solve(c.solve);
+    bool open = in.size() == c.set.size() && allFlags(c.solve.clues);
+    countPress(open, c.set.size());
+    if (open) solve(c.solve);
   });
+}
+
+void FramesClip::countPress(bool opens, size_t length) {
+  auto& st = *lock_;
+  st.presses = opens ? length : st.presses + 1;
+  st.marks.show(st.presses);
+  if (!opens && st.presses >= length) {
+    flashRefused(*this, st.marks.area());
+    st.presses = 0;
+    st.marks.show(0);
+  }
 }
 
 void FramesClip::swap(const step::Swap& w) {

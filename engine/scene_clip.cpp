@@ -3,6 +3,7 @@
 #include <iostream>
 #include <set>
 
+#include "engine/kind_support.hpp"
 #include "engine/layout.hpp"
 #include "platform/platform.hpp"
 #include "platform/probe.hpp"
@@ -108,8 +109,13 @@ void SceneClip::startfun() {
   clicked = false;
   dumobj_.reset();
   placeholder_ = false;
-  if (auto t = find("name_txt")) t->visible = false;
-  if (auto b = find("name_bg")) b->visible = false;
+  // The caption stands beside the bar over the room: taps go through it to what it covers.
+  for (auto* n : {"name_txt", "name_bg"}) {
+    if (auto o = find(n)) {
+      o->visible = false;
+      o->passThrough = true;
+    }
+  }
   arrangeinventary();
   inerwindowfun();
   std::weak_ptr<SceneClip> weak = std::static_pointer_cast<SceneClip>(shared_from_this());
@@ -117,6 +123,19 @@ void SceneClip::startfun() {
     stageClick_ = st->addEventListener(PointerType::Click, [weak](PointerEvent& ev) {
       if (auto s = weak.lock()) s->zoomfun(ev);
     });
+    // Every release reaches the stage: it ends a press on a slot, as a tap or a drop.
+    stageUp_ = st->addEventListener(PointerType::Up, [weak](PointerEvent& ev) {
+      if (auto s = weak.lock(); s && !s->tornDown_) s->endPress(ev.stage);
+    });
+  }
+  // The scroll buttons look pressed even where the bar has nothing more to show that way.
+  for (auto* name : {"downbtn", "upbtn"}) {
+    if (auto b = find(name)) {
+      std::weak_ptr<DisplayObject> wb = b;
+      scrollPress_.push_back({wb, b->addEventListener(PointerType::Down, [wb](PointerEvent&) {
+                                showPressed(wb.lock());
+                              })});
+    }
   }
   if (auto d = find("downbtn")) {
     downbtn_ = d;
@@ -138,6 +157,7 @@ void SceneClip::startfun() {
     label = "main1";
   }
   gotoAndStop(label);
+  showTappableIfAsked();
 }
 
 // ---- views ------------------------------------------------------------------------------
@@ -160,6 +180,8 @@ void SceneClip::recordView(const std::string& label) {
     else
       std::cerr << "twentyrooms: close-up '" << label << "' has no room in the view map\n";
   }
+  if (startsWith(label, "iner")) hideCaption();
+  clearTapMarks();
   if (!startsWith(label, "iner")) {
     state().currentlabel() = label;
     if (sharedobj) sharedobj->set("currentlabel", label);
@@ -210,16 +232,24 @@ void SceneClip::removel1() {
     }
     s.over = s.down = s.out = 0;
   }
-  if (stageClick_) {
+  for (ListenerId* id : {&stageClick_, &stageUp_}) {
+    if (!*id) continue;
     if (Stage* st = stage())
-      st->removeEventListener(stageClick_);
+      st->removeEventListener(*id);
     else if (Platform::exists())
-      pf().stage->removeEventListener(stageClick_);
-    stageClick_ = 0;
+      pf().stage->removeEventListener(*id);
+    *id = 0;
   }
+  cancelPress();
+  if (captionTimer_ && Platform::exists()) pf().scheduler.cancel(captionTimer_);
+  captionTimer_ = 0;
+  clearTapMarks();
   if (auto d = downbtn_.lock(); d && downClick_) d->removeEventListener(downClick_);
   if (auto u = upbtn_.lock(); u && upClick_) u->removeEventListener(upClick_);
   downClick_ = upClick_ = 0;
+  for (auto& [b, id] : scrollPress_)
+    if (auto o = b.lock()) o->removeEventListener(id);
+  scrollPress_.clear();
   if (startTimer_ && Platform::exists()) pf().scheduler.cancel(startTimer_);
   startTimer_ = 0;
   tornDown_ = true;

@@ -100,6 +100,28 @@ class SceneClip : public Clip, public SceneTeardown {
   void inerwindowfun();
   void closeInnerView();
 
+  // ---- tap or drag on a slot ------------------------------------------------------------
+  // A press on a slot waits: released within kDragSlop it is a tap (`downFun`); moved
+  // further it drags the slot's item, whose picture follows the pointer.
+  static constexpr double kDragSlop = 12;        // stage px
+  static constexpr double kDragLift = 64;        // the picture rides above a finger
+  static constexpr double kGlideBackMs = 220;
+  static constexpr double kCaptionMs = 1500;
+  static constexpr double kCaptionFadeMs = 300;
+  bool dragging() const { return press_.active && press_.dragging; }
+  int pressedSlot() const { return press_.active ? press_.slot : 0; }
+
+  // ---- what can be tapped -------------------------------------------------------------
+  // Outlines, for kTapMarksMs, every spot of the view in sight that takes the pointer; a
+  // change of view takes them away. Changes no flag and no store record.
+  static constexpr double kTapMarksMs = 1500;
+  void showTappable();
+  // The next scene to start shows what can be tapped once its view is in sight.
+  static void showTappableOnStart();
+  void clearTapMarks();
+  void showTappableIfAsked();
+  std::vector<ObjectPtr> tappableInView() const;
+
   bool clicked = false;
   std::string lastFrame;     // view the open inner view was opened from
   std::string lastobj;       // slot whose item is out in the open inner view
@@ -141,9 +163,45 @@ class SceneClip : public Clip, public SceneTeardown {
   void writeRecord(int i);
   void updateScrollHints();
   void placeCaption(int i);
+  void showCaption(int i);
+  // On touch: the name shows for kCaptionMs after a tap on the slot, then fades.
+  void showCaptionAfterTap(int i);
+  void hideCaption();
   bool applyRule(const UseRule& rule, Release& r);
   ObjectPtr targetClip(const std::string& name) const;
   int firstUnparked() const;
+  void beginPress(int slot);
+  void followPointer();
+  double dragLift() const;
+  // Turns a waiting press into a drag once the pointer has moved past the slop.
+  void checkDragStart(Point p);
+  void endPress(Point p);
+  void cancelPress();
+  void selectForDrag(int slot);
+  void glideBack(const ClipPtr& ghost, int slot, bool refused);
+  // The picture of slot i's item, on top of the scene at a stage point.
+  ClipPtr itemPicture(int i, Point stagePoint);
+  // Where a slot's item picture sits, in stage coordinates.
+  Point slotPoint(int i) const;
+  // The selected item, tapped onto a place where no rule takes it, shakes in its slot.
+  void refuseSelected();
+
+  struct Press {
+    bool active = false;
+    bool dragging = false;
+    int slot = 0;
+    Point at;
+    ClipPtr ghost;      // the dragged item's picture
+    TimerId follow = 0;
+    bool dropped = false;  // the release reached a drop target
+    bool used = false;     // and a rule fired there
+  };
+  Press press_;
+  ListenerId stageUp_ = 0;
+  TimerId captionTimer_ = 0;
+  TimerId tapMarkTimer_ = 0;
+  std::vector<std::weak_ptr<DisplayObject>> tapMarks_;
+  std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerId>> scrollPress_;  // the fade of a caption shown by a tap
 
   const SceneCatalogue& cat_;
   std::vector<Slot> slots_;  // index 1..30

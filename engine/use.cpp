@@ -163,12 +163,23 @@ void showPart(const ObjectPtr& part, PartShow show) {
 }  // namespace
 
 void SceneClip::upfun(const std::string& dropTargetName) {
-  if (tornDown_ || !clicked) return;
+  if (tornDown_) return;
+  // A release that ends a drag reaches the target before the stage: settle tap or drag now.
+  if (press_.active && stage()) checkDragStart(stage()->pointer());
+  bool dropping = dragging();
+  if (dropping) press_.dropped = true;
+  if (!clicked) return;
   Release r{*this, selectedItem(), targetNumber(dropTargetName), dropTargetName, view()};
   // The rules are tested in table order; the first one that fires ends the release, so a
   // two-step target never takes both steps from one release.
-  for (auto& rule : cat_.rules)
-    if (applyRule(rule, r)) return;
+  for (auto& rule : cat_.rules) {
+    if (applyRule(rule, r)) {
+      if (dropping) press_.used = true;
+      return;
+    }
+  }
+  // A drag refuses as its picture goes home; a selected item tapped here shakes in the bar.
+  if (!dropping && r.item != 0) refuseSelected();
 }
 
 bool SceneClip::applyRule(const UseRule& rule, Release& r) {

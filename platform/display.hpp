@@ -84,6 +84,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   std::optional<Glow> glow;
   bool handCursor = false;   // show a hand over this object
   bool mouseEnabled = true;  // false: a hit on this object passes to its parent
+  // True: hit tests look through this object and what it holds, as if it were not there (an
+  // item carried by the pointer, a mark laid over a control).
+  bool passThrough = false;
 
   Container* parent() const { return parent_; }
   bool onStage() const;  // attached, through its ancestors, to a stage

@@ -13,7 +13,7 @@ namespace {
 // Deepest object whose own content is under the point; children before their parent's
 // content, top-most child first.
 ObjectPtr deepest(const ObjectPtr& obj, Point parentPoint) {
-  if (!obj->visible) return nullptr;
+  if (!obj->visible || obj->passThrough) return nullptr;
   auto inv = obj->localTransform().inverse();
   if (!inv) return nullptr;
   Point local = inv->apply(parentPoint);
@@ -100,6 +100,8 @@ void Stage::updateOver(Point p) {
 }
 
 void Stage::pointerDown(Point p) {
+  // A press somewhere else than the pointer rested is a finger put down, not a mouse button.
+  if (p.x != pointer_.x || p.y != pointer_.y) hovering_ = false;
   pointer_ = p;
   updateOver(p);
   down_ = true;
@@ -109,6 +111,7 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerMove(Point p) {
+  if (!down_) hovering_ = true;
   pointer_ = p;
   updateOver(p);
 }

@@ -25,6 +25,9 @@ class Stage : public Container {
 
   Point pointer() const { return pointer_; }
   bool pointerIsDown() const { return down_; }
+  // True when the pointer moves without being pressed (a mouse): what it is over can show a
+  // tip on hover. A touch never moves unpressed, so its presses arrive with this false.
+  bool hovering() const { return hovering_; }
   // True while the pointer is over an object (or an ancestor of it) with a hand cursor.
   bool handCursorShown();
 
@@ -40,6 +43,7 @@ class Stage : public Container {
 
   Point pointer_{-1, -1};
   bool down_ = false;
+  bool hovering_ = false;
   std::weak_ptr<DisplayObject> pressTarget_;
   std::vector<std::weak_ptr<DisplayObject>> overChain_;  // outermost first
 };

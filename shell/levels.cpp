@@ -142,7 +142,9 @@ void Main::levup() {
   stopAllSound();
   sceneTeardown();
   resetAllStates();
+  int escaped = levSec;
   gotoAndStop("levelup");
+  showEscapeCard(escaped);
 }
 
 void Main::levelUpLogic() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/scene_clip.hpp"
 #include "engine/shell_link.hpp"
 #include "platform/platform.hpp"
 #include "platform/probe.hpp"
@@ -47,6 +48,7 @@ ClipExpect Main::expectations() {
                  {"hintHead"},   {"hintText"}};
   for (int i = 1; i <= kLevels; ++i) ex.children.push_back({"N" + std::to_string(i), 2});
   for (int s = 1; s <= kScenes; ++s) ex.children.push_back({kSceneInstance[s]});
+  ex.children.push_back({"spotsbtn"});
   return ex;
 }
 
@@ -199,6 +201,12 @@ void Main::addScreenScripts() {
   script("helppage", [=](Main& m) {
     m.stop();
     m.startVar = true;
+    // Back into the room, where every spot that takes a tap is outlined for a moment.
+    m.onClick("spotsbtn", action([=](Main& s) {
+                s.playsound1("but1");
+                SceneClip::showTappableOnStart();
+                resume(s);
+              }));
     m.onClick("video_button", action([](Main& s) {
                 s.playsound1("but1");
                 openWalkthrough(s.levSec);
@@ -273,7 +281,8 @@ void Main::sceneFrameSetUp(int scene) {
     if (auto m = weak.lock()) m->setfun(ev);
   };
   onClick("setbtn", leave);
-  onClick("walkbtn", leave);
+  onClick("walkbtn", longPressOr(leave));
+  watchLongPress("walkbtn");
   onClick("menubtn", leave);
   // A scene whose clip class is not drawn yet runs as an empty clip; say so on screen
   // rather than show a blank room.

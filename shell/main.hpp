@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/library.hpp"
+#include "platform/scheduler.hpp"
 #include "platform/sound.hpp"
 #include "shell/hints.hpp"
 
@@ -128,6 +129,25 @@ class Main : public Clip {
   void onClick(const std::string& child, std::function<void(PointerEvent&)> fn);
   // A click handler that clicks, then goes to a screen.
   void clickTo(const std::string& child, const std::string& label);
+
+  // --- moments (moments.cpp) ---------------------------------------------------------------
+ public:
+  static constexpr double kEscapeCardMs = 1500;
+  static constexpr double kLongPressMs = 600;
+  // "Room N escaped" (or the scene complete, after a fifth room) over whatever screen comes
+  // next, with a chime; it goes by itself or at a tap. It changes no page and no store.
+  void showEscapeCard(int level);
+  void dismissEscapeCard();
+  bool escapeCardShown() const;
+
+ private:
+  // A long press on the child shows what can be tapped in the level; its release then does
+  // not count as a tap of the handler that `longPressOr` wraps.
+  void watchLongPress(const std::string& child);
+  std::function<void(PointerEvent&)> longPressOr(std::function<void(PointerEvent&)> tap);
+  std::weak_ptr<DisplayObject> escapeCard_;
+  TimerId escapePop_ = 0, escapeHold_ = 0, longPressTimer_ = 0;
+  bool longPressed_ = false;
 
   std::unique_ptr<AdShield> shield_;
   // Steps files read so far, by level (nullopt: the file was missing or faulty).

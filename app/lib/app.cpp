@@ -16,6 +16,8 @@
 #include "app/lib/sdl_game.hpp"
 #include "platform/json_read.hpp"
 #include "platform/platform.hpp"
+#include "platform/sdl/svg_check.hpp"
+#include "scenes/bind.hpp"
 #include "shell/hints.hpp"
 
 #ifndef TR_VERSION
@@ -173,6 +175,8 @@ int checkAssets(const std::filesystem::path& dir) {
   std::vector<std::string> problems = platform.library.loadDirectory(dir);
   bindGameClasses(platform.library);
   for (auto& p : platform.library.check()) problems.push_back(p);
+  for (auto& p : sceneTableProblems(platform.library)) problems.push_back(p);
+  for (auto& p : unreadablePictures(platform.library)) problems.push_back(p);
   for (auto& o : findControlOverlaps(platform.library)) problems.push_back(o.message);
   for (auto& p : checkLevelSteps(dir)) problems.push_back(p);
   for (auto& p : problems) std::cout << p << "\n";

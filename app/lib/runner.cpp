@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/lib/game.hpp"
+#include "platform/headless/sim_ads.hpp"
 #include "platform/probe.hpp"
 #include "platform/render.hpp"
 
@@ -215,6 +216,10 @@ RunResult Runner::run(const std::string& text, const std::string& fileLabel,
   if (!game())
     return {false, fileLabel + ": the game could not be started: " + startError_, 0, total};
   baseDir_ = baseDir;
+  knownNames_ = libraryNames(game_->platform->library);
+  for (const std::string& name : SimAds::objectNames()) knownNames_.insert(name);
+  unknownSteps_.clear();
+  noteNames();
   int held = 0;
   for (const ScriptLine& line : script.lines) {
     std::string where = fileLabel + ":" + std::to_string(line.number) + ": " + line.text;
@@ -225,10 +230,25 @@ RunResult Runner::run(const std::string& text, const std::string& fileLabel,
     else
       why = execute(line);
     if (!why.empty()) return {false, where + ": " + why, held, total};
+    if (line.verb == Verb::ExpectNoVisible)
+      for (const std::string& step : pathSteps(line.args[0]))
+        if (!knownNames_.count(step)) unknownSteps_.push_back({where, step});
+    noteNames();
     ++held;
   }
+  for (const auto& [where, step] : unknownSteps_)
+    if (!knownNames_.count(step))
+      return {false,
+              where + ": " + inQuotes(step) +
+                  " names no clip class or instance of the library, nor anything the game "
+                  "showed during the run, so this line could never fail",
+              held, total};
   return {true, "script ok: " + std::to_string(held) + " line" + (held == 1 ? "" : "s"), held,
           total};
+}
+
+void Runner::noteNames() {
+  if (game_ && game_->platform) collectNames(*game_->platform->stage, knownNames_);
 }
 
 std::string Runner::execute(const ScriptLine& line) {

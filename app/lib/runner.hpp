@@ -163,6 +163,11 @@ struct PathLookup {
   std::string unmatchedStep;     // when none: the first step that matched nothing
 };
 PathLookup findPath(Stage& stage, const std::string& path);
+std::vector<std::string> pathSteps(const std::string& path);
+// Every instance and class name in obj's tree, shown or not.
+void collectNames(const DisplayObject& obj, std::set<std::string>& names);
+// Every clip class and every named placement of the library.
+std::set<std::string> libraryNames(const Library& lib);
 
 // A stage point where the hit test finds obj itself, else one where it finds a descendant
 // of obj; nullopt when no point of obj takes pointer input (covered, locked, off stage).
@@ -248,6 +253,12 @@ class Runner {
   std::map<std::string, std::map<std::string, ViewNode>> views_;
   std::function<void(const std::string&)> progress_;
   Probe probesBefore_;
+  // Names a path may use: the library's, and every name the game has put on stage so far.
+  std::set<std::string> knownNames_;
+  // `expect novisible` steps not known when checked, with their line: each must turn out to
+  // name something by the end of the run, or the line could never have failed.
+  std::vector<std::pair<std::string, std::string>> unknownSteps_;
+  void noteNames();
 };
 
 }  // namespace tr

@@ -1,5 +1,6 @@
 // Finding display objects by PATH, and points where the pointer reaches them.
 #include <algorithm>
+#include <set>
 
 #include "app/lib/runner.hpp"
 
@@ -20,8 +21,9 @@ std::string labelOf(const DisplayObject& o) {
   return o.name.empty() ? kindOf(o) : o.name;
 }
 
+// What a player sees: an object hidden, or fully transparent, hides everything inside it.
 void collect(const ObjectPtr& obj, int parent, Snapshot& s) {
-  if (!obj->visible) return;
+  if (!obj->visible || obj->alpha <= 0.0) return;
   int index = int(s.nodes.size());
   s.nodes.push_back({obj->name, obj->className, labelOf(*obj), parent, 0, obj});
   if (auto* c = obj->asContainer()) {
@@ -106,6 +108,25 @@ std::string objectPath(const DisplayObject& obj) {
   for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : "/") + *it;
   return out;
 }
+
+void collectNames(const DisplayObject& obj, std::set<std::string>& names) {
+  if (!obj.name.empty()) names.insert(obj.name);
+  if (!obj.className.empty()) names.insert(obj.className);
+  if (auto* c = const_cast<DisplayObject&>(obj).asContainer())
+    for (auto& k : c->children()) collectNames(*k, names);
+}
+
+std::set<std::string> libraryNames(const Library& lib) {
+  std::set<std::string> names;
+  for (const auto& [className, def] : lib.clips()) {
+    names.insert(className);
+    for (const auto& child : def.children)
+      if (!child.name.empty()) names.insert(child.name);
+  }
+  return names;
+}
+
+std::vector<std::string> pathSteps(const std::string& path) { return splitPath(path); }
 
 PathLookup findPath(Stage& stage, const std::string& path) {
   Snapshot s = Snapshot::of(stage);

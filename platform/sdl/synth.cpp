@@ -292,6 +292,25 @@ Buffer woodTick() {
   return b;
 }
 
+// "refuse": a soft, low "uh-uh": two muffled falling notes, for an item no rule takes.
+Buffer refusal() {
+  Buffer b(0.36);
+  tone(b, 0, 0.14, 330, 300, 0.45, 0.05, -0.05, 0.006);
+  tone(b, 0.15, 0.2, 262, 220, 0.45, 0.07, 0.05, 0.006);
+  tone(b, 0, 0.34, 131, 110, 0.2, 0.09, 0, 0.01);
+  return b;
+}
+
+// "escaped": a rising bell chord for a room escaped, brighter and longer than "cap".
+Buffer escaped() {
+  Buffer b(1.8);
+  const int notes[] = {67, 72, 76, 79, 84};  // G4 C5 E5 G5 C6
+  for (int i = 0; i < 5; ++i)
+    bell(b, 0.09 * i, noteHz(notes[i]), 0.32, 1.5 - 0.09 * i, -0.4 + 0.2 * i);
+  tone(b, 0.45, 1.2, noteHz(60), noteHz(60), 0.25, 0.5, 0, 0.02);
+  return b;
+}
+
 // "cap": a warm marimba-like arpeggio up to the octave for a reward, lower and longer than
 // the chime of a found item.
 Buffer reward() {
@@ -422,15 +441,18 @@ const std::map<std::string, Recipe>& recipes() {
                                                   {"but2", effect<woodTick>},
                                                   {"cap", effect<reward>},
                                                   {"itemcollect", effect<chime>},
-                                                  {"dooropen", effect<creak>}};
+                                                  {"dooropen", effect<creak>},
+                                                  {"refuse", effect<refusal>},
+                                                  {"escaped", effect<escaped>}};
   return r;
 }
 
 }  // namespace
 
 const std::vector<std::string>& soundNames() {
-  static const std::vector<std::string> names = {kMusic, "but1", "but", "short",       "close",
-                                                 "fit",  "but2", "cap", "itemcollect", "dooropen"};
+  static const std::vector<std::string> names = {
+      kMusic, "but1",        "but",      "short",  "close",  "fit",
+      "but2", "cap",         "itemcollect", "dooropen", "refuse", "escaped"};
   return names;
 }
 

@@ -1,7 +1,7 @@
 // Level 4, room "main4": an office. Where things stand:
 //   main4   notebook on the desk (zoom21), box with a triangle (zoom22), cabinet with a heart
 //           keyhole (zoom23), blackboard (zoom24), keypad safe (zoom25), exit door (zoom26),
-//           window (zoom33), clock (zoom34), plant (zoom35)
+//           window (zoom33), painted plate (zoom34), plant (zoom35)
 //   zoom21  the pages: page 3 reads "triangle 6 5 3"
 //   zoom22  three-dial lock (triangle), Key 14 (heart bow) inside
 //   zoom23  `self3`: opened with Key 14 it shows "square 5 4 ? ?"

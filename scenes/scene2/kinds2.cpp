@@ -2,7 +2,10 @@
 // keeps a class for its neighbour swap.
 #include "scenes/scene2/kinds2.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "engine/scene_clip.hpp"
 
 namespace tr {
 
@@ -63,6 +66,22 @@ class ToyBoxClip : public FramesClip {
       solved = t && t->currentFrame() == d_.targets[i];
     }
     if (solved) solve({.flag = d_.flag, .go = GoTo(3)});
+  }
+};
+
+class ExaminedItemClip : public FramesClip {
+ public:
+  ExaminedItemClip(Frames f, ExaminedItem d) : FramesClip(std::move(f)), d_(std::move(d)) {}
+
+ private:
+  ExaminedItem d_;
+
+  void own(int) override {
+    auto* sc = scene();
+    std::string slot = sc ? sc->lastobj : "";  // "pos3": slot 3
+    int item = sc && slot.rfind("pos", 0) == 0 ? sc->objectId(std::atoi(slot.c_str() + 3)) : 0;
+    auto at = std::find(d_.items.begin(), d_.items.end(), item);
+    gotoAndStop(at == d_.items.end() ? 1 : int(at - d_.items.begin()) + 1);
   }
 };
 
@@ -132,6 +151,12 @@ KindBinding bindingOf(const ToyBox& d) {
                                         {2, {Skip{{d.flag}, GoTo(3)}, Own{}}},
                                         {3, {Skip{{}, ToView(d.view)}}}}},
                                 d, tiles, {d.flag});
+}
+
+KindBinding bindingOf(const ExaminedItem& d) {
+  Frames f{{{1, {Own{}}}}};
+  f.minFrames = int(d.items.size());
+  return ownBinding<ExaminedItemClip>(f, d);
 }
 
 KindBinding bindingOf(const PartsPanel& d) {

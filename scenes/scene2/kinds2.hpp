@@ -101,8 +101,15 @@ struct PartsExitDoor {
   Cues cues = {{2, Input::Lock}, {9, Input::Unlock, "dooropen"}};
 };
 
+// The face of the item out in an inner view that several items share (the cards of level 8):
+// frame k pictures `items[k-1]`, so the view shows the very item that was pressed.
+struct ExaminedItem {
+  std::vector<int> items{};
+};
+
 using Scene2Kind = std::variant<ToggleAway, ToggleTake, PrizeDialLock, SwitchLamp, CardHolder,
-                                DoorKeypad, ToyBox, PartsPanel, KeyedExitDoor, PartsExitDoor>;
+                                DoorKeypad, ToyBox, PartsPanel, KeyedExitDoor, PartsExitDoor,
+                                ExaminedItem>;
 
 struct Scene2Entry {
   std::string className{};

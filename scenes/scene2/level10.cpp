@@ -56,6 +56,7 @@ const ClipTable kLevel10Clips = {
     {"S2RoomCandle10_1", FlagFrame{.flag = "fire_hit1"}},
     {"S2RoomCandle10_2", FlagFrame{.flag = "fire_hit2"}},
     {"S2RoomCandle10_3", FlagFrame{.flag = "fire_hit3"}},
+    {"S2RoomCandleClue10", FlagFrame{.flag = "fire_hit"}},  // the numbers the lit candles cast
     {"S2RoomPlace10_1", FlagFrame{.flag = "symbol_hit1"}},
     {"S2RoomPlace10_2", FlagFrame{.flag = "symbol_hit2"}},
     {"S2RoomPlace10_3", FlagFrame{.flag = "symbol_hit3"}},

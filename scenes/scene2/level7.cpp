@@ -4,7 +4,8 @@
 //   zoom4  the cupboard (toggle `open2`), the Button inside
 //   zoom5  `lamp`: the Button fits, its switch lights it; the lit shade shows
 //          "diamond: triangle circle square"
-//   zoom6  the poster: "triangle = 6, circle = 3, square = 8" (seeing it sets Clue2_saw1)
+//   zoom6  the poster: "square = 8, triangle = 6, circle = 3" (seeing it sets Clue2_saw1);
+//          the order of the dials is the lit shade's
 //   zoom7  the diamond box: three dials, the second Clue Paper inside
 //   zoom8  the hexagon safe: four dials, the Key inside
 //   iner2  the second Clue Paper: "hexagon 6 3 2 2"

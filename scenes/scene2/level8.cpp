@@ -7,7 +7,7 @@
 //   zoom9   the circle safe: four dials, Key 8 inside
 //   zoom10  the cabinet's lower door (toggle `open5`); open, it leads back to main3, where the
 //           open cabinet shows the note "circle 3 7 8 2"
-//   zoom11  the glass top: its glass door (second toggle of `open5`) and the same note
+//   zoom11  the glass top of the same door (second toggle of `open5`), the note behind it
 //   zoom12  the diamond box: four dials, Card 2 (item 7) inside
 //   zoom13  `draw1`, the Mouse inside       zoom14  `hole`: the Mouse fetches Card 1 (item 10)
 //   zoom15  the Walkman's cover (toggle `open6`) and the square lock, Card 3 (item 12) inside
@@ -15,7 +15,7 @@
 //   zoom17  the card holder: cards 1 2 3, then a cover over "door: 1 7 2 9 3"
 //   zoom18  the door keypad, with the button `main3` back to the room
 //   iner3   the Walkman's cassette "square 2 3 4 1"
-//   iner4   a card
+//   iner4   a card, showing its number
 #include "scenes/scene2/scene2.hpp"
 
 namespace tr {
@@ -49,7 +49,10 @@ const ClipTable kLevel8Clips = {
     {"S2RoomHole8", FlagFrame{.flag = "mouse_hit1"}},
     {"S2RoomHolder8", FlagFrame{.flag = "puzzlesolved5"}},  // then its cover, shut or open
     {"S2RoomCover8", FlagFrame{.flag = "open9"}},
-    {"S2Zoom11Lower8", FlagFrame{.flag = "open5"}},  // the lower door at the foot of zoom11
+    // The cards held stand in the room's holder (as its close-up shows them).
+    {"S2RoomHolderCard10", FlagFrame{.flag = "card_taken1"}},
+    {"S2RoomHolderCard7", FlagFrame{.flag = "card_taken2"}},
+    {"S2RoomHolderCard12", FlagFrame{.flag = "card_taken3"}},
     // What lies in them, drawn until it is taken.
     {"S2LieKey8", FlagFrame{.flag = "key_taken3"}},
     {"S2LieWalkman8", FlagFrame{.flag = "caset_taken1"}},
@@ -70,6 +73,7 @@ const Scene2Table kLevel8Own = {
                 .solvedFlag = "puzzlesolved5",
                 .coverFlag = "open9",
                 .clue = "Clue13_saw"}},
+    {"S2CardFace8", ExaminedItem{.items = {10, 7, 12}}},  // iner4: the card pressed, 1 2 3
     {"Symbol113_503", DoorKeypad{.code = {1, 7, 2, 9, 3},
                                  .clues = {"Clue13_saw"},
                                  .solvedFlag = "puzzlesolved13",

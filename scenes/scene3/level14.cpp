@@ -36,6 +36,11 @@ const ClipTable kLevel14Clips = {
     {"S3RoomLamp14_2", FlagFrame{.flag = "puzzlesolved12"}},
     {"S3RoomLamp14_3", FlagFrame{.flag = "puzzlesolved13"}},
     {"S3RoomLamp14_4", FlagFrame{.flag = "puzzlesolved14"}},
+    {"S3RoomPanel14_1", FlagFrame{.flag = "puzzlesolved11"}},
+    {"S3RoomPanel14_2", FlagFrame{.flag = "puzzlesolved12"}},
+    {"S3RoomPanel14_3", FlagFrame{.flag = "puzzlesolved13"}},
+    {"S3RoomPanel14_4", FlagFrame{.flag = "puzzlesolved14"}},
+    {"S3RoomTiles14", FlagFrame{.flag = "Clue11_saw"}},
 };
 
 const OwnClipTable kLevel14Own = {

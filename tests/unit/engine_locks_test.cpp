@@ -191,11 +191,15 @@ TEST_F(EngineTest, SwapTilesTradeTheirScreenPositions) {
   auto n1 = obj("swap", "N1"), n2 = obj("swap", "N2");
   double x1 = n1->x, x2 = n2->x;
   tap("swap", "N1");
+  EXPECT_TRUE(n1->glow.has_value());  // the picked tile shows that it is picked
   tap("swap", "N1");  // the picked tile itself: it stays picked
   EXPECT_EQ(n1->x, x1);
+  EXPECT_TRUE(n1->glow.has_value());
   tap("swap", "N2");
   EXPECT_EQ(n1->x, x2);
   EXPECT_EQ(n2->x, x1);
+  EXPECT_FALSE(n1->glow.has_value());
+  EXPECT_FALSE(n2->glow.has_value());
   EXPECT_TRUE(played("but2"));
 }
 

@@ -290,5 +290,106 @@ TEST_F(EngineTest, CheckvariablesReadsANumberedFamily) {
   EXPECT_TRUE(scene->checkvariables(2, "coin_hit"));
 }
 
+// ---- tap or drag -----------------------------------------------------------------------------
+
+struct Gesture {
+  const char* what;
+  double moveBy;  // stage px between press and release, then back over the slot
+  bool selectedFirst;
+  bool isDrag;
+};
+
+TEST_F(EngineTest, APressIsATapUntilItMovesPastTheSlop) {
+  // A drag that comes back over its slot is still a drag: it lifts the item and brings it
+  // home, and the tap's outcome (a select, a deselect) does not happen.
+  for (const Gesture& g : {Gesture{"still", 0, false, false}, Gesture{"wobbly tap", 11, false, false},
+                           Gesture{"short drag", 13, false, true},
+                           Gesture{"tap deselects", 6, true, false},
+                           Gesture{"drag keeps it", 30, true, true}}) {
+    SCOPED_TRACE(g.what);
+    storeItems({{Handle, 1}});
+    store().set("currentlabel", "zoom2");
+    start(true);
+    if (g.selectedFirst) pressSlot(1);
+    Point at = centre(slotObj(1));
+    tp->queuePointer(PointerAction::Down, at);
+    tp->tick();
+    EXPECT_EQ(scene->selectedItem(), g.selectedFirst ? int(Handle) : 0) << "nothing on the press";
+    tp->queuePointer(PointerAction::Move, {at.x + g.moveBy, at.y});
+    tp.waitMs(kFrameMs);  // the picture follows frame by frame
+    EXPECT_EQ(scene->dragging(), g.isDrag);
+    EXPECT_EQ(scene->find("dragged") != nullptr, g.isDrag) << "the picture follows the pointer";
+    tp->queuePointer(PointerAction::Up, {at.x + g.moveBy, at.y});
+    tp->tick();
+    bool selected = g.isDrag || !g.selectedFirst;
+    EXPECT_EQ(scene->selectedItem(), selected ? int(Handle) : 0);
+    settle(600);
+    EXPECT_EQ(scene->find("dragged"), nullptr) << "the picture glided home and went";
+    EXPECT_FALSE(played("refuse")) << "released on no drop target: no refusal";
+    EXPECT_EQ(scene->itemCount(Handle), 1);
+    leave();
+  }
+}
+
+TEST_F(EngineTest, TheSelectedItemAndAnInnerViewItemCanBeDraggedOntoATarget) {
+  storeItems({{Handle, 1}, {Paper, 1}});
+  start(true);
+  tap("zoom2");
+  pressSlot(1);  // selected: a tap now would deselect it, a drag uses it
+  drag(slotObj(1), obj("box", "hit"));
+  EXPECT_TRUE(fixData().get("handle_hit1"));
+  EXPECT_EQ(scene->itemCount(Handle), 0);
+  settle();
+  // The Paper opens an inner view when tapped; dragged, it opens nothing and goes where it is
+  // let go. The box takes nothing more: the Paper shakes and glides back with a soft "no".
+  ASSERT_EQ(scene->objectId(1), int(Paper));
+  drag(slotObj(1), obj("box", "pt1"));
+  EXPECT_EQ(scene->view(), "zoom2");
+  EXPECT_FALSE(played("refuse")) << "the reward is no drop target";
+  settle(600);
+  drag(slotObj(1), obj("bottle", "hit"));
+  EXPECT_EQ(scene->view(), "zoom2") << "no inner view opened";
+  EXPECT_TRUE(played("refuse"));
+  EXPECT_NE(scene->find("dragged"), nullptr) << "the item shakes before it goes home";
+  settle(800);
+  EXPECT_EQ(scene->find("dragged"), nullptr);
+  EXPECT_EQ(scene->itemCount(Paper), 1);
+  EXPECT_EQ(scene->storeMismatch(), "");
+}
+
+TEST_F(EngineTest, UnderAMouseTheCarriedItemSitsUnderThePointerAndTheDropStillLands) {
+  storeItems({{Handle, 1}});
+  start(true);
+  tap("zoom2");
+  Point from = centre(slotObj(1)), to = centre(obj("box", "hit"));
+  tp->queuePointer(PointerAction::Move, from);  // a mouse comes to rest on the slot first
+  tp->tick();
+  tp->queuePointer(PointerAction::Down, from);
+  tp->tick();
+  tp->queuePointer(PointerAction::Move, to);
+  tp.waitMs(kFrameMs);
+  auto ghost = scene->find("dragged");
+  ASSERT_TRUE(ghost);
+  Point at = ghost->parent()->localToGlobal({ghost->x, ghost->y});
+  EXPECT_NEAR(at.x, to.x, 0.5);
+  EXPECT_NEAR(at.y, to.y, 0.5);
+  tp->queuePointer(PointerAction::Up, to);
+  tp->tick();
+  EXPECT_TRUE(fixData().get("handle_hit1"));
+}
+
+TEST_F(EngineTest, ASelectedItemTappedOntoAWrongTargetShakesInItsSlot) {
+  storeItems({{Gem, 1}});  // no rule of the close-up takes the Gem
+  start(true);
+  tap("zoom2");
+  pressSlot(1);
+  releaseOn("bottle");
+  EXPECT_TRUE(played("refuse"));
+  EXPECT_NE(scene->find("dragged"), nullptr);
+  EXPECT_EQ(scene->selectedItem(), int(Gem)) << "still selected";
+  settle(800);
+  EXPECT_EQ(scene->find("dragged"), nullptr);
+}
+
 }  // namespace
 }  // namespace tr::enginetest

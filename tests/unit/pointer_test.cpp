@@ -61,6 +61,12 @@ TEST_F(Pointer, MouseChildrenAndMouseEnabledDecideTheTarget) {
   b->mouseChildren = false;
   b->mouseEnabled = false;
   EXPECT_EQ(tp.stage().hitTest({150, 150}), room);
+  // Pass-through: the hit test looks through the box and everything in it to what lies under.
+  b->mouseChildren = true;
+  b->mouseEnabled = true;
+  knob()->mouseEnabled = true;
+  b->passThrough = true;
+  EXPECT_EQ(tp.stage().hitTest({150, 150})->name, "bg");
 }
 
 TEST_F(Pointer, ClickIsPressAndReleaseOnTheSameObjectAndEventsBubbleToTheStage) {

@@ -329,6 +329,16 @@ TEST_F(RunnerTest, FailingLinesNameTheLineAndWhatWasFound) {
        "\"FixtureRoot/startBtn/face\" is not a clip"},
       {"expect visible gameMc\n",
        "f.txt:1: expect visible gameMc: expected one visible object at \"gameMc\" but found none"},
+      // A fully transparent object, or one inside a transparent parent, is not visible.
+      {"expect visible veil\n",
+       "f.txt:1: expect visible veil: expected one visible object at \"veil\" but found none"},
+      {"expect visible veil/inner\n",
+       "f.txt:1: expect visible veil/inner: expected one visible object at \"veil/inner\" but "
+       "found none (nothing visible matches \"veil\" there)"},
+      // A name that exists nowhere could never be seen: the line is a fault of the script.
+      {"expect novisible veil\nexpect novisible ghost\nexpect novisible startBtn/gost\n",
+       "f.txt:2: expect novisible ghost: \"ghost\" names no clip class or instance of the "
+       "library, nor anything the game showed during the run, so this line could never fail"},
       {"expect novisible startBtn\n",
        "f.txt:1: expect novisible startBtn: expected nothing visible at \"startBtn\" but found "
        "FixtureRoot/startBtn"},

@@ -88,6 +88,15 @@ TEST(ShellSound, LeavingALevelStopsEverythingAndRemembersWhere) {
   EXPECT_EQ(music[1].startMs, 0);
 }
 
+TEST(ShellSound, TheEscapeChimeFollowsTheEffectsSwitch) {
+  ShellGame on;
+  on.run("tap playbtn\ntap N1\ntap! exitdoor\nexpect visible escapecard\nexpect sound escaped\n");
+  ShellGame off;
+  off.run(
+      "tap optionbtn\ntap sndbtn\ntap selectbtn\ntap N1\ntap! exitdoor\n"
+      "expect visible escapecard\nexpect nosound escaped\n");
+}
+
 TEST(ShellSound, BackgroundInALevelResumesTheMusicWhereItStopped) {
   ShellGame game;
   game.run("tap playbtn\ntap N1\nwait 7000\nbackground\n");

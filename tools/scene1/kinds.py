@@ -6,7 +6,7 @@ builders scale it to the close-up (k) and lay out the frames and named children 
 
 from artkit.pieces import PAD, frames_pics, scaled  # noqa: F401
 from svg import *  # noqa
-from things import item_pic, digit_tile
+from things import item_pic, digit_tile, open_leaf
 
 V = {"x": 112, "y": 0, "w": 848, "h": 540}  # view area on stage (docs/scene-layout.md)
 # No hotspot may stand in the shell's corner or under the back button (view coordinates).
@@ -71,5 +71,36 @@ def room_item(scene, cls, item, size, place):
     # thinner outlines than in the bar: at this size the bar's would fill the picture
     c.pic(f"items/room_{item}_{int(size)}.svg", size, size, item_pic(item, Pen(1.8), 0, 0, size),
           span=(1, 1))
+    place(cls[0].lower() + cls[1:], cls)
+    return c
+
+
+def exit_leaf_open(c, folder, dw, dh, color, frame):
+    """The exit door's leaf once it has swung open (frame `frame`, the last), so the door reads
+    open rather than gone."""
+    c.pic(f"{folder}/exit_leaf_open.svg", dw, dh, open_leaf(Pen(1), dw, dh, color), span=(frame, frame))
+
+
+# An examined item's panel, clear of the shell's corner buttons and of closeBtn1 (view
+# coordinates); it lies over the engine's backdrop.
+INNER_PANEL = (24, 86, 712, 440)
+
+
+def inner_panel():
+    x, y, w, h = INNER_PANEL
+    p = Pen(1)
+    b = rect(0, 0, V["w"], V["h"], "#170e14", p, stroke=None)
+    b += rect(x, y + 6, w, h, "#120a10", p, rx=26, stroke=None)
+    b += rect(x, y, w, h, "#5a3f50", p, rx=26, stroke=None)
+    b += rect(x + 8, y + 8, w - 16, h - 16, "#3a2733", p, rx=20, stroke=None)
+    b += rect(x + 20, y + 20, w - 40, h - 40, "#f3e3c7", p, rx=14, stroke=None)
+    return b
+
+
+def shown_later(scene, cls, rel, w, h, body, place):
+    """Something that appears once a flag is true: frame 1 nothing, frame 2 `body` (a FlagFrame
+    clip, scenes/scene1/room_states.cpp). Display only. `place(name, cls)` puts the clip."""
+    c = scene.clip(cls, 2)
+    c.pic(rel, w, h, body, span=(2, 2))
     place(cls[0].lower() + cls[1:], cls)
     return c

@@ -148,12 +148,8 @@ def painting(p, st):
         return b
     b = rect(0, 0, 300, 220, "#e9cfa0", p, stroke=None)
     if st == "far":
-        # from across the room: a note with the square, its writing too small to make out
-        b += rect(20, 14, 261, 174, PAPER, p, rx=6)
-        b += emblem("square", 50, 44, 16, p)
-        for i in range(4):
-            b += rect(60 + i * 48, 110, 40, 52, "#f3e8d0", p, rx=6, sw=2)
-            b += line(70 + i * 48, 136, 90 + i * 48, 136, p, stroke="#c9b995", sw=3)
+        # from across the room: the note with the square, its writing too small to make out
+        b += group(far_note(Pen(p.k * 0.87), 300, 200, "square", ["8", "6", "·", "·"]), 20, 14, 0.87)
     else:
         b += group(note(Pen(p.k * 0.9), 300, 200, "square", ["8", "6", "·", "·"]), 20, 14, 0.87)
     b += path("M300 0 L390 -20 L390 240 L300 220 Z", WOOD_D, p)
@@ -166,6 +162,9 @@ def cabinet(p, st):
     if st == "open":
         b += rect(20, 20, 260, 340, "#4a2a12", p, rx=4)
         b += rect(20, 200, 260, 10, WOOD_D, p, stroke=None)
+        # the Clue Paper, put away on the upper shelf when the lock opens (the Diary too,
+        # if it was taken: its own clip)
+        b += group(far_note(Pen(p.k * 0.3), 300, 200, "square", ["·", "·", "9", "4"]), 160, 140, 0.3)
         b += path("M20 20 L-50 0 L-50 380 L20 360 Z", WOOD_L, p)
     else:
         b += rect(20, 20, 260, 340, WOOD_L, p, rx=6)
@@ -243,6 +242,9 @@ def build(scene, views):
     for i in range(4):
         c.clip(f"N{i+1}", "s1Digit", 14 + i * 70, 150, span=(1, 1), mouseChildren=False)
     kinds.pt1_item(c, 5, 80, 220, 140, (3, 3))
+    # the Diary, put away with the Clue Paper when the lock opens, if it was taken
+    kinds.shown_later(scene, "S1CabinetDiary1", "items/shelved_2_80.svg", 80, 80,
+                      item_pic(2, Pen(1), 0, 0, 80), lambda n, cls: c.clip(n, cls, 60, 118, span=(2, 3)))
 
     # door1: the lock close-up (door close-up, Key 5)
     c = scene.clip("Symbol15copy4_261", 7)
@@ -258,6 +260,7 @@ def build(scene, views):
     leaf = door_leaf(p1, dw, dh, "#9c5a2c", "ring")
     c.pic("room1/exit_leaf.svg", dw, dh, leaf, x=0, y=0, span=(1, 14),
           keys=[{"frame": 2, "scaleX": 1}, {"frame": 14, "scaleX": 0.12}])
+    kinds.exit_leaf_open(c, "room1", dw, dh, "#9c5a2c", 15)
     c.hit("zoom7", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(15, 15))
 
@@ -270,8 +273,8 @@ def build(scene, views):
               ("zoom3", safe, "closed", 60, 100, 0.4, 300, 240),
               ("zoom1", desk, "closed", 20, 272, 0.45, 600, 308),
               ("zoom2", chest, "closed", 312, 345, 0.33, 360, 220),
-              ("zoom4", shelf, "bottle", 400, 150, 0.36, 420, 262),
-              ("zoom6", cabinet, "closed", 712, 250, 0.4, 300, 400)]
+              ("zoom4", shelf, "bottle", 400, 150, 0.33, 420, 262),
+              ("zoom6", cabinet, "closed", 726, 250, 0.4, 300, 400)]
     # what the player opens shows open from the room too (clip, flag that tells)
     states = {"zoom2": "S1RoomChest1", "zoom3": "S1RoomSafe1", "zoom6": "S1RoomCabinet1",
               "zoom1": "S1RoomDesk1", "zoom5": "S1RoomPainting1"}
@@ -291,16 +294,23 @@ def build(scene, views):
                 cls, item, lx, ly, size = inside[name]
                 kinds.room_item(scene, cls, item, size * k,
                                 lambda n, cls: c.clip(n, cls, lx * k, ly * k, span=(2, 2)))
+            if name == "zoom6":
+                kinds.shown_later(scene, "S1RoomCabinetDiary1", "items/shelved_2_32.svg", 80 * k, 80 * k,
+                                  item_pic(2, Pen(1.8), 0, 0, 80 * k),
+                                  lambda n, cls: c.clip(n, cls, 60 * k, 118 * k, span=(2, 2)))
             if name == "zoom1":
                 kinds.room_item(scene, "S1RoomLens1", 3, 110 * k,
                                 lambda n, cls: v.place(n, cls, x + 140 * k, y - 70 * k))
         else:
             bg += group(fn(Pen(k), st), x, y, k)
+    # the Magnifier, once used on the bottle, lies on the shelf beside it
+    kinds.shown_later(scene, "S1RoomShelfLens1", "items/shelved_3_30.svg", 30, 30,
+                      item_pic(3, Pen(1.8), 0, 0, 30), lambda n, cls: v.place(n, cls, 456, 196))
     v.bg("room1/main1.svg", bg)
     for name, fn, st, x, y, k, w, h in places:
         top = -130 if name == "zoom1" else 0
         v.hot(name, x, y + top * k, max(w * k, 48), max((h - top) * k, 48))
-    v.place("door", "Symbol15copy_95", 540, 120)
+    v.place("door", "Symbol15copy_95", 556, 120)
 
     # zoom1: the desk
     v = views.zoom("zoom1", "main1")
@@ -335,15 +345,17 @@ def build(scene, views):
 
     # iner1: the Diary, open
     v = views.inner("iner1")
-    pages = rect(40, 76, 700, 440, "#7b3f61", p1, rx=14)
-    pages += rect(58, 92, 332, 408, PAPER, p1) + rect(390, 92, 332, 408, PAPER, p1)
+    # the open Diary on its panel, clear of the buttons at the top right
+    pages = kinds.inner_panel() + rect(50, 104, 660, 404, "#7b3f61", p1, rx=14)
+    pages += rect(66, 118, 314, 376, PAPER, p1) + rect(380, 118, 314, 376, PAPER, p1)
     left = ["Day 1", "Locked in again!", "Grandpa's study has", "a safe marked with a", "triangle and a cabinet", "marked with a square."]
     right = ["Day 2", "The bottle on the shelf", "has writing far too", "small to read...", "and the painting", "hides something."]
     for i, s in enumerate(left):
-        pages += text(78, 146 + i * 50, s, 24 if i else 30, anchor="start", weight="bold" if i == 0 else "normal")
+        pages += text(84, 168 + i * 50, s, 23 if i else 30, anchor="start", weight="bold" if i == 0 else "normal")
     for i, s in enumerate(right):
-        pages += text(410, 146 + i * 50, s, 24 if i else 30, anchor="start", weight="bold" if i == 0 else "normal")
+        pages += text(398, 168 + i * 50, s, 23 if i else 30, anchor="start", weight="bold" if i == 0 else "normal")
     v.bg("room1/iner1.svg", pages)
 
     v = views.inner("iner2")
-    v.bg("room1/iner2.svg", group(note(Pen(1), 440, 300, "square", ["·", "·", "9", "4"]), (W - 440) / 2 - 40, 110))
+    v.bg("room1/iner2.svg", kinds.inner_panel()
+         + group(note(Pen(1), 440, 300, "square", ["·", "·", "9", "4"]), (W - 440) / 2 - 44, 156))

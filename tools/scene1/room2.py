@@ -27,6 +27,10 @@ WALL, TRIM = "#e3c49a", "#c9a070"
 DOOR2 = "#7a4a2a"
 SHELF_K = 0.78  # the bookshelf's scale in its close-up
 LIGHTER_AT = (240, 312)  # the Lighter on the bookshelf (its own coordinates)  # the exit door's leaf, in the room and in its lock's close-up
+# the strongbox code's three notes
+CELLS_A = ["4", "2", "·", "·", "·", "·"]
+CELLS_B = ["·", "·", "3", "1", "·", "·"]
+CELLS_C = ["·", "·", "·", "·", "2", "3"]
 SEQ = [("circle", "1"), ("triangle", "2"), ("square", "3"), ("star", "4")]
 
 
@@ -52,7 +56,7 @@ def cupboard(p, st, off=(0, 0), emb_cells=None):
                 + circle(ox + 250, oy + 55, 9, BRASS, p))
     b = rect(ox, oy, 280, 110, "#4a2a12", p, rx=4)
     if st == "far":
-        b += group(far_note(Pen(p.k * 0.62), 420, 200, "star", 6), ox + 10, oy - 7, 0.62)
+        b += group(far_note(Pen(p.k * 0.62), 420, 200, "star", emb_cells or CELLS_A), ox + 10, oy - 7, 0.62)
     else:
         b += group(note(Pen(p.k * 0.62), 420, 200, "star", emb_cells), ox + 10, oy - 7, 0.62)
     b += path(f"M{ox} {oy} L{ox-60} {oy-14} L{ox-60} {oy+124} L{ox} {oy+110} Z", WOOD_L, p)
@@ -60,7 +64,7 @@ def cupboard(p, st, off=(0, 0), emb_cells=None):
 
 
 def cover_a(p, st):
-    return cupboard(p, st, emb_cells=["4", "2", "·", "·", "·", "·"])
+    return cupboard(p, st, emb_cells=CELLS_A)
 
 
 def cover_b(p, st):
@@ -68,9 +72,9 @@ def cover_b(p, st):
         return rect(0, 0, 240, 70, WOOD_L, p, rx=4) + rect(80, 28, 80, 16, WOOD_D, p, rx=8)
     b = rect(-10, 0, 260, 150, "#4a2a12", p, rx=4)
     if st == "far":
-        b += group(far_note(Pen(p.k * 0.58), 420, 200, "star", 6), -2, 0, 0.58)
+        b += group(far_note(Pen(p.k * 0.58), 420, 200, "star", CELLS_B), -2, 0, 0.58)
     else:
-        b += group(note(Pen(p.k * 0.58), 420, 200, "star", ["·", "·", "3", "1", "·", "·"]), -2, 0, 0.58)
+        b += group(note(Pen(p.k * 0.58), 420, 200, "star", CELLS_B), -2, 0, 0.58)
     b += rect(-10, 110, 260, 70, WOOD_L, p, rx=4) + rect(80, 138, 80, 16, WOOD_D, p, rx=8)
     return b
 
@@ -81,9 +85,9 @@ def cover_c(p, st):
                 + rect(200, 50, 14, 30, METAL_D, p, rx=5))
     b = rect(0, 0, 240, 130, "#3a4048", p, rx=8)
     if st == "far":
-        b += group(far_note(Pen(p.k * 0.56), 420, 200, "star", 6), 2, 9, 0.56)
+        b += group(far_note(Pen(p.k * 0.56), 420, 200, "star", CELLS_C), 2, 9, 0.56)
     else:
-        b += group(note(Pen(p.k * 0.56), 420, 200, "star", ["·", "·", "·", "·", "2", "3"]), 2, 9, 0.56)
+        b += group(note(Pen(p.k * 0.56), 420, 200, "star", CELLS_C), 2, 9, 0.56)
     b += path("M0 0 L-50 -12 L-50 142 L0 130 Z", METAL_L, p)
     return b
 
@@ -102,12 +106,15 @@ def table(p, st):
 def candle_holder(p, st):
     b = ellipse(60, 176, 60, 14, BRASS, p) + rect(50, 110, 20, 66, BRASS, p)
     b += ellipse(60, 110, 36, 10, BRASS, p)
+    # the candle as the Candle item draws it (its place in the holder's frame 3), so that it is
+    # one candle on the table, in the bar and in the niche
     if st in ("unlit", "lit"):
-        b += rect(40, 10, 40, 100, CREAM, p, rx=5) + line(60, 10, 60, -6, p, sw=3)
+        b += rect(42.5, 47.5, 35, 62.5, CREAM, p, rx=5) + path("M42.5 57.5 Q50 65 52.5 57.5", "none", p, sw=2)
+        b += line(60, 47.5, 60, 35, p, sw=3)
     if st == "lit":
-        b += path("M60 -4 Q44 -24 60 -50 Q76 -24 60 -4 Z", "#f5a623", p, sw=2)
-        b += path("M60 -8 Q54 -20 60 -34 Q66 -20 60 -8 Z", "#fde68a", p, stroke=None)
-        b += circle(60, -20, 50, "#fde68a", p, stroke=None, extra='opacity="0.25"')
+        b += path("M60 35 Q47.5 20 60 2.5 Q72.5 20 60 35 Z", "#f5a623", p, sw=2)
+        b += path("M60 32 Q55 22 60 12 Q65 22 60 32 Z", "#fde68a", p, stroke=None)
+        b += circle(60, 20, 50, "#fde68a", p, stroke=None, extra='opacity="0.25"')
     return b
 
 
@@ -127,8 +134,11 @@ def niche(p, st):
         # from across the room: something is written at the back, too small to make out
         b += circle(150, 150, 120, "#fde68a", p, stroke=None, extra='opacity="0.25"')
         b += group(candle_holder(Pen(p.k * 0.6), "lit"), 124, 140, 0.6)
+        # a row of seven marks with a digit under each, too small to make out from here
         for i in range(7):
-            b += line(34 + i * 36, 80, 50 + i * 36, 80, p, stroke=CREAM, sw=3)
+            x = 42 + i * 36
+            b += circle(x, 70, 9, CREAM, p, stroke=None, extra='opacity="0.8"')
+            b += rect(x - 5, 100, 10, 14, CREAM, p, rx=4, stroke=None, extra='opacity="0.7"')
         return b
     if st == "lit":
         b += circle(150, 150, 120, "#fde68a", p, stroke=None, extra='opacity="0.25"')
@@ -162,7 +172,7 @@ def strongbox(p, st):
     b = rect(0, 0, 520, 340, METAL_D, p, rx=14)
     if st == "open":
         b += rect(20, 20, 480, 300, "#3a4048", p, rx=8)
-        b += path("M20 20 L-50 -4 L-50 344 L20 320 Z", METAL, p)
+        b += path("M20 20 L-18 -4 L-18 344 L20 320 Z", METAL, p)
     else:
         b += rect(20, 20, 480, 300, METAL, p, rx=10)
         b += emblem("star", 56, 56, 24, p)
@@ -170,6 +180,9 @@ def strongbox(p, st):
             x = 48 + i * 74
             b += text(x + 30, 100, str(i + 1), 16, fill=DARK)
             b += rect(x, 210, 60, 60, BRASS, p, rx=10) + text(x + 30, 252, "+", 38)
+            if st == "room":
+                # the dials, each at 1 as the close-up shows them (they go back to 1 when it is left)
+                b += group(digit_tile(Pen(p.k), 60, 84, "1"), x, 110)
     return b
 
 
@@ -179,18 +192,31 @@ def door2_view(p, st):
     b = rect(0, 0, 560, 380, DOOR2, p, stroke=None)
     b += rect(40, -30, 480, 110, "none", p, sw=4) + rect(40, 330, 480, 110, "none", p, sw=4)
     b += circle(530, 230, 22, BRASS, p)
+    return b + door2_parts(p, st)
+
+
+OIL = "#b8860b"
+
+
+def door2_parts(p, st):
+    """The bolt and the chain of door2, in the close-up's coordinates (the room's door leaf
+    draws them small, so that both views show the same lock)."""
     # the bolt: a keeper on the frame, the bar, its knob
-    b += rect(300, 120, 200, 70, METAL_D, p, rx=8) + rect(316, 132, 168, 46, "#3a4048", p, rx=5)
-    b += rect(190, 140, 200, 30, METAL_L if st != "rust" else "#9a8f86", p, rx=6)
-    b += rect(216, 108, 30, 44, METAL_L if st != "rust" else "#9a8f86", p, rx=5)
+    b = rect(300, 120, 200, 70, METAL_D, p, rx=8) + rect(316, 132, 168, 46, "#3a4048", p, rx=5)
+    bar = {"rust": "#9a8f86", "oiled": "#c9c2a8"}.get(st, METAL_L)
+    b += rect(190, 140, 200, 30, bar, p, rx=6)
+    b += rect(216, 108, 30, 44, bar, p, rx=5)
     if st == "rust":
         for i, (cx, cy, r) in enumerate(((236, 152, 24), (292, 160, 20), (346, 150, 26), (396, 164, 18),
                                          (232, 120, 14))):
             b += rust_patch(p, cx, cy, r * 1.5, i)
-    else:
-        # oiled: a fresh shine along the bar
-        b += line(200, 148, 380, 148, p, stroke="#ffffff", sw=3)
-        b += path("M300 172 q6 14 0 22 q-6 -8 0 -22 Z", "#3b3020", p, stroke=None)
+    elif st == "oiled":
+        # oiled: the rust gone, the bar wet and shining, oil running off it
+        b += rect(190, 140, 200, 30, OIL, p, rx=6, stroke=None, extra='opacity="0.35"')
+        b += line(200, 147, 380, 147, p, stroke="#ffffff", sw=4) + line(222, 116, 222, 144, p, stroke="#ffffff", sw=3)
+        for x, ln in ((236, 26), (300, 40), (352, 20)):
+            b += path(f"M{x-4} 170 L{x+4} 170 L{x+3} {170+ln} Q{x} {178+ln} {x-3} {170+ln} Z", OIL, p, sw=1.5)
+            b += circle(x, 180 + ln, 6, OIL, p, sw=1.5)
     if st in ("rust", "oiled"):
         # the chain, from a staple on the door across the bolt to a staple on the frame
         b += rect(52, 212, 30, 40, METAL_D, p, rx=4) + rect(478, 212, 30, 40, METAL_D, p, rx=4)
@@ -202,6 +228,13 @@ def door2_view(p, st):
         b += chain_links(Pen(p.k), 76, 228, 92, 330, 0, 6, link=12)
         b += chain_links(Pen(p.k), 484, 228, 470, 330, 0, 6, link=12)
     return b
+
+
+def door2_leaf(p, w, h, st):
+    """The exit door of main2 with its lock as the close-up shows it (knob on knob)."""
+    k = 0.26
+    ox, oy = w - 40 - 530 * k, h * 0.44 - 230 * k
+    return door_leaf(p, w, h, DOOR2, None) + group(door2_parts(Pen(p.k * k), st), ox, oy, k)
 
 
 def hint_bubble(p, msg):
@@ -285,10 +318,11 @@ def build(scene, views):
     dw, dh = 150, 300
     c = scene.clip("Symbol3copy17_114", 10)  # the exit door
     c.pic("room2/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
-    c.pic("room2/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, DOOR2, "ring"), span=(1, 9),
-          keys=[{"frame": 3, "scaleX": 1}, {"frame": 9, "scaleX": 0.12}])
-    c.pic("room2/exit_rust.svg", dw, dh, rust_overlay(p1, dw, dh), span=(1, 1))
-    c.pic("room2/exit_chain.svg", dw, dh, chain_overlay(p1, dw, dh), span=(1, 2))
+    # the leaf with its lock: rusted and chained, oiled and chained, then the chain cut as it opens
+    for span, st, keys in (((1, 1), "rust", None), ((2, 2), "oiled", None),
+                           ((3, 9), "cut", [{"frame": 3, "scaleX": 1}, {"frame": 9, "scaleX": 0.12}])):
+        c.pic(f"room2/exit_leaf_{st}.svg", dw, dh, door2_leaf(p1, dw, dh, st), span=span, keys=keys)
+    kinds.exit_leaf_open(c, "room2", dw, dh, DOOR2, 10)
     c.hit("zoom13", 0, 0, dw, dh, span=(1, 2))
     c.hit("mc", 0, 0, dw, dh, span=(10, 10))
 
@@ -300,7 +334,7 @@ def build(scene, views):
               ("zoom11", niche, "dark", 300, 90, 0.4, 300, 270),
               ("zoom10", table, "room", 270, 258, 0.42, 400, 360),
               ("zoom9", seq_chest, "closed", 250, 440, 0.3, 400, 260),
-              ("zoom12", strongbox, "closed", 680, 290, 0.3, 520, 340)]
+              ("zoom12", strongbox, "room", 680, 290, 0.3, 520, 340)]
     # (the niche lights once the Candle stands in it, when its clue has already been read)
     states = {"zoom9": ("S1RoomChest2", "open"), "zoom12": ("S1RoomStrongbox2", "open"),
               "zoom11": ("S1RoomNiche2", "litfar"), "zoom8": ("S1RoomShelf2", "roomopen"),
@@ -363,7 +397,7 @@ def build(scene, views):
 
     v = views.zoom("zoom12", "main2")
     v.bg("room2/zoom12.svg", room_wall(440) + rect(0, 430, W, 110, WOOD_D, p1))
-    v.place("strongbox", "Symbol10_119", 20, 90)
+    v.place("strongbox", "Symbol10_119", 24, 90)
     v.place("wallbox", "Symbol9_111", 594, 150)
 
     v = views.zoom("zoom13", "main2")

@@ -52,12 +52,19 @@ def fusebox(p, st):
     if st == "open":
         return b
     b += rect(60, 40, 180, 280, CREAM, p, rx=10)
-    b += text(150, 84, "ON", 34) + text(150, 300, "OFF", 34)
-    b += rect(136, 110, 28, 140, DARK, p, rx=12)
     up = st == "on"
-    y = 100 if up else 200
+    # the word the lever stands at is lit: green ON, or red OFF
+    b += rect(96, 58, 108, 40, "#5b9a5b" if up else "#e6dcc6", p, rx=8, sw=2)
+    b += rect(96, 270, 108, 40, "#c8553d" if not up else "#e6dcc6", p, rx=8, sw=2)
+    b += text(150, 90, "ON", 30, fill=CREAM if up else "#6b5a3a")
+    b += text(150, 302, "OFF", 30, fill=CREAM if not up else "#6b5a3a")
+    b += rect(136, 110, 28, 150, DARK, p, rx=12)
+    y = 104 if up else 200
     b += rect(100, y, 100, 60, RED, p, rx=14) + line(116, y + 30, 184, y + 30, p, stroke=CREAM, sw=4)
-    b += text(150, 196 if up else 164, "▲" if up else "▼", 20, fill="#8a7a5a")
+    # the power lamp at the top of the box
+    b += circle(150, 30, 10, "#7ee07e" if up else "#4a4f55", p, sw=2)
+    if up:
+        b += circle(150, 30, 20, "#7ee07e", p, stroke=None, extra='opacity="0.35"')
     return b
 
 
@@ -73,10 +80,13 @@ def radio(p, st):
         b += rect(180, 30, 22, 240, "#f0f0f0", p, rx=6) + rect(172, 140, 38, 26, "#dddddd", p, rx=4)
     else:
         b += rect(30, 70, 340, 160, "#4a3426", p, rx=14)
-        b += rect(60, 100, 90, 60, GREEN, p, rx=4) + rect(250, 110, 70, 90, METAL_D, p, rx=4)
+        b += rect(60, 100, 90, 60, GREEN, p, rx=4)
+        for i in range(3):
+            b += line(70, 114 + i * 16, 140, 114 + i * 16, p, stroke="#c9e0a8", sw=2)
+        # the speaker
+        b += circle(285, 155, 44, METAL_D, p) + circle(285, 155, 28, "#3a4048", p, sw=2)
+        b += circle(285, 155, 10, METAL, p, sw=2)
         b += path("M30 70 L-40 50 L-40 250 L30 230 Z", "#e3b27a", p)
-        if st == "cut":
-            b += rect(176, 262, 40, 12, "#f0f0f0", p, rx=4)
     return b
 
 
@@ -99,9 +109,13 @@ def tv(p, st):
                   stroke="#8a939e", sw=3)
         b += line(150, 200, 250, 90, p, stroke="#c0392b", sw=10)
     if st == "cluefar":
-        # from across the room: the screen is lit with something on it, too small to make out
-        for i in range(3):
-            b += line(120, 80 + i * 64, 320, 80 + i * 64, p, stroke="#e2d4b4", sw=4)
+        # from across the room: the grid with its diamond; which cells are marked, and their
+        # numbers, are too small to make out
+        b += emblem("diamond", 66, 64, 22, p)
+        for i in range(9):
+            r, c = divmod(i, 3)
+            b += rect(118 + c * 64, 42 + r * 74, 58, 66, "#f1e6cf", p, rx=8, sw=2)
+            b += line(134 + c * 64, 78 + r * 74, 160 + c * 64, 78 + r * 74, p, stroke="#c9b995", sw=4)
     if st == "clue":
         b += emblem("diamond", 66, 64, 22, p)
         for i in range(9):
@@ -112,6 +126,19 @@ def tv(p, st):
             if on:
                 b += poly(star_points(x + 29, y + 24, 13), BRASS, p, sw=1.5)
                 b += text(x + 29, y + 60, str(i + 1), 20)
+    return b
+
+
+def tv_stand(p, x, y, w, h):
+    """The low cabinet under the television: open shelves with a few books lying in them, so that
+    nothing there looks like a drawer to open."""
+    b = rect(x, y, w, h, WOOD, p)
+    sx = w / 608
+    b += rect(x + 12 * sx, y + 8 * sx, w - 24 * sx, h - 16 * sx, "#5b3518", p, sw=2)
+    b += rect(x + w / 2 - 5 * sx, y + 8 * sx, 10 * sx, h - 16 * sx, WOOD, p, stroke=None)
+    for i, (dx, c) in enumerate(((40, RED), (80, BLUE), (120, GREEN), (360, BRASS), (400, "#7b3f61"))):
+        bh = (h - 16 * sx) * (0.8 - 0.1 * (i % 2))
+        b += rect(x + dx * sx, y + h - 8 * sx - bh, 34 * sx, bh, c, p, rx=2, sw=1.5)
     return b
 
 
@@ -193,6 +220,12 @@ def build(scene, views):
                       [((1, 1), "nocable"), ((2, 2), "off"), ((3, 3), "nopower"), ((4, 4), "clue")])
     c.hit("hit", 0, 0, 460 * k, 300 * k, span=(1, 1), hand=False)
     c.hit("mc", 380 * k, 40 * k, 68 * k, 80 * k, span=(2, 2))
+    # the standby light: lit while the fuse box gives power
+    led = scene.clip("S1PowerLed3", 2)
+    led.pic("room3/led_on.svg", 28, 28, circle(14, 14, 12, "#7ee07e", p1, stroke=None, extra='opacity="0.4"')
+            + circle(14, 14, 6, "#7ee07e", p1, sw=2), span=(1, 1))
+    led.pic("room3/led_off.svg", 28, 28, circle(14, 14, 6, "#4a4f55", p1, sw=2), span=(2, 2))
+    c.clip("led", "S1PowerLed3", 400 * k, 140 * k)
 
     c = scene.clip("Symbol4copy7_153", 3)  # plate with the set lock
     k = 1.2
@@ -213,6 +246,7 @@ def build(scene, views):
     c.pic("room3/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
     c.pic("room3/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#6d8a5a", "square"), span=(1, 4),
           keys=[{"frame": 2, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
+    kinds.exit_leaf_open(c, "room3", dw, dh, "#6d8a5a", 5)
     c.hit("zoom20", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))
 
@@ -221,7 +255,7 @@ def build(scene, views):
     bg = room_wall(FY)
     bg += ceiling_lamp(p1, 350, 60, "#e07a63") + rug(p1, 190, 446, 340, 72, "#5b9a5b", "#e9cfa0")
     bg += rect(20, 372, 170, 20, WOOD_L, p1) + rect(34, 392, 16, 28, WOOD_D, p1) + rect(160, 392, 16, 28, WOOD_D, p1)
-    bg += rect(250, 356, 200, 64, WOOD, p1) + rect(262, 366, 84, 44, WOOD_L, p1) + rect(354, 366, 84, 44, WOOD_L, p1)
+    bg += tv_stand(p1, 250, 356, 200, 64)
     places = [("zoom14", keyboard, "room", 30, 110, 0.42, 300, 160),
               ("zoom15", fusebox, "closed", 190, 90, 0.3, 300, 360),
               ("zoom16", radio, "closed", 30, 270, 0.36, 400, 280),
@@ -253,6 +287,12 @@ def build(scene, views):
             kinds.room_item(scene, "S1RoomKey13", 13, 140 / 1.2 * k,
                             lambda n, icls: op.clip(n, icls, (150 - 70 / 1.2) * k, (150 - 70 / 1.2) * k,
                                                     span=(2, 2)))
+    # the ceiling lamp glows while the power is on
+    glow = scene.clip("S1RoomLamp3", 2)
+    glow.pic("room3/lamp_glow.svg", 160, 120,
+             ellipse(80, 40, 76, 36, "#fff3a0", p1, stroke=None, extra='opacity="0.45"')
+             + ellipse(80, 40, 22, 8, "#fffbe0", p1, stroke=None), span=(1, 1))
+    v.place("s1RoomLamp3", "S1RoomLamp3", 350 - 80, 60 + 36 - 40)
     v.bg("room3/main3.svg", bg)
     # the tools in the tray, as in the close-up, until they are taken
     tx, ty, tk = 660, 440, 0.34
@@ -283,8 +323,7 @@ def build(scene, views):
 
     v = views.zoom("zoom17", "main3")
     # the cabinet under the television ends above the back button
-    v.bg("room3/zoom17.svg", room_wall(430) + rect(120, 390, 608, 56, WOOD, p1)
-         + rect(140, 400, 276, 36, WOOD_L, p1) + rect(432, 400, 276, 36, WOOD_L, p1))
+    v.bg("room3/zoom17.svg", room_wall(430) + tv_stand(p1, 120, 390, 608, 56))
     v.place("tv", "Symbol28copy3_149", (W - 460) / 2 - 12, 60)
 
     v = views.zoom("zoom18", "main3")

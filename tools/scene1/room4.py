@@ -3,15 +3,15 @@
 Views:
   main4   a desk with a notebook (zoom21), a box with a triangle on a shelf (zoom22), a small
           cabinet with a heart keyhole (zoom23), a blackboard (zoom24), a safe with a keypad
-          and a square (zoom25), the exit door (its lock: zoom26), a window (zoom33), a wall
-          clock (zoom34), a potted plant (zoom35).
+          and a square (zoom25), the exit door (its lock: zoom26), a window (zoom33), a
+          painted plate on the wall (zoom34), a potted plant (zoom35).
   zoom21  the notebook: tap to turn its pages; page 3 reads "triangle 6 5 3".
   zoom22  the box, three-dial lock marked with a triangle; Key 14 (heart bow) inside.
   zoom23  the cabinet `self3` (heart keyhole): open, it shows "square 5 4 ? ?".
   zoom24  the blackboard: "square ? ? 2 3" (seeing it is the second keypad clue).
   zoom25  the keypad safe (square): 0..9, C clears, E enters; Key 15 (diamond bow) inside.
   zoom26  the door's lock plate `door4` with a diamond key outline.
-  zoom33  the window, zoom34 the clock, zoom35 the plant: things to look at, nothing hidden.
+  zoom33  the window, zoom34 the painted plate, zoom35 the plant: things to look at, nothing hidden.
 """
 
 from svg import *  # noqa
@@ -66,7 +66,7 @@ def cabinet_heart(p, st):
     if st == "clue":
         b += group(note(Pen(p.k * 0.62), 420, 240, "square", ["5", "4", "·", "·"]), 30, 76, 0.62)
     if st == "cluefar":
-        b += group(far_note(Pen(p.k * 0.62), 420, 240, "square", 4), 30, 76, 0.62)
+        b += group(far_note(Pen(p.k * 0.62), 420, 240, "square", ["5", "4", "·", "·"]), 30, 76, 0.62)
     return b
 
 
@@ -91,9 +91,13 @@ def blackboard(p, st):
         for i in range(4):
             x = 130 + i * 100
             b += rect(x, 140, 80, 110, "none", p, rx=8, stroke="#7f9a88", sw=3)
-            b += path(f"M{x+16} {y0(i)} q12 -22 24 0 t24 0 M{x+14} {y0(i)+30} q14 -18 28 -2 t22 6",
-                      "none", p, stroke=chalk, sw=5)
-        b += path("M150 296 q40 -12 80 0 t80 0 t80 0 t80 0", "none", p, stroke=chalk, sw=4)
+            if i < 2:
+                # the unknown places are plainly "?", as up close
+                b += text(x + 40, 228, "?", 70, fill="#a9c0b0")
+            else:
+                b += path(f"M{x+16} {y0(i)} q12 -22 24 0 t24 0 M{x+14} {y0(i)+30} q14 -18 28 -2 t22 6",
+                          "none", p, stroke=chalk, sw=5)
+        b += path("M190 84 q40 -12 80 0 t80 0 t80 0", "none", p, stroke=chalk, sw=4)
     return b
 
 
@@ -127,13 +131,17 @@ def window(p, st):
     return b
 
 
-def clock(p, st):
-    b = circle(100, 100, 96, WOOD, p) + circle(100, 100, 80, CREAM, p)
-    for i in range(12):
-        import math
-        a = i * math.pi / 6
-        b += line(100 + 66 * math.sin(a), 100 - 66 * math.cos(a), 100 + 74 * math.sin(a), 100 - 74 * math.cos(a), p, sw=3)
-    b += line(100, 100, 100, 44, p, sw=6) + line(100, 100, 140, 112, p, sw=5) + circle(100, 100, 7, INK, p)
+def wall_plate(p, st):
+    """A painted plate on the wall: something to look at, with no time or number on it that could
+    pass for a clue."""
+    b = circle(100, 100, 96, "#f7efe0", p) + circle(100, 100, 80, "none", p, stroke="#3f7cac", sw=4)
+    b += circle(100, 100, 90, "none", p, stroke="#3f7cac", sw=2)
+    import math
+    for i in range(8):
+        a = i * math.pi / 4
+        cx, cy = 100 + 40 * math.cos(a), 100 + 40 * math.sin(a)
+        b += ellipse(cx, cy, 16, 9, "#3f7cac", p, sw=2, extra=f'transform="rotate({i * 45} {cx:.1f} {cy:.1f})"')
+    b += circle(100, 100, 16, BRASS, p) + circle(100, 100, 6, "#c8553d", p, stroke=None)
     return b
 
 
@@ -192,6 +200,7 @@ def build(scene, views):
     c.pic("room4/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
     c.pic("room4/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#a0522d", "diamond"), span=(1, 9),
           keys=[{"frame": 2, "scaleX": 1}, {"frame": 9, "scaleX": 0.12}])
+    kinds.exit_leaf_open(c, "room4", dw, dh, "#a0522d", 10)
     c.hit("zoom26", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(10, 10))
 
@@ -207,7 +216,7 @@ def build(scene, views):
               ("zoom24", blackboard, "room", 160, 90, 0.36, 560, 360),
               ("zoom25", keypad_safe, "closed", 700, 300, 0.28, 440, 420),
               ("zoom33", window, "", 40, 80, 0.36, 300, 260),
-              ("zoom34", clock, "", 400, 10, 0.35, 200, 200),
+              ("zoom34", wall_plate, "", 400, 10, 0.35, 200, 200),
               ("zoom35", plant, "", 710, 150, 0.45, 200, 300)]
     states = {"zoom22": "S1RoomBox4", "zoom23": "S1RoomCabinet4", "zoom25": "S1RoomSafe4"}
     # the keys inside once open, small, until taken (the things' own coordinates, size)
@@ -258,6 +267,6 @@ def build(scene, views):
     v = views.zoom("zoom33", "main4")
     v.bg("room4/zoom33.svg", room_wall(None) + group(window(Pen(1.5), ""), (W - 450) / 2, 50, 1.5))
     v = views.zoom("zoom34", "main4")
-    v.bg("room4/zoom34.svg", room_wall(None) + group(clock(Pen(1.9), ""), (W - 380) / 2, 50, 1.9))
+    v.bg("room4/zoom34.svg", room_wall(None) + group(wall_plate(Pen(1.9), ""), (W - 380) / 2, 50, 1.9))
     v = views.zoom("zoom35", "main4")
     v.bg("room4/zoom35.svg", room_wall(440) + group(plant(Pen(1.3), ""), (W - 260) / 2, 40, 1.3))

@@ -28,6 +28,9 @@ WALL, TRIM = "#ecc9cc", "#d4a2a8"
 # large: the room view draws them there too, at the room's scale.
 TRAY_AT, TRAY_SIZE = (189.3, -50), 121.4  # on the coffee table
 BRUSH_AT, BRUSH_SIZE = (460, 258), 100  # beside the fireplace
+FIRE_K = 0.8  # the fireplace's scale in its close-up, small enough to show the box on its mantel
+BOX_AT = ((110 - 20) / 0.46, (100 - 160) / 0.46)  # the box on the mantel (fireplace coordinates)
+BOX_K = 0.22 / 0.46  # the box's scale against the fireplace's
 
 
 def coffee_table(p, st):
@@ -45,8 +48,20 @@ def fireplace(p, st):
             b += rect(bx, 60 + r * 53, min(100, 530 - bx), 53, "none", p, stroke="#a86a55", sw=2)
     b += rect(30, 60, 500, 320, "none", p)
     b += path("M120 380 L120 200 Q280 110 440 200 L440 380 Z", "#2b1d14", p)
-    b += path("M200 380 Q220 300 250 330 Q270 260 300 320 Q330 280 350 380 Z", "#f5a623", p, sw=2)
-    b += rect(170, 360, 220, 20, "#5b3518", p)
+    # a homely fire: logs on a grate, flames licking up, embers glowing under them
+    b += ellipse(280, 352, 120, 22, "#e0602a", p, stroke=None, extra='opacity="0.55"')
+    for dx, dy, h, c in ((-70, 0, 70, "#f08a24"), (-25, 0, 110, "#f5a623"), (25, 0, 95, "#f5a623"),
+                         (70, 0, 60, "#f08a24")):
+        x = 280 + dx
+        b += path(f"M{x-34} 350 Q{x-30} {350-h*0.5} {x-4} {350-h} Q{x+4} {350-h*0.55} {x+16} {350-h*0.6} "
+                  f"Q{x+34} {350-h*0.3} {x+30} 350 Z", c, p, sw=2)
+        b += path(f"M{x-14} 350 Q{x-12} {350-h*0.4} {x} {350-h*0.62} Q{x+14} {350-h*0.35} {x+12} 350 Z",
+                  "#fde68a", p, stroke=None)
+    b += rect(190, 334, 180, 22, "#7a4a2a", p, rx=11) + rect(214, 322, 140, 20, "#8a5a30", p, rx=10)
+    b += circle(200, 345, 8, "#c98b4a", p, sw=2) + circle(346, 332, 7, "#c98b4a", p, sw=2)
+    b += rect(170, 360, 220, 20, "#3a3a3a", p)
+    for x in range(186, 390, 34):
+        b += line(x, 360, x, 380, p, stroke="#6b6b6b", sw=3)
     b += rect(-10, 0, 580, 26, WOOD, p)
     return b
 
@@ -59,6 +74,10 @@ def bookcase(p, st):
             cc = (RED, BLUE, GREEN, BRASS, "#7b3f61")[(i + j) % 5]
             b += rect(24 + j * 30, y + 30 + (j % 2) * 10, 26, 82 - (j % 2) * 10, cc, p, rx=2, sw=2)
     b += path("M200 280 Q180 330 200 392 L250 392 Q270 330 250 280 Z", BLUE, p)
+    # flowers in the vase
+    for dx, top, c in ((-18, 214, RED), (0, 200, BRASS), (18, 220, "#e07a63")):
+        b += line(225, 282, 225 + dx, top + 10, p, stroke=GREEN, sw=3)
+        b += circle(225 + dx, top, 10, c, p, sw=2) + circle(225 + dx, top, 3.5, CREAM, p, stroke=None)
     return b
 
 
@@ -102,7 +121,7 @@ def box_with_note(p, st):
     if st != "notefar":
         return room1.safe(p, st, "triangle")
     k = 1 / 1.3  # the note's place in the box's clip, which is drawn at 1.3
-    return room1.safe(p, "open", "triangle") + group(far_note(Pen(p.k * k), 300, 180, "circle", 4),
+    return room1.safe(p, "open", "triangle") + group(far_note(Pen(p.k * k), 300, 180, "circle", ["3", "6", "1", "5"]),
                                                      45 * k, 60 * k, k)
 
 
@@ -115,7 +134,7 @@ def build(scene, views):
         return wall(p1, W, H, WALL, TRIM, floor)
 
     kinds.pickup_spot(scene, "Symbol7_248", 17, TRAY_SIZE * 1.4)
-    kinds.pickup_spot(scene, "Symbol6_233", 16, BRUSH_SIZE)
+    kinds.pickup_spot(scene, "Symbol6_233", 16, BRUSH_SIZE * FIRE_K)
     kinds.pickup_spot(scene, "Symbol25_268", 18, 130)
 
     c = scene.clip("Symbol47_276", 2)  # tray in iner3
@@ -160,6 +179,7 @@ def build(scene, views):
     c.pic("room5/exit_frame.svg", dw + 32, dh + 16, group(door_frame(p1, dw, dh, WOOD), 16, 16), x=-16, y=-16)
     c.pic("room5/exit_leaf.svg", dw, dh, door_leaf(p1, dw, dh, "#8e4a5a", "star"), span=(1, 4),
           keys=[{"frame": 2, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
+    kinds.exit_leaf_open(c, "room5", dw, dh, "#8e4a5a", 5)
     c.hit("zoom31", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))
 
@@ -194,10 +214,15 @@ def build(scene, views):
     v.place("ashtray", "Symbol7_248", tx + TRAY_AT[0] * 1.4, ty + TRAY_AT[1] * 1.4)
 
     v = views.zoom("zoom28", "main5")
-    # the whole fireplace between the shell's buttons and the back button
-    fx, fy = (W - 560) / 2, 70
-    v.bg("room5/zoom28.svg", room_wall(470) + group(fireplace(Pen(1.0), ""), fx, fy, 1.0))
-    v.place("brush", "Symbol6_233", fx + BRUSH_AT[0], fy + BRUSH_AT[1])
+    # the whole fireplace and the box on its mantel, between the shell's buttons and the back
+    # button
+    fx, fy = (W - 560 * FIRE_K) / 2, 20 - BOX_AT[1] * FIRE_K
+    v.bg("room5/zoom28.svg", room_wall(fy + 380 * FIRE_K) + group(fireplace(Pen(FIRE_K), ""), fx, fy, FIRE_K))
+    bk = BOX_K * FIRE_K
+    bx, by = fx + BOX_AT[0] * FIRE_K, fy + BOX_AT[1] * FIRE_K
+    kinds.room_state(scene, v, "room5", "S1FireBox5", box_with_note, bk, 300, 240, bx, by, "closed", "notefar")
+    v.hot("zoom29", bx, by, 300 * bk, 240 * bk)
+    v.place("brush", "Symbol6_233", fx + BRUSH_AT[0] * FIRE_K, fy + BRUSH_AT[1] * FIRE_K)
 
     v = views.zoom("zoom29", "main5")
     v.bg("room5/zoom29.svg", room_wall(None) + rect(0, 402, W, 30, WOOD, p1))
@@ -216,4 +241,5 @@ def build(scene, views):
     v.place("panel", "Symbol46copy_250", (W - 462) / 2, 60)
 
     v = views.inner("iner3")
+    v.bg("room5/iner3.svg", kinds.inner_panel())
     v.place("tray", "Symbol47_276", (W - 648) / 2 - 20, 70)

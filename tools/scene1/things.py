@@ -60,15 +60,25 @@ def note(p, w, h, emb, cells, title=None, tilt=0):
     return body
 
 
-def far_note(p, w, h, emb, n):
-    """A note as seen from across the room: its emblem and its cells, the writing too small to
-    make out (the close-up is where it is read)."""
+def far_note(p, w, h, emb, cells):
+    """A note as seen from across the room: its emblem and its cells, with something written in
+    those that hold a digit, too small to make out (the close-up is where it is read). `cells`
+    as for `note`."""
+    n = len(cells)
     b = rect(0, 0, w, h, PAPER, p, rx=6) + emblem(emb, 34, 34, 18, p)
     cw = min(70, (w - 40) / n)
     x0 = (w - cw * n) / 2
-    for i in range(n):
-        b += rect(x0 + cw * i + 5, h - 96, cw - 10, 70, "#f3e8d0", p, rx=6, sw=2)
-        b += line(x0 + cw * i + 18, h - 60, x0 + cw * i + cw - 18, h - 60, p, stroke="#c9b995", sw=3)
+    for i, c in enumerate(cells):
+        x = x0 + cw * i
+        b += rect(x + 5, h - 96, cw - 10, 70, "#fffdf6" if c != "·" else "#efe4cc", p, rx=6, sw=2)
+        if c == "·":
+            b += text(x + cw / 2, h - 40, "?", 46, fill="#6b5a3a")
+        else:
+            # a smudge of ink where the digit is: plainly written, not legible from here
+            mx, my = x + cw / 2, h - 60
+            b += path(f"M{mx-12} {my+14} Q{mx-14} {my-18} {mx+2} {my-20} Q{mx+16} {my-12} {mx+6} {my} "
+                      f"Q{mx-6} {my+10} {mx+12} {my+18}", "none", p, stroke=INK, sw=max(7, 3 / p.k),
+                      extra='opacity="0.55"')
     return b
 
 
@@ -77,11 +87,18 @@ def keyhole_plate(p, w, h, shape):
     body = rect(0, 0, w, h, BRASS, p, rx=14)
     body += rect(10, 10, w - 20, h - 20, "none", p, rx=10, stroke=BRASS_D, sw=2)
     cx, cy = w / 2, h * 0.3
-    body += emblem({"ring": "circle", "clover": "hexagon", "square": "square", "heart": "circle",
-                    "diamond": "diamond", "star": "star"}[shape] if shape != "heart" else "circle",
-                   cx, cy, 18, p, fill=BRASS_D) if shape != "heart" else path(
-        f"M{cx} {cy+20} C{cx-26} {cy+4} {cx-22} {cy-20} {cx-8} {cy-18} C{cx-2} {cy-17} {cx} {cy-12} {cx} {cy-8} "
-        f"C{cx} {cy-12} {cx+2} {cy-17} {cx+8} {cy-18} C{cx+22} {cy-20} {cx+26} {cy+4} {cx} {cy+20} Z", BRASS_D, p, sw=2)
+    if shape == "heart":
+        body += path(
+            f"M{cx} {cy+20} C{cx-26} {cy+4} {cx-22} {cy-20} {cx-8} {cy-18} C{cx-2} {cy-17} {cx} {cy-12} {cx} {cy-8} "
+            f"C{cx} {cy-12} {cx+2} {cy-17} {cx+8} {cy-18} C{cx+22} {cy-20} {cx+26} {cy+4} {cx} {cy+20} Z",
+            BRASS_D, p, sw=2)
+    elif shape == "clover":
+        # four round leaves, as on the key's bow
+        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            body += circle(cx + dx * 8, cy + dy * 8, 10, BRASS_D, p, sw=2)
+    else:
+        body += emblem({"ring": "circle", "square": "square", "diamond": "diamond", "star": "star"}[shape],
+                       cx, cy, 18, p, fill=BRASS_D)
     body += circle(cx, h * 0.58, 11, DARK, p)
     body += path(f"M{cx-6} {h*0.6} L{cx-10} {h*0.8} L{cx+10} {h*0.8} L{cx+6} {h*0.6} Z", DARK, p)
     return body
@@ -119,9 +136,18 @@ def door_leaf(p, w, h, color, plate="ring", extra=""):
     b = rect(0, 0, w, h, color, p)
     b += rect(18, 18, w - 36, h * 0.4, "none", p, sw=2.5)
     b += rect(18, h * 0.5, w - 36, h * 0.45, "none", p, sw=2.5)
-    b += group(keyhole_plate(Pen(p.k * 0.35), 90, 150, plate), w - 52, h * 0.47, 0.35)
+    if plate:
+        b += group(keyhole_plate(Pen(p.k * 0.35), 90, 150, plate), w - 52, h * 0.47, 0.35)
     b += circle(w - 40, h * 0.44, 10, BRASS, p)
     return b + extra
+
+
+def open_leaf(p, w, h, color):
+    """The door leaf swung open into the way out: seen edge-on against its hinge side."""
+    b = path(f"M0 0 L{w*0.14} {h*0.05} L{w*0.14} {h*0.97} L0 {h} Z", color, p)
+    b += line(w * 0.07, h * 0.1, w * 0.07, h * 0.9, p, stroke="#000000", sw=1.5)
+    b += circle(w * 0.11, h * 0.47, 4, BRASS, p, sw=1.5)
+    return b
 
 
 def chain_links(p, x0, y0, x1, y1, sag, n, link=16):
@@ -157,12 +183,6 @@ def padlock(p, x, y, s=1.0):
     return b
 
 
-def chain_overlay(p, w, h):
-    b = chain_links(p, 6, h * 0.5, w - 6, h * 0.5, 26, 10, link=11)
-    b += padlock(p, w * 0.5, h * 0.5 + 24, 0.9)
-    return b
-
-
 def rust_patch(p, cx, cy, r, seed=0):
     """Rust as rust: a ragged, flaking orange-brown crust with streaks running down from it."""
     import math
@@ -182,13 +202,6 @@ def rust_patch(p, cx, cy, r, seed=0):
     for dx, dy in ((-0.35, -0.15), (0.25, 0.1), (0.05, -0.25)):
         fx, fy = cx + dx * r, cy + dy * r
         b += poly([(fx - 4, fy), (fx, fy - 3), (fx + 5, fy - 1), (fx + 2, fy + 3)], "#e08a45", p, stroke=None)
-    return b
-
-
-def rust_overlay(p, w, h):
-    b = ""
-    for i, (dx, dy, r) in enumerate(((-46, -6, 13), (-26, 8, 11), (-12, -4, 8))):
-        b += rust_patch(p, w + dx, h * 0.45 + dy, r, i)
     return b
 
 

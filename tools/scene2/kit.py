@@ -10,6 +10,11 @@ from items import item_pic, COUNT
 V = {"x": 112, "y": 0, "w": 848, "h": 540}  # view area on stage
 W, H = V["w"], V["h"]
 SHELL_CORNER, BACK = _scene.SHELL_CORNER, _scene.BACK
+# The panel of an inner view (view coordinates): below the shell's corner buttons and left of
+# the close button, so that neither stands on it. ICX, ICY: the centre of its face, where the
+# examined item is drawn.
+INNER = (12, 84, 728, 440)
+ICX, ICY = INNER[0] + INNER[2] / 2, INNER[1] + INNER[3] / 2
 P1 = Pen(1)
 QMARK = "#6b6456"  # the "?" of a digit told elsewhere: plainly a question mark, not a digit
 
@@ -77,10 +82,14 @@ DIGITS = "123456789"
 
 
 def digit_tile(p, w, h, s):
+    """A dial wheel: its digit, and one curved arrow that says a tap turns it on to the next."""
     b = rect(0, 0, w, h, CREAM, p, rx=10)
-    b += path(f"M{w*0.35} 6 L{w*0.5} 0 L{w*0.65} 6", "none", p, stroke=STEEL_D, sw=2)
-    b += text(w / 2, h * 0.74, s, h * 0.62)
-    b += path(f"M{w*0.35} {h-6} L{w*0.5} {h} L{w*0.65} {h-6}", "none", p, stroke=STEEL_D, sw=2)
+    b += rect(3, 3, w - 6, 5, STEEL_L, p, stroke=None, rx=2) + rect(3, h - 8, w - 6, 5, STEEL_L, p, stroke=None, rx=2)
+    b += text(w / 2, h * 0.66, s, h * 0.56)
+    cx, cy, r = w / 2, h - 15, 7.5
+    # clockwise, from the bottom round to the right, the head pointing on
+    b += path(f"M{cx:.1f} {cy+r:.1f} A{r} {r} 0 1 1 {cx+r:.1f} {cy:.1f}", "none", p, stroke=SLATE_D, sw=2.4)
+    b += poly([(cx + r - 4.5, cy - 1), (cx + r + 4.5, cy - 1), (cx + r, cy + 5)], SLATE_D, p, stroke=None)
     return b
 
 
@@ -94,19 +103,29 @@ def digit_display(scene, cls, w=64, h=84):
 
 
 def box_face(p, w, h, emb, color, st, dials=0, dial_w=64):
-    """A lock box seen from the front: closed (with its emblem and a dial window) or open."""
+    """A lock box seen from the front: closed (with its emblem and a dial window) or open.
+    Drawn small (a room view, p.k under 0.5) the emblem fills the top of the face so that its
+    shape still reads, and the dial window narrows to a strip below it."""
+    far = p.k < 0.5
     b = rect(0, 0, w, h, color, p, rx=14)
     if st == "closed":
         b += rect(14, 14, w - 28, h - 28, "none", p, rx=10, sw=2)
-        b += circle(44, 44, 26, CREAM, p, sw=2) + emblem(emb, 44, 44, 17, p, fill=CORAL)
-        if dials:
-            ww = dials * (dial_w + 14) + 14
-            b += rect((w - ww) / 2, h / 2 - 20, ww, 112, DARK, p, rx=10)
+        if far:
+            r = h * 0.2
+            b += circle(w / 2, h * 0.33, r, CREAM, p, sw=2) + emblem(emb, w / 2, h * 0.33, r * 0.68, p, fill=CORAL)
+            if dials:
+                ww = min(w - 60, dials * (dial_w + 14) + 14)
+                b += rect((w - ww) / 2, h * 0.62, ww, h * 0.22, DARK, p, rx=10)
+        else:
+            b += circle(44, 44, 26, CREAM, p, sw=2) + emblem(emb, 44, 44, 17, p, fill=CORAL)
+            if dials:
+                ww = dials * (dial_w + 14) + 14
+                b += rect((w - ww) / 2, h / 2 - 20, ww, 112, DARK, p, rx=10)
     else:
         b += rect(14, 14, w - 28, h - 28, DARK, p, rx=10)
         b += rect(24, h - 60, w - 48, 30, "#3a4460", p, rx=4, stroke=None)
         b += path(f"M14 14 L-50 -10 L-50 {h+10} L14 {h-14} Z", color, p)
-        b += emblem(emb, -18, 40, 14, p, fill=CREAM)
+        b += emblem(emb, -18, h * 0.3 if far else 40, 26 if far else 14, p, fill=CREAM)
     return b
 
 
@@ -144,8 +163,9 @@ def pickup_spot(scene, cls, item, size):
 
 def keypad_face(p, w, h, emb, st, digits=10):
     b = rect(0, 0, w, h, SLATE_D, p, rx=14)
-    b += rect(22, 20, w - 44, 58, "#10231c", p, rx=8)
-    b += circle(w - 24, 14, 8, CREAM, p, sw=1.5) + emblem(emb, w - 24, 14, 6, p, fill=CORAL, sw=1)
+    b += rect(22, 20, w - 104, 58, "#10231c", p, rx=8)
+    # The badge that ties the keypad to its clue, as large as the display is tall.
+    b += circle(w - 50, 49, 28, CREAM, p, sw=2) + emblem(emb, w - 50, 49, 19, p, fill=CORAL, sw=1.5)
     if st == "closed":
         keys = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "0", "E"]
         for i, k in enumerate(keys):
@@ -174,7 +194,7 @@ def keypad(scene, folder, cls, emb, frames=2, prize=None, live=True, w=332, h=39
         for i, k in enumerate(KEYS):
             r, cc = divmod(i, 3)
             c.hit(k, 40 + cc * 84, 96 + r * 70, 68, 58, span=(1, 1))
-        c.text("txt", 30, 24, w - 60, 50, 40, color="#8ff0b8", span=(1, 1))
+        c.text("txt", 30, 24, w - 120, 50, 40, color="#8ff0b8", span=(1, 1))
     if prize:
         pt1(c, prize, w / 2 - 60, 120 + (h - 120) / 2 - 70, 120, (2, frames))
     return c
@@ -248,6 +268,17 @@ def _rects(scene, cls, frame, ox, oy, out, path_):
             out.append((path_ + "/" + ch["name"], x, y, ch["w"], ch["h"]))
 
 
+def inner_panel():
+    """An item examined close: the room dims and a framed panel (INNER) holds the item."""
+    x, y, w, h = INNER
+    b = f'<rect x="0" y="0" width="{W}" height="{H}" fill="#0e080c" opacity="0.88"/>'
+    b += f'<rect x="{x}" y="{y + 6}" width="{w}" height="{h}" rx="26" fill="#120a10"/>'
+    b += f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="26" fill="#5a3f50"/>'
+    b += f'<rect x="{x + 8}" y="{y + 8}" width="{w - 16}" height="{h - 16}" rx="20" fill="#3a2733"/>'
+    b += f'<rect x="{x + 20}" y="{y + 20}" width="{w - 40}" height="{h - 40}" rx="14" fill="#f3e3c7"/>'
+    return b
+
+
 def scene_clip(scene, views):
     vx = V["x"]
     labels = OrderedDict()
@@ -255,13 +286,14 @@ def scene_clip(scene, views):
     c = scene.clip("gameMc1_285", len(views.views) + 1, file="scene2_scene.json")
     c.raw(OrderedDict(picture="scene2/start.svg", x=vx, y=0, w=W, h=H, mouse=False, span=[1, 1]))
     scene.w.put("start.svg", W, H, rect(0, 0, W, H, "#2b3350", P1, stroke=None))
+    scene.w.put("inner_panel.svg", W, H, inner_panel())
     frame = 1
     for v in views.views.values():
         frame += 1
         labels[v.label] = frame
         sp = [frame, frame]
         if v.kind == "inner":
-            c.raw(OrderedDict(picture="engine/inner_backdrop.svg", x=vx, y=0, w=W, h=H, mouse=False, span=sp))
+            c.raw(OrderedDict(picture="scene2/inner_panel.svg", x=vx, y=0, w=W, h=H, mouse=False, span=sp))
         if v.bgsrc:
             rel, body, w, h = v.bgsrc
             c.raw(OrderedDict(picture="scene2/" + rel, x=vx, y=0, w=w, h=h, mouse=False, span=sp))

@@ -112,7 +112,8 @@ def candles_bg(p, lit):
     b = rect(0, 280, 520, 30, "#a07442", p, rx=6)
     if lit:
         # the flames cast the lock's numbers on the wall above them
-        b += circle(260, -90, 30, CREAM, p, sw=2) + emblem("sun", 260, -90, 22, p, fill=MUSTARD)
+        # the sun of the lock they open, at the head of the row, clear of the numbers
+        b += circle(-14, -40, 30, CREAM, p, sw=2) + emblem("sun", -14, -40, 22, p, fill=MUSTARD)
         for i, d in enumerate("478"):
             b += circle(90 + i * 170, -40, 44, GLOW, p, stroke=None, extra='opacity="0.8"')
             b += text(90 + i * 170, -16, d, 64)
@@ -121,8 +122,8 @@ def candles_bg(p, lit):
 
 def plate(p, st):
     b = rect(0, 0, 480, 300, STEEL, p, rx=18)
-    if st == "open":
-        b = rect(0, 0, 480, 300, DARK, p, rx=18) + path("M0 0 L-60 -20 L-60 320 L0 300 Z", STEEL, p)
+    if st == "open":  # its door swings to the right, away from the calendar beside it
+        b = rect(0, 0, 480, 300, DARK, p, rx=18) + path("M480 0 L540 -20 L540 320 L480 300 Z", STEEL, p)
         return b
     b += rect(18, 18, 444, 264, "none", p, rx=14, stroke=STEEL_D, sw=3)
     for i, kind in enumerate(("moon", "sun", "star")):
@@ -139,10 +140,10 @@ def build(scene, views):
         emblem("sun", 230, 110, 40, P1, fill=MUSTARD) + text(230, 205, "slide me", 20, fill=DARK)
     tray = rect(0, 0, 440, 200, "#e8c594", P1, rx=8) + rect(16, 16, 408, 168, "#c99a63", P1, rx=6)
     c.pic(f"{F}/tray.svg", 440, 200, tray, x=10, y=10, span=(2, 20),
-          keys=[{"frame": 2, "x": 10}, {"frame": 19, "x": 220}, {"frame": 20, "x": 220}])
+          keys=[{"frame": 2, "x": 10}, {"frame": 19, "x": 150}, {"frame": 20, "x": 150}])
     c.pic(f"{F}/sleeve.svg", 460, 220, sleeve)
     c.hit("mc", 0, 0, 460, 220, span=(1, 1))
-    pt1(c, 26, 490, 50, 120, (20, 20))
+    pt1(c, 26, 462, 50, 120, (20, 20))
 
     c = scene.clip("s2Candle", 2)
     c.pic(f"{F}/candle_off.svg", 100, 280, candle_pic(P1, False), span=(1, 1))
@@ -150,8 +151,8 @@ def build(scene, views):
 
     c = scene.clip("Symbol81_482", 2)
     c.pic(f"{F}/candles_bg.svg", 520, 310, candles_bg(P1, False), span=(1, 1))
-    c.pic(f"{F}/candles_lit.svg", 520, 440, "".join(group(candle_pic(P1, True), 40 + i * 170, 130) for i in range(3))
-          + group(candles_bg(P1, True), 0, 130), y=-130, span=(2, 2))
+    c.pic(f"{F}/candles_lit.svg", 580, 440, "".join(group(candle_pic(P1, True), 100 + i * 170, 130) for i in range(3))
+          + group(candles_bg(P1, True), 60, 130), x=-60, y=-130, span=(2, 2))
     for i in range(3):
         c.clip(f"c{i+1}", "s2Candle", 40 + i * 170, 0, span=(1, 1), mouse=False)
         c.hit(f"hit{i+1}", 30 + i * 170, 0, 120, 280, span=(1, 1), hand=False)
@@ -166,7 +167,7 @@ def build(scene, views):
     c = scene.clip("Symbol77_474", 3)
     c.pic(f"{F}/plate.svg", 480, 300, plate(P1, "closed"), span=(1, 2),
           keys=[{"frame": 1, "alpha": 1}, {"frame": 2, "alpha": 0.6}])
-    c.pic(f"{F}/plate_open.svg", 540, 320, group(plate(P1, "open"), 60, 20), x=-60, y=-20, span=(3, 3))
+    c.pic(f"{F}/plate_open.svg", 540, 340, group(plate(P1, "open"), 0, 20), y=-20, span=(3, 3))
     for i, item in enumerate((20, 23, 21)):
         c.pic(f"{F}/placed_{item}.svg", 110, 110, item_pic(item, P1, 0, 0, 110), name=f"s{i+1}",
               x=90 + i * 150 - 55, y=95, span=(1, 2), alpha=0)
@@ -228,11 +229,13 @@ def build(scene, views):
     room_state(scene, v, F, "S2RoomChess10", group(box_face(Pen(kc), 380, 200, "knight", "#c99a63", "closed", 3), 0, 0, kc),
                group(box_face(Pen(kc), 380, 200, "knight", "#c99a63", "open"), 0, 0, kc), 30 + 101 * 0.35,
                300 + 44 * 0.35, inside=[("board", "S2LieBoard10", 28, 8)])
-    # Each candle lit in the room as in zoom34 (the numbers the flames cast read only there).
+    # Each candle lit in the room as in zoom34; all three lit, the numbers they cast on the wall
+    # (seen first in zoom34, where the last candle is lit).
     kk = 0.22
     for i in range(3):
         room_state(scene, v, F, f"S2RoomCandle10_{i+1}", "", group(candle_pic(Pen(kk), True), 0, 0, kk),
                    350 + (40 + i * 170) * kk, 262)
+    room_state(scene, v, F, "S2RoomCandleClue10", "", group(candles_bg(Pen(kk), True), 0, 0, kk), 350, 262)
     v.place("cupboard", "Symbol47copy_480", 484, 200)
     v.place("door3", "Symbol4copy8_493", 680, 100)
     v.hot("zoom26", 40, 60, 84, 60)
@@ -288,9 +291,9 @@ def build(scene, views):
 
     v = views.inner("iner6")
     board = chess_table_board()
-    v.bg(f"{F}/iner6.svg", group(board, (W - 560 * 0.8) / 2, (H - 460 * 0.8) / 2, 0.8))  # inside the frame
+    v.bg(f"{F}/iner6.svg", group(board, ICX - 560 * 0.4, ICY - 460 * 0.4, 0.8))  # inside the frame
     v = views.inner("iner7")
-    v.place("mbox", "Symbol103copy_523", 110, 170)
+    v.place("mbox", "Symbol103copy_523", ICX - 275, ICY - 110)  # shut a little left, open a little right
 
 
 def chess_table_board():

@@ -140,7 +140,7 @@ def build(scene, views):
     v.place("cabinet", "Symbol1copy17_328", 60, 200)
     v.place("contents", "Symbol8copy_337", 60 + 300 * 0.55 / 2 - 32, 200 + 100 * 0.55 - 20)
     v.place("door1", "Symbol6copy8_324", 640, 110)
-    v.hot("zoom2", 240, 150 + 40, 200, 70)
+    v.hot("zoom2", 244, 170, 100, 72)  # the box only, not the books beside it
     v.hot("zoom3", 418, 218, 130, 150)
 
     v = views.zoom("zoom1", "main1")
@@ -156,4 +156,4 @@ def build(scene, views):
     v.place("planet", "Symbol17copy6_330", (W - 300) / 2, 60)
 
     v = views.inner("iner1")
-    v.place("paper", "Symbol10copy_507", (W - 300) / 2, 170)
+    v.place("paper", "Symbol10copy_507", ICX - 150, ICY - 100)

@@ -5,7 +5,8 @@
   zoom4  the cupboard: the Button inside.
   zoom5  `lamp`: the Button fits its socket; its switch lights it; the lit shade shows
          "diamond: triangle circle square" (the order of the diamond box's dials).
-  zoom6  the poster: "triangle 6, circle 3, square 8".
+  zoom6  the poster: "square 8, triangle 6, circle 3" (which shape is which digit; the
+         order of the dials is the shade's).
   zoom7  the diamond box: three dials (6 3 8); the second Clue Paper inside.
   zoom8  the hexagon safe: four dials (6 3 2 2); the Key inside.
   iner2  the second Clue Paper: "hexagon 6 3 2 2".
@@ -33,34 +34,47 @@ def cupboard(p, st):
     return b
 
 
-def lamp(p, st, clue=True):
-    """Box 260 x 360: shade, stem, base; the socket for the Button on the base. The lit shade's
-    order reads only close up; the room shows the lamp lit without it."""
+def lamp(p, st):
+    """Box 260 x 360: shade, stem, base; the socket for the Button on the base, the switch
+    beside it. The lit shade shows the order wherever the lamp is seen lit: it only lights
+    once switched on close up, where the order is first seen."""
     lit = st == "lit"
     b = ""
     if lit:
         b += path("M130 40 L-40 330 L300 330 Z", GLOW, p, stroke=None, extra='opacity="0.45"')
     b += path("M40 140 L220 140 L180 20 L80 20 Z", GLOW if lit else "#f3d9a4", p)
-    if lit and clue:
-        b += emblem("diamond", 80, 78, 18, p, fill=CORAL)
-        b += text(104, 92, ":", 34)
-        b += emblem("triangle", 130, 80, 16, p, fill=INK)
-        b += emblem("circle", 166, 80, 16, p, fill=INK)
-        b += emblem("square", 200, 80, 14, p, fill=INK)
+    if lit:
+        b += emblem("diamond", 76, 100, 18, p, fill=CORAL)
+        b += text(99, 114, ":", 34)
+        b += emblem("triangle", 124, 100, 15, p, fill=INK)
+        b += emblem("circle", 157, 100, 14, p, fill=INK)
+        b += emblem("square", 188, 100, 12, p, fill=INK)
     b += rect(122, 140, 16, 150, STEEL_D, p)
     b += path("M50 330 L210 330 L190 280 L70 280 Z", TEAL, p)
     b += rect(96, 292, 68, 30, DARK, p, rx=6)
-    if st in ("button", "lit"):
-        b += circle(130, 307, 18, CORAL, p) + circle(130, 307, 11, "#f79b8e", p, sw=2)
-        b += rect(170, 296, 30, 22, MINT if lit else STEEL_L, p, rx=5)
-        b += text(185, 313, "I" if lit else "O", 16)
+    if st in ("button", "lit"):  # the Button sits flush in its socket: a part, not a control
+        b += circle(130, 307, 14, CORAL, p, sw=2) + circle(130, 307, 7, "#f79b8e", p, stroke=None)
+        b += lamp_switch(p, 172, 284, lit)
+    return b
+
+
+def lamp_switch(p, x, y, on):
+    """The lamp's toggle switch, 48 x 46: a plate, a round boss and a lever thrown up (on, a
+    green tip) or down (off, a red tip)."""
+    b = rect(x, y, 48, 46, STEEL_L, p, rx=8)
+    b += circle(x + 24, y + 23, 10, DARK, p, sw=1.5)
+    tip = (x + 30, y + 3) if on else (x + 30, y + 43)
+    b += line(x + 24, y + 23, *tip, p, stroke=INK, sw=9)
+    b += line(x + 24, y + 23, *tip, p, stroke=STEEL, sw=5)
+    b += circle(*tip, 6, MINT if on else CORAL, p, sw=2)
     return b
 
 
 def poster(p, digits=True):
     b = rect(0, 0, 420, 300, PAPER, p, rx=6)
     b += rect(14, 14, 392, 272, "none", p, rx=4, stroke=CORAL, sw=3)
-    for i, (emb, n) in enumerate((("triangle", "6"), ("circle", "3"), ("square", "8"))):
+    # The poster pairs shapes with digits; the dials' order comes from the lamp's shade alone.
+    for i, (emb, n) in enumerate((("square", "8"), ("triangle", "6"), ("circle", "3"))):
         x = 80 + i * 130
         b += emblem(emb, x, 110, 34, p, fill=TEAL)
         b += text(x, 210, n if digits else "?", 70, fill=INK if digits else QMARK)
@@ -113,7 +127,7 @@ def build(scene, views):
                group(cupboard(Pen(0.5), "open"), 0, 0, 0.5), 30, 220, inside=[("button", "S2LieButton7", 45, 43)])
     k = 0.36
     state_clip(scene, F, "S2RoomLampLit7", group(lamp(Pen(k), "button"), 0, 0, k),
-               group(lamp(Pen(k), "lit", clue=False), 0, 0, k))
+               group(lamp(Pen(k), "lit"), 0, 0, k))
     room_state(scene, v, F, "S2RoomLamp7", group(lamp(Pen(k), "bare"), 0, 0, k), "", 220, 200,
                inside=[("lamplit", "S2RoomLampLit7", 0, 0)])
     room_state(scene, v, F, "S2RoomBox7", group(box_face(Pen(0.22), 360, 280, "diamond", TEAL_L, "closed", 3), 0, 0, 0.22),
@@ -150,4 +164,4 @@ def build(scene, views):
     v.place("safe", "Symbol2copy11_342", (W - 420) / 2, 80)
 
     v = views.inner("iner2")
-    v.bg(f"{F}/iner2.svg", group(note(P1, 480, 300, "hexagon", ["6", "3", "2", "2"], "four dials"), (W - 480) / 2, 120))
+    v.bg(f"{F}/iner2.svg", group(note(P1, 480, 300, "hexagon", ["6", "3", "2", "2"], "four dials"), ICX - 240, ICY - 150))

@@ -6,8 +6,8 @@
          the wall box with a diamond (zoom12), the card holder (zoom17), the exit door with the
          keypad beside it (zoom18).
   zoom9   circle safe: four dials (3 7 8 2), Key (square bow) inside.
-  zoom10  the cabinet's lower door: open it; the open cabinet shows "circle 3 7 8 2".
-  zoom11  the glass top: the same note behind its glass door (a second door of the cabinet).
+  zoom10  the lower panel of the cabinet's door: open it; the open cabinet shows "circle 3 7 8 2".
+  zoom11  the glass top: the note behind the glass pane of the same door.
   zoom12  diamond box: four dials (1 5 9 4), Card 2 inside.
   zoom13  `draw1`, square keyhole: Key 8 opens it; the Mouse inside.
   zoom14  `hole`: the Mouse runs in and brings Card 1 out.
@@ -27,32 +27,48 @@ F = "room8"
 NOTE = ("circle", ["3", "7", "8", "2"])
 
 
+def front(p):
+    """The cabinet's one door, 284 x 622 at (18, 18): a glass pane over a solid panel in one
+    leaf, so the glass top (zoom11) and the lower panel (zoom10) open it alike."""
+    b = path("M0 0 H284 V622 H0 Z M16 16 V272 H268 V16 Z", TEAL, p, extra='fill-rule="evenodd"')
+    b += rect(16, 16, 252, 256, "#bfe3f2", p, rx=4, extra='fill-opacity="0.55"')
+    b += line(46, 34, 86, 100, p, stroke=CREAM, sw=4) + line(210, 180, 250, 250, p, stroke=CREAM, sw=4)
+    b += rect(22, 302, 240, 298, "none", p, rx=6, sw=2)
+    b += circle(252, 462, 12, MUSTARD, p)
+    return b
+
+
+def open_leaf(p):
+    """The door swung open to the left, seen edge on (its pane clear, no glare)."""
+    return path("M18 18 L-50 -2 L-50 660 L18 640 Z", TEAL, p) + \
+        path("M-42 10 L10 26 L10 286 L-42 284 Z", "#d9eef7", p, sw=2)
+
+
 def cabinet(p, st, far=False):
-    """Box 320 x 660: glass top with the note behind it, lower door. Seen from afar (the room
-    view) while shut, the note's digits are hidden: its close-up shows them."""
+    """Box 320 x 660: the note behind the glass of the top, an empty lower shelf, one door over
+    both ("closed", "open", or "bare": the door left to a clip). Seen from afar while shut, the
+    note's digits are hidden: its close-up shows them; open, the cabinet counts as seen (it
+    sets the clue) and the note reads."""
     b = rect(0, 0, 320, 660, TEAL_D, p, rx=10)
-    b += rect(18, 18, 284, 280, "#bfe3f2", p, rx=6)
-    # Open, the cabinet counts as seen (it sets the clue), so both notes read alike.
+    b += rect(18, 18, 284, 280, "#d9eef7", p, rx=6)
     hidden = far and st != "open"
     b += group(note(Pen(p.k * 0.5), 440, 300, NOTE[0], ["?"] * 4 if hidden else NOTE[1]), 50, 80, 0.5)
-    if st == "open":  # both doors open together (one flag): the glass door swung aside
-        b += path("M18 18 L-40 8 L-40 308 L18 298 Z", "#bfe3f2", p)
-    else:
-        b += line(60, 40, 100, 110, p, stroke=CREAM, sw=4) + line(240, 200, 280, 270, p, stroke=CREAM, sw=4)
-    if st in ("open", "inside"):
-        b += rect(18, 320, 284, 320, DARK, p, rx=6)
-        b += group(note(Pen(p.k * 0.5), 440, 300, *NOTE), 50, 400, 0.5)
-    if st == "open":
-        b += path("M18 320 L-50 300 L-50 660 L18 640 Z", TEAL, p)
-    elif st == "closed":
-        b += rect(18, 320, 284, 320, TEAL, p, rx=6)
-        b += rect(40, 342, 240, 276, "none", p, rx=6, sw=2)
-        b += circle(270, 480, 12, MUSTARD, p)
+    b += rect(18, 320, 284, 320, DARK, p, rx=6) + rect(18, 470, 284, 12, TEAL_D, p, stroke=None)
+    if st == "closed":
+        b += group(front(p), 18, 18)
+    elif st == "open":
+        b += open_leaf(p)
     return b
 
 
 def cab_door(p):
+    """The lower panel of the cabinet's door, as zoom10 sees it close."""
     return rect(0, 0, 284, 320, TEAL, p, rx=6) + rect(22, 22, 240, 276, "none", p, rx=6, sw=2) + circle(252, 160, 12, MUSTARD, p)
+
+
+def lower_inside(p):
+    return rect(0, 0, 320, 340, TEAL_D, p, rx=10) + rect(18, 20, 284, 320, DARK, p, rx=6) + \
+        rect(18, 170, 284, 12, TEAL_D, p, stroke=None)
 
 
 def desk(p):
@@ -98,11 +114,20 @@ def poster(p, digits=True):
 
 
 PLACES = [(40, 60), (190, 60), (340, 60)]  # card places 1, 2, 3 in the holder
+CARDS = (10, 7, 12)  # the holder's cards N1, N2, N3 (numbered 1, 2, 3)
+START = (3, 1, 2)  # the place each card takes whenever the holder is shown
+
+
+def card_in_holder(p, item):
+    """A card standing in a place of the holder, 140 x 180."""
+    return group(item_pic(item, Pen(p.k * 2.04), 0, 0, 100), -32, -20, 2.04)
 
 
 def holder(p, st, digits=True):
     b = rect(0, 0, 520, 360, "#c99a63", p, rx=14)
     if st == "cards":
+        if p.k >= 0.5:
+            b += text(260, 42, "tap two cards to swap them", 22, fill=INK)
         for i, (x, y) in enumerate(PLACES):
             b += rect(x, y, 140, 180, "#a07442", p, rx=10)
             b += circle(x + 70, 290, 24, CREAM, p) + text(x + 70, 302, str(i + 1), 32)
@@ -131,15 +156,13 @@ def build(scene, views):
     c.hit("zoom10", 9, 160, 142, 160)
 
     c = scene.clip("Symbol36copy_502", 2)
-    c.pic(f"{F}/lower_inside.svg", 420, 360, group(cabinet(P1, "inside"), 50, -300), x=-50, y=0)
+    c.pic(f"{F}/lower_inside.svg", 420, 360, group(lower_inside(P1), 50, 0), x=-50, y=0)
     c.pic(f"{F}/lower_door.svg", 284, 320, cab_door(P1), x=18, y=20, span=(1, 1))
     c.hit("mc", 18, 20, 284, 320, span=(1, 1))
 
-    c = scene.clip("Symbol36copy2_377", 2)  # the glass door of the top
-    glass = rect(0, 0, 284, 280, "#bfe3f2", P1, rx=6, extra='fill-opacity="0.55"') + \
-        line(40, 30, 90, 120, P1, stroke=CREAM, sw=6) + rect(250, 120, 14, 50, MUSTARD, P1, rx=6)
-    c.pic(f"{F}/glass_door.svg", 284, 280, glass, span=(1, 1))
-    c.pic(f"{F}/glass_open.svg", 60, 300, path("M60 0 L0 -10 L0 290 L60 280 Z", "#bfe3f2", P1), x=-60, span=(2, 2))
+    c = scene.clip("Symbol36copy2_377", 2)  # the cabinet's door, seen from its glass top
+    c.pic(f"{F}/glass_door.svg", 284, 622, front(P1), span=(1, 1))
+    c.pic(f"{F}/glass_open.svg", 90, 680, group(open_leaf(P1), 68 - 18, 20 - 18), x=-68, y=-20, span=(2, 2))
     c.hit("mc", 0, 0, 284, 280, span=(1, 1))
     c.hit("mc", -60, -10, 60, 300, span=(2, 2))
 
@@ -170,11 +193,9 @@ def build(scene, views):
     c.pic(f"{F}/holder.svg", 520, 360, holder(P1, "cards"), span=(1, 1))
     c.pic(f"{F}/holder_cover.svg", 520, 360, holder(P1, "cover"), span=(2, 2))
     c.pic(f"{F}/holder_open.svg", 600, 380, group(holder(P1, "open"), 70, 10), x=-70, y=-10, span=(3, 3))
-    start = [3, 1, 2]
-    for i, item in enumerate((10, 7, 12)):
-        x, y = PLACES[start[i] - 1]
-        c.pic(f"{F}/card_{item}.svg", 140, 180, group(item_pic(item, P1, 0, 0, 100), -32, -20, 2.04),
-              name=f"N{i+1}", x=x, y=y, span=(1, 1),
+    for i, item in enumerate(CARDS):
+        x, y = PLACES[START[i] - 1]
+        c.pic(f"{F}/card_{item}.svg", 140, 180, card_in_holder(P1, item), name=f"N{i+1}", x=x, y=y, span=(1, 1),
               mouse=True, hand=True)
     c.hit("mc", 30, 30, 460, 300, span=(2, 2))
 
@@ -216,8 +237,18 @@ def build(scene, views):
     kh = 0.17
     state_clip(scene, F, "S2RoomCover8", group(holder(Pen(kh), "cover"), 0, 0, kh),
                group(holder(Pen(kh), "open", False), 0, 0, kh))
-    room_state(scene, v, F, "S2RoomHolder8", group(holder(Pen(kh), "cards"), 0, 0, kh), "", 450, 240,
+    # The holder shows the cards held (as its close-up does), each at the place it takes there.
+    cards = []
+    for i, item in enumerate(CARDS):
+        x, y = PLACES[START[i] - 1]
+        cls = f"S2RoomHolderCard{item}"
+        state_clip(scene, F, cls, "", group(card_in_holder(Pen(kh), item), 0, 0, kh), pad=0, size=30)
+        cards.append((cls, x * kh, y * kh))
+    holder_cls = "S2RoomHolder8"
+    room_state(scene, v, F, holder_cls, group(holder(Pen(kh), "cards"), 0, 0, kh), "", 450, 240,
                inside=[("cover", "S2RoomCover8", 0, 0)])
+    for cls, x, y in cards:  # on the holder's frame 1, drawn over its empty slots
+        scene.clips[holder_cls].clip(cls[0].lower() + cls[1:], cls, x, y, span=(1, 1), mouseChildren=False, mouse=False)
     v.place("cabinet", "Symbol3copy18_382", 30, 80)
     v.hot("zoom11", 39, 89, 142, 140)
     v.place("door", "Symbol7copy8_430", 600, 110)
@@ -238,11 +269,7 @@ def build(scene, views):
     v.place("lowerdoor", "Symbol36copy_502", (W - 320) / 2, 60)
 
     v = views.zoom("zoom11", "main3")
-    v.bg(f"{F}/zoom11.svg", wall(P1, WALL, TRIM) + group(cabinet(Pen(1.4), "closed"), (W - 448) / 2, 20, 1.4))
-    # The top of the lower door at the foot of the view, open once it is (under the glass door,
-    # which takes the taps).
-    lower = rect(18, 320, 284, 320, DARK, Pen(1.4), rx=6) + path("M18 320 L-50 300 L-50 660 L18 640 Z", TEAL, Pen(1.4))
-    room_state(scene, v, F, "S2Zoom11Lower8", "", group(lower, 0, 0, 1.4), (W - 448) / 2, 20, pad=90, size=1000)
+    v.bg(f"{F}/zoom11.svg", wall(P1, WALL, TRIM) + group(cabinet(Pen(1.4), "bare"), (W - 448) / 2, 20, 1.4))
     v.place("glass", "Symbol36copy2_377", (W - 448) / 2 + 18 * 1.4, 20 + 18 * 1.4, scaleX=1.4, scaleY=1.4)
 
     v = views.zoom("zoom12", "main3")
@@ -279,10 +306,13 @@ def build(scene, views):
     cas = rect(0, 0, 520, 320, SLATE, P1, rx=18) + rect(40, 30, 440, 170, CREAM, P1, rx=10)
     cas += group(note(Pen(1), 400, 150, "square", ["2", "3", "4", "1"]), 60, 40)
     cas += circle(160, 250, 30, DARK, P1) + circle(360, 250, 30, DARK, P1)
-    v.bg(f"{F}/iner3.svg", group(cas, (W - 520) / 2, 120))
+    v.bg(f"{F}/iner3.svg", group(cas, ICX - 260, ICY - 160))
 
     v = views.inner("iner4")
-    cd = rect(0, 0, 320, 220, CREAM, P1, rx=16) + rect(0, 0, 320, 56, TEAL, P1, rx=16) + \
-        rect(30, 90, 70, 50, MUSTARD, P1, rx=8) + text(210, 130, "card", 40) + \
-        text(160, 200, "fits the card holder", 22, fill=SLATE_D)
-    v.bg(f"{F}/iner4.svg", group(cd, (W - 320) / 2, 150))
+    c = scene.clip("S2CardFace8", len(CARDS))
+    for n, item in enumerate(CARDS, 1):  # card N1 is numbered 1, and so on
+        cd = rect(0, 0, 320, 220, CREAM, P1, rx=16) + rect(0, 0, 320, 56, TEAL, P1, rx=16) + \
+            rect(0, 40, 320, 16, TEAL, P1, stroke=None) + rect(30, 90, 70, 50, MUSTARD, P1, rx=8) + \
+            text(210, 160, str(n), 110) + text(160, 206, "for the card holder", 20, fill=SLATE_D)
+        c.pic(f"{F}/iner4_card{n}.svg", 320, 220, cd, span=(n, n))
+    v.place("card", "S2CardFace8", ICX - 160, ICY - 110)

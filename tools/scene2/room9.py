@@ -40,8 +40,10 @@ def toybox(p, st, order):
     if st == "empty":
         b += path("M230 300 Q230 170 280 170 Q330 170 330 300 Z", DARK, p)
         b += circle(250, 170, 20, DARK, p) + circle(310, 170, 20, DARK, p)
-    if st == "covered":  # the second box has no toy place: its cover opens with the first box's tiles
+    if st in ("covered", "done"):  # the second box has no toy place: its cover opens with the first box's tiles
         b += rect(30, 130, 500, 220, "#7aa6bd", p, rx=10, sw=2) + rect(250, 224, 60, 30, TEAL_D, p, rx=8)
+    if st == "done":  # shut again once either box is solved (they open one compartment), its lamp lit
+        b += circle(280, 180, 22, MINT, p, sw=2) + path("M268 180 L277 190 L293 170", "none", p, stroke=INK, sw=4)
     if st == "tiles":  # as the room sees them: each tile on its own picture
         for i in range(4):
             b += group(tile(Pen(p.k), i + 1), 30 + i * 130, 180)
@@ -51,12 +53,14 @@ def toybox(p, st, order):
 
 
 def compartment(p, st):
-    b = rect(0, 0, 520, 320, STEEL_D, p, rx=14)
+    """The inside of the first toy box, close (its colours): its lid, or open with the Bulb and
+    the Blade."""
+    b = rect(0, 0, 520, 320, "#5f8fa8", p, rx=14) + rect(0, 0, 520, 26, TEAL_D, p, rx=8)
     if st == "closed":
-        b += rect(20, 20, 480, 280, STEEL, p, rx=10) + rect(230, 140, 60, 40, DARK, p, rx=8)
+        b += rect(20, 40, 480, 260, "#7aa6bd", p, rx=10) + rect(230, 150, 60, 40, DARK, p, rx=8)
     else:
-        b += rect(20, 20, 480, 280, DARK, p, rx=10)
-        b += path("M20 20 L60 -40 L460 -40 L500 20 Z", STEEL, p)
+        b += rect(20, 40, 480, 260, DARK, p, rx=10)
+        b += path("M20 40 L60 -40 L460 -40 L500 40 Z", "#7aa6bd", p)
     return b
 
 
@@ -94,13 +98,14 @@ def small_box(p, st):
         b += rect(150, 120, 60, 70, MUSTARD, p, rx=8) + emblem("triangle", 180, 145, 14, p, fill=DARK, sw=1)
         b += rect(176, 160, 8, 20, DARK, p, stroke=None)
     else:
-        b += rect(14, 90, 332, 60, DARK, p, rx=6)
+        b += rect(14, 90, 332, 170, DARK, p, rx=6)
         b += path("M6 80 L30 -60 L330 -60 L354 80 Z", "#f79b8e", p)
     return b
 
 
 def mech_cover(p):
-    return rect(0, 0, 340, 190, STEEL, p, rx=10) + circle(170, 95, 40, STEEL_L, p)
+    """360 x 210 at (50, 30): hides the gears whole, rims and all."""
+    return rect(0, 0, 360, 210, STEEL, p, rx=10) + circle(180, 105, 40, STEEL_L, p)
 
 
 def mechanism(p, st):
@@ -129,11 +134,14 @@ def build(scene, views):
         c.pic(f"{F}/tile_{i}.svg", 110, 110, tile(P1, i), span=(i, i))
     c.hit("face", 0, 0, 110, 110)
 
-    for cls, order, first in (("Symbol48copy2_504", [2, 3, 1, 4], "empty"), ("Symbol48copy_445", [4, 1, 3, 2], "covered")):
+    # The first box opens when solved; the second shuts again with its lamp lit (it leads
+    # nowhere: solving either opens the compartment of zoom20).
+    for cls, order, first, last in (("Symbol48copy2_504", [2, 3, 1, 4], "empty", "solved"),
+                                    ("Symbol48copy_445", [4, 1, 3, 2], "covered", "done")):
         c = scene.clip(cls, 3)
         c.pic(f"{F}/{cls}_{first}.svg", 560, 380, toybox(P1, first, order), span=(1, 1))
         c.pic(f"{F}/{cls}_tiles.svg", 560, 380, toybox(P1, "tiles", order), span=(2, 2))
-        c.pic(f"{F}/{cls}_solved.svg", 560, 380, toybox(P1, "solved", order), span=(3, 3))
+        c.pic(f"{F}/{cls}_{last}.svg", 560, 380, toybox(P1, last, order), span=(3, 3))
         c.hit("hit", 180, 140, 200, 200, span=(1, 1), hand=False)
         for i in range(4):
             c.clip(f"N{i+1}", "s2Tile", 30 + i * 130, 180, span=(2, 2), mouseChildren=False)
@@ -160,13 +168,19 @@ def build(scene, views):
     c = scene.clip("Symbol56_522", 2)
     c.pic(f"{F}/blade_bare.svg", 400, 400, group(item_pic_big(15), 0, 0), span=(1, 1))
     c.hit("hit", 0, 60, 400, 280, span=(1, 1), hand=False)
-    # The Blade with Magnet is drawn full size and is itself the pickup: a tap flies it to the bar.
-    pt1(c, 25, 0, 0, 400, (2, 2))
+    # Put together, the Blade with Magnet is a new item to take: drawn on a halo, as things
+    # are that wait to be taken, with a line that says so. The whole of it is the pickup, so it
+    # all goes at the tap that flies the item to the bar.
+    from items import item_pic
+    take = circle(200, 170, 150, GLOW, P1, stroke=None, extra='opacity="0.7"') + \
+        circle(200, 170, 122, CREAM, P1, stroke=MUSTARD, sw=4) + item_pic(25, P1, 80, 50, 240) + \
+        text(200, 372, "tap to take it", 28, fill=INK)
+    c.pic(f"{F}/blade_magnet_take.svg", 400, 400, take, name="pt1", span=(2, 2), mouse=True, hand=True)
 
     c = scene.clip("Symbol58copy_433", 20)
     c.pic(f"{F}/mech.svg", 460, 340, mechanism(P1, "closed"), span=(1, 19))
-    c.pic(f"{F}/mech_cover.svg", 340, 190, mech_cover(P1),
-          x=60, y=40, span=(1, 19), keys=[{"frame": 2, "y": 40, "alpha": 1}, {"frame": 19, "y": 40, "alpha": 0}])
+    c.pic(f"{F}/mech_cover.svg", 360, 210, mech_cover(P1),
+          x=50, y=30, span=(1, 19), keys=[{"frame": 2, "y": 30, "alpha": 1}, {"frame": 19, "y": 30, "alpha": 0}])
     c.pic(f"{F}/mech_open.svg", 460, 340, mechanism(P1, "open"), span=(20, 20))
     c.hit("hit", 0, 0, 460, 340, span=(1, 1), hand=False)
     pt1(c, 17, 170, 70, 120, (20, 20))
@@ -175,7 +189,7 @@ def build(scene, views):
     c.pic(f"{F}/box_closed.svg", 360, 280, small_box(P1, "closed"), span=(1, 1))
     c.pic(f"{F}/box_open.svg", 360, 360, group(small_box(P1, "open"), 0, 80), y=-80, span=(2, 2))
     c.hit("hit", 0, 0, 360, 280, span=(1, 1), hand=False)
-    pt1(c, 18, 120, 40, 120, (2, 2))
+    pt1(c, 18, 125, 115, 110, (2, 2))  # inside the open box, below its rim
 
     c = scene.clip("Symbol66_505", 3)
     c.pic(f"{F}/panel.svg", 400, 260, panel(P1))
@@ -202,24 +216,24 @@ def build(scene, views):
     v.bg(f"{F}/main4.svg", bg)
     # What the room shows opened or lit, and what lies there until it is taken.
     for cls, item, size in (("S2LieBulb9", 14, 30), ("S2LieBlade9", 15, 30), ("S2LiePiece27", 27, 26),
-                            ("S2LiePiece18", 18, 29), ("S2LieKey9", 17, 26)):
+                            ("S2LiePiece18", 18, 26), ("S2LieKey9", 17, 26)):
         lying(scene, F, cls, item, size)
     for cls, draw, x, y, k, closed, opened, inside in (
             ("S2RoomLight9", light, 380, -10, 0.45, "empty", "warm", ()),
             ("S2RoomSeq9", seq_lock, 250, 200, 0.22, "closed", "open", [("piece", "S2LiePiece27", 33, 20)]),
-            ("S2RoomBox9", small_box, 377, 263, 0.24, "closed", "open", [("piece", "S2LiePiece18", 29, 10)]),
-            ("S2RoomMech9", lambda p, st: mechanism(p, st) + (group(mech_cover(p), 60, 40) if st == "closed" else ""),
+            ("S2RoomBox9", small_box, 377, 263, 0.24, "closed", "open", [("piece", "S2LiePiece18", 30, 28)]),
+            ("S2RoomMech9", lambda p, st: mechanism(p, st) + (group(mech_cover(p), 50, 30) if st == "closed" else ""),
              500, 170, 0.22, "closed", "open", [("key", "S2LieKey9", 37, 15)])):
         room_state(scene, v, F, cls, group(draw(Pen(k), closed), 0, 0, k), group(draw(Pen(k), opened), 0, 0, k), x, y,
                    inside=inside)
     # The toy boxes: the toy place, then the tiles once the Toy is in, then open (the first
     # with the Bulb and the Blade in it until they are taken).
-    for cls, order, x, y, k, inside, first in (
+    for cls, order, x, y, k, inside, first, last in (
             ("S2RoomToys9", [2, 3, 1, 4], 40, 400, 0.25, [("bulb", "S2LieBulb9", 22, 38), ("blade", "S2LieBlade9", 75, 38)],
-             "empty"),
-            ("S2RoomToys9b", [4, 1, 3, 2], 200, 420, 0.2, [], "covered")):
+             "empty", "solved"),
+            ("S2RoomToys9b", [4, 1, 3, 2], 200, 420, 0.2, [], "covered", "done")):
         draw = lambda p, st, order=order: toybox(p, st, order)  # noqa: E731
-        state_clip(scene, F, cls + "open", group(draw(Pen(k), "tiles"), 0, 0, k), group(draw(Pen(k), "solved"), 0, 0, k),
+        state_clip(scene, F, cls + "open", group(draw(Pen(k), "tiles"), 0, 0, k), group(draw(Pen(k), last), 0, 0, k),
                    inside=inside)
         room_state(scene, v, F, cls, group(draw(Pen(k), first), 0, 0, k), "", x, y,
                    inside=[("box", cls + "open", 0, 0)])
@@ -241,8 +255,7 @@ def build(scene, views):
         v.place("toys" if label == "zoom19" else "toys2", cls, (W - 560) / 2, y)
 
     v = views.zoom("zoom20", "main4")
-    v.bg(f"{F}/zoom20.svg", wall(P1, WALL, TRIM, 300) + group(toybox(P1, "solved", [2, 3, 1, 4]), (W - 560) / 2, 80)
-         + rect(0, 0, W, 50, "none", P1, stroke=None))
+    v.bg(f"{F}/zoom20.svg", wall(P1, WALL, TRIM, 300))
     v.place("comp", "Symbol49copy_449", (W - 520) / 2, 110)
 
     v = views.zoom("zoom21", "main4")
@@ -270,7 +283,7 @@ def build(scene, views):
     v.place("self", "Symbol58copy_433", (W - 460) / 2, 70)
 
     v = views.inner("iner5")
-    v.place("blade", "Symbol56_522", (W - 400) / 2, 70)
+    v.place("blade", "Symbol56_522", ICX - 200, ICY - 200)
 
 
 def item_pic_big(i):

@@ -343,7 +343,7 @@ EDGE["edge_level8"] = [
     "reach cardlock", *taps("cardlock/N2", 4), *taps("cardlock/N3", 8), *taps("cardlock/N4", 3),
     "expect flag open4 true", "tap cardlock/pt1", "expect item 7",
     "# With one card held the holder takes no taps.",
-    "reach holder", "tap holder/N2", "tap holder/N1", "expect flag puzzlesolved5 false", "expect frame holder 1",
+    "reach holder", "tap holder/N2", "expect novisible holder/N1", "expect flag puzzlesolved5 false", "expect frame holder 1",
     "# The keypad before the cover has been opened: the code and E do nothing.",
     "reach keypad", *[f"tap keypad/N{d}" for d in (1, 7, 2, 9, 3)], "tap keypad/E",
     "expect flag puzzlesolved13 false", "expect view zoom18",

@@ -5,7 +5,7 @@ the room view draws it small, the close-up large, so both show the very same obj
 """
 
 from svg import *  # noqa
-from things import item_pic, note, keyhole_plate, door_frame, digit_tile
+from things import item_pic, note, keyhole_plate, door_frame, digit_tile, button_face
 import kinds
 from kinds import V
 
@@ -74,6 +74,9 @@ def lockbox(p, st, emb, color, n=4, label=None, w=BOX_W, h=BOX_H, inside=None, e
             x0 = xs[0][0] - 10
             x1 = xs[-1][0] + DISP_W + 10
             b += rect(x0, 140, x1 - x0, DISP_H + 20, DARK, p, rx=10)
+            # the dials' tiles as the close-up shows them before a turn
+            for (x, y) in xs:
+                b += group(digit_tile(Pen(p.k), DISP_W, DISP_H, "1"), x, y - 4)
     return b
 
 
@@ -92,14 +95,19 @@ def button_slots(n, w=BOX_W, rows=1):
     return out
 
 
-def button_panel(p, st, emb, color, n, w=BOX_W, rows=1):
-    """A box with n push buttons; open it shows its inside."""
+def button_panel(p, st, emb, color, n, w=BOX_W, rows=1, shapes=None, labels=None, fill=MUSTARD):
+    """A box with n push buttons; open it shows its inside. With shapes or labels the buttons
+    themselves are drawn (a room view's picture of the close-up's buttons)."""
     h = panel_h(rows)
     b = lockbox(p, st, emb, color, n=0, w=w, h=h, emb_at=(w / 2, 52))
     if st != "open":
-        for (x, y) in button_slots(n, w, rows):
+        for i, (x, y) in enumerate(button_slots(n, w, rows)):
             b += rect(x - 8, y - 8, BTN + 16, BTN + 16, DARK, p, rx=12)
+            if shapes or labels:
+                b += group(button_face(Pen(p.k), BTN, BTN, (labels or [str(j + 1) for j in range(n)])[i],
+                                       fill, shapes[i] if shapes else None), x, y)
     return b
+
 
 
 def dial_lock(scene, cls, folder, emb, color, targets, disp_cls, k=1.3, item=None, flag_label=None):
@@ -198,13 +206,14 @@ def exit_frame_pic(c, folder, dw, dh):
           x=-16, y=-16)
 
 
-def exit_leaf(p, dw, dh, color, plate):
+def exit_leaf(p, dw, dh, color, plate, knob_left=False):
     b = rect(0, 0, dw, dh, color, p)
     b += rect(16, 16, dw - 32, dh * 0.4, "none", p, sw=2.5)
     b += rect(16, dh * 0.5, dw - 32, dh * 0.45, "none", p, sw=2.5)
     if plate:
         b += plate
-    b += circle(dw - 26, dh * 0.52, 8, BRASS, p)
+    # knob_left: the knob beside a lock plate, never over it
+    b += circle(dw - 62 if knob_left else dw - 26, dh * 0.52, 8, BRASS, p)
     return b
 
 
@@ -242,13 +251,15 @@ def tile_face(p, w, h, label, fill, dots=0):
     return b
 
 
-def room_sign(p, x, y, w, h):
-    """The sign under the `main3` / `main5` buttons: a small house, back to the room."""
-    b = rect(x, y, w, h, MUSTARD, p, rx=12)
-    b += poly([(x + 34, y + 22), (x + 54, y + 8), (x + 74, y + 22)], DARK, p, sw=2)
-    b += rect(x + 40, y + 22, 28, 22, CREAM, p, sw=2)
-    b += text(x + w / 2 + 12, y + h - 14, "ROOM", 22)
-    return b
+def room_sign(p, x, y, w=96, h=76):
+    """The `main3` / `main5` button: drawn as the back button is (teal, a downward chevron),
+    since it does the same, back to the room."""
+    k = w / 96
+    b = rect(x + 2 * k, y + 8 * k, 92 * k, 66 * k, "#1c605a", p, rx=22 * k, stroke=None)
+    b += rect(x + 2 * k, y + 2 * k, 92 * k, 66 * k, "#2f9488", p, rx=22 * k, stroke=None)
+    b += rect(x + 20 * k, y + 8 * k, 56 * k, 5 * k, "#ffffff", p, rx=2.5 * k, stroke=None, extra='opacity="0.18"')
+    return b + path(f"M{x + 30 * k} {y + 26 * k} L{x + 48 * k} {y + 44 * k} L{x + 66 * k} {y + 26 * k}", "none", p,
+                    stroke="#fbeed7", sw=9 * k)
 
 
 # ------------------------------------------------------------------ what a view shows of the state

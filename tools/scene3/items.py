@@ -50,21 +50,28 @@ def phone(p, screen="off"):
     elif screen == "on":
         body += rect(32, 16, 36, 60, TEAL_L, p, rx=3, sw=1.5)
         body += rect(38, 24, 24, 10, CREAM, p, rx=2, sw=1) + rect(38, 40, 24, 10, CORAL, p, rx=2, sw=1)
-    else:  # a message on the screen
+    else:  # a new message on the screen: an envelope and a badge
         body += rect(32, 16, 36, 60, MUSTARD, p, rx=3, sw=1.5)
-        body += path("M40 48 L50 28 L60 48", "none", p, sw=3) + circle(50, 60, 4, DARK, p, sw=1)
+        body += rect(37, 34, 26, 18, CREAM, p, rx=2, sw=2) + path("M37 34 L50 45 L63 34", "none", p, sw=2)
+        body += circle(62, 32, 6, CORAL, p, sw=1.5) + text(62, 35, "1", 8, fill=CREAM)
     return body
 
 
 def battery(p):
-    return (rect(22, 34, 56, 32, TEAL, p, rx=6) + rect(22, 34, 16, 32, DARK, p, rx=4)
-            + rect(78, 42, 8, 16, METAL, p, rx=2, sw=2) + text(60, 57, "+", 20, fill=CREAM))
+    """A round dry cell lying on its side: copper cap, black body, a band reading AA (nothing
+    like the flat Phone Battery pack)."""
+    return (rect(14, 36, 64, 28, DARK, p, rx=12) + rect(14, 36, 22, 28, "#c8793a", p, rx=12)
+            + rect(26, 36, 10, 28, "#c8793a", p, stroke=None)
+            + rect(78, 44, 8, 12, METAL_L, p, rx=2, sw=2)
+            + text(58, 56, "AA", 15, fill=MUSTARD) + text(25, 55, "+", 14, fill=CREAM))
 
 
 def phone_battery(p):
-    return (rect(22, 22, 56, 58, METAL_D, p, rx=6) + rect(30, 30, 40, 30, CORAL, p, rx=3, sw=2)
-            + rect(36, 66, 8, 8, BRASS, p, sw=1.5) + rect(56, 66, 8, 8, BRASS, p, sw=1.5)
-            + text(50, 52, "Li", 16, fill=CREAM))
+    """The phone's flat lithium pack: a thin slab, gold contacts along one edge, "Li"."""
+    return (rect(20, 24, 60, 56, METAL_D, p, rx=4) + rect(28, 32, 44, 30, CORAL, p, rx=3, sw=2)
+            + rect(30, 68, 8, 8, BRASS, p, sw=1.5) + rect(46, 68, 8, 8, BRASS, p, sw=1.5)
+            + rect(62, 68, 8, 8, BRASS, p, sw=1.5)
+            + text(50, 54, "Li", 18, fill=CREAM))
 
 
 def knife(p):
@@ -100,6 +107,21 @@ def scroll(p):
 
 
 def clue_paper(p, emb):
+    """Level 15's three papers share a name, so each has its own look: a yellow sticky note
+    (circle), a grey sheet ruled in a grid of digits (clock), a card with windows (holes)."""
+    if emb == "circle":
+        b = rect(16, 16, 68, 68, "#f7d95c", p, rx=3) + path("M16 70 L30 84 L16 84 Z", "#d9b93a", p, sw=1.5)
+        b += emblem("circle", 34, 34, 9, p)
+        return b + line(30, 54, 72, 54, p, sw=2) + line(30, 66, 66, 66, p, sw=2)
+    if emb == "clock":
+        b = rect(12, 12, 76, 76, "#c9ced8", p, rx=3)
+        for i in range(1, 4):
+            b += line(12 + i * 19, 12, 12 + i * 19, 88, p, stroke="#8a93a6", sw=1.5)
+            b += line(12, 12 + i * 19, 88, 12 + i * 19, p, stroke="#8a93a6", sw=1.5)
+        for r in range(4):
+            for c in range(4):
+                b += text(21.5 + c * 19, 27 + r * 19, str((r * 7 + c * 3) % 10), 11, fill=METAL_D)
+        return b + circle(74, 24, 12, CREAM, p, sw=2) + line(74, 24, 74, 16, p, sw=2) + line(74, 24, 80, 26, p, sw=2)
     b = path("M18 14 L76 10 L84 86 L24 90 Z", PAPER, p)
     if emb == "holes":  # the sheet with windows cut in it
         b += rect(34, 30, 16, 16, DARK, p, sw=1.5) + rect(56, 44, 16, 16, DARK, p, sw=1.5)

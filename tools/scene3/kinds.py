@@ -6,7 +6,7 @@ builders scale it to the close-up (k) and lay out the frames and named children 
 
 from artkit.pieces import PAD, frames_pics, scaled  # noqa: F401
 from svg import *  # noqa
-from things import item_pic, digit_tile
+from things import item_pic, digit_tile, button_face
 
 V = {"x": 112, "y": 0, "w": 848, "h": 540}  # view area on stage (docs/scene-layout.md)
 SHELL_CORNER = (760 - 112, 0, 200, 70)
@@ -38,13 +38,6 @@ def digit_display(scene, cls, w, h, count=10, fill=CREAM):
 def button(scene, cls, w, h, label, fill=MUSTARD, emb=None):
     """A push button: one frame, its value in the label (and a shape where it has one)."""
     c = scene.clip(cls, 1)
-    p = Pen(1)
-    body = rect(2, 2, w - 4, h - 4, fill, p, rx=min(w, h) / 2 if emb is None else 12)
-    body += rect(8, 8, w - 16, h - 16, "none", p, rx=min(w, h) / 2 - 6 if emb is None else 8, stroke=CREAM, sw=2)
-    if emb:
-        body += emblem(emb, w / 2, h / 2 - 4, min(w, h) * 0.22, p, fill=DARK)
-        body += text(w - 14, h - 10, label, 14)
-    else:
-        body += text(w / 2, h / 2 + min(w, h) * 0.18, label, min(w, h) * 0.5)
+    body = button_face(Pen(1), w, h, label, fill, emb)
     c.pic(f"locks/{cls}.svg", w, h, body)
     return c

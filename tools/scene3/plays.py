@@ -549,7 +549,7 @@ expect hint The desk.
 tap pos1
 expect view iner5
 expect flag Clue15_saw true
-expect hint The globe stand: GLOBE.
+expect hint The GLOBE box on the wall shelf.
 shot iner5
 tap closeBtn1
 reach lock15

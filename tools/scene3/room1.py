@@ -55,9 +55,9 @@ def cabinet_open(p, st):
 def cabinet_room(p, st):
     """The wall cabinet as the room shows it: its buttons, or open with the clue card, the
     Hanger and the drawer."""
-    b = button_panel(p, "open" if st == "open" else "closed", "hexagon", TEAL, 3)
+    b = button_panel(p, "open" if st == "open" else "closed", "hexagon", TEAL, 3, shapes=SHAPES3)
     if st == "open":
-        b += group(far_card(Pen(p.k * 0.5), 300, 180, "circle"), 30, 30, 0.5)
+        b += group(note(Pen(p.k * 0.5), 300, 180, "circle", hidden("3421")), 30, 30, 0.5)
         b += rect(40, 184, 280, 50, WOOD_L, p, rx=6) + rect(150, 202, 60, 14, WOOD_D, p, rx=7)
     return b
 
@@ -83,9 +83,10 @@ def drawer(p, st):
 
 
 def toolbox(p, st):
-    b = rect(0, 60, 300, 140, CORAL, p, rx=10) + rect(0, 60, 300, 30, "#d9735a", p, rx=8)
-    b += path("M100 60 L110 20 L190 20 L200 60", "none", p, sw=10)
-    b += rect(130, 100, 40, 20, METAL, p, rx=4)
+    """An open-topped tool tray with a carrying handle across its middle (no lid, no clasp)."""
+    b = rect(0, 60, 300, 140, CORAL, p, rx=10) + rect(0, 60, 300, 22, "#d9735a", p, rx=8)
+    b += rect(146, 20, 8, 44, METAL_D, p, rx=3) + rect(100, 14, 100, 14, METAL_D, p, rx=7)
+    b += text(150, 150, "TOOLS", 26, fill="#b5503c")  # painted on, not a plate
     return b
 
 
@@ -104,6 +105,7 @@ def holder(p, st):
         b += rect(120, 270, 60, 14, METAL_D, p, rx=6)
     else:
         b += rect(60, 180, 180, 44, "#3a4868", p, rx=6) + rect(60, 236, 180, 44, "#3a4868", p, rx=6)
+        b += text(150, 209, "AA", 18, fill="#6f7fa3") + text(150, 265, "AA", 18, fill="#6f7fa3")
     if st == "far":
         b += group(bat_slot(p, "in"), 60, 180) + group(bat_slot(p, "in"), 60, 236)
     return b
@@ -111,9 +113,13 @@ def holder(p, st):
 
 def bat_slot(p, st):
     b = ""
-    if st == "in":
-        b += rect(4, 4, 150, 36, TEAL, p, rx=8) + rect(4, 4, 40, 36, DARK, p, rx=6)
-        b += rect(154, 14, 14, 16, METAL, p, rx=3, sw=2) + text(100, 32, "+", 28, fill=CREAM)
+    if st == "in":  # the round AA cell of the item picture, lying in its slot
+        b += rect(6, 4, 148, 36, DARK, p, rx=18) + rect(6, 4, 48, 36, "#c8793a", p, rx=18)
+        b += rect(36, 4, 18, 36, "#c8793a", p, stroke=None)
+        b += rect(154, 13, 14, 18, METAL_L, p, rx=3, sw=2)
+        b += text(104, 31, "AA", 24, fill=MUSTARD) + text(30, 31, "+", 22, fill=CREAM)
+    else:
+        b += text(90, 29, "AA", 18, fill="#6f7fa3")
     return b
 
 
@@ -125,7 +131,7 @@ def poster(p, st):
         b += text(100, 186, "LIFT", 26, fill=DARK)
     else:
         cells = ["1", "4", "3", "2"] if st == "open" else hidden("1432")
-        b += group(note(Pen(p.k * 0.4), 400, 300, "triangle", cells), 10, 110, 0.45)
+        b += group(note(Pen(p.k * 0.4), 400, 300, "triangle", cells), 26, 112, 0.4)
         # the flap swings aside on its left hinge, clear of the title and the note
         b += path("M20 110 L20 240 L-40 256 L-40 94 Z", CORAL, p)
     return b
@@ -136,7 +142,12 @@ def phone_view(p, st):
     b = rect(0, 0, 260, 440, DARK, p, rx=30)
     if st in ("empty",):
         b += rect(30, 60, 200, 300, "#3b4660", p, rx=10)
-        b += rect(60, 120, 140, 180, "#141b2e", p, rx=6) + text(130, 220, "NO BATTERY", 18, fill=CORAL)
+        b += rect(50, 90, 160, 240, "#141b2e", p, rx=6) + text(130, 130, "NO BATTERY", 18, fill=CORAL)
+        # the bay's outline: the flat "Li" pack it takes, drawn dashed
+        b += group(item_pic(5, Pen(p.k * 1.1), 0, 0, 100), 75, 150, 1.1)
+        b += rect(86, 170, 88, 76, "#141b2e", p, stroke=None, extra='opacity="0.55"')
+        b += rect(82, 166, 96, 84, "none", p, rx=6, stroke=CORAL, sw=3, extra='stroke-dasharray="8 6"')
+        b += text(130, 290, "needs a Li pack", 16, fill=CREAM)
     elif st == "battery":
         b += rect(30, 60, 200, 300, "#3b4660", p, rx=10)
         b += group(item_pic(5, Pen(p.k * 1.8), 0, 0, 100), 40, 120, 1.8)
@@ -168,28 +179,34 @@ def hanger_big(p, st):
 
 
 def door_panel(p, st):
-    """`door1`: the door's latch panel: a phone dock, then a hook slot."""
+    """`door1`: the door's latch panel: a phone dock, then a hook slot. The dock sends the
+    phone a message (st "dock" empty, "phone" docked, "slot" the phone taken back, "hooked")."""
     b = rect(0, 0, 420, 380, METAL_D, p, rx=16) + rect(20, 20, 380, 340, METAL, p, rx=12)
     b += text(210, 60, "LATCH", 28, fill=DARK)
-    # phone dock (left)
-    b += rect(50, 90, 130, 230, "#26324d", p, rx=14)
-    if st in ("dock",):
-        b += text(115, 210, "PHONE", 18, fill=TEAL_L)
+    # phone dock (left), its label under it
+    b += rect(50, 80, 130, 230, "#26324d", p, rx=14)
+    b += text(115, 342, "PHONE", 22, fill=DARK)
+    if st == "phone":
+        b += rect(60, 92, 110, 36, CORAL, p, rx=8) + text(115, 117, "MESSAGE", 16, fill=CREAM)
+    elif st == "slot":
+        for i, ln in enumerate(("Message", "sent!", "Read it", "on your", "phone")):
+            b += text(115, 130 + i * 34, ln, 20, fill=MUSTARD if i > 1 else CREAM)
     # hook slot (right)
-    b += rect(240, 90, 130, 230, "#26324d", p, rx=14)
-    b += path("M305 120 L305 200", "none", p, stroke=METAL_L, sw=6)
-    b += circle(305, 230, 16, BRASS, p, sw=2) if st in ("hooked",) else text(305, 280, "HOOK", 18, fill=TEAL_L)
+    b += rect(240, 80, 130, 230, "#26324d", p, rx=14)
+    b += text(305, 342, "HOOK", 22, fill=DARK)
     if st == "hooked":
         b += group(item_pic(22, Pen(p.k * 1.2), 0, 0, 100), 245, 120, 1.2)
-        b += text(305, 300, "OPEN", 18, fill=MUSTARD)
+        b += text(305, 292, "OPEN", 20, fill=MUSTARD)
+    else:
+        b += path("M305 110 L305 200", "none", p, stroke=METAL_L, sw=6)
     return b
 
 
 def exit_leaf_pic(p, st, dw, dh):
     plate = group(keyhole_plate(Pen(p.k * 0.35), 90, 150, "star"), dw - 50, dh * 0.45, 0.35)
-    b = exit_leaf(p, dw, dh, TEAL_D, plate)
+    b = exit_leaf(p, dw, dh, TEAL_D, plate, knob_left=True)
     # the latch panel, small
-    b += group(door_panel(Pen(p.k * 0.22), "hooked" if st == "hooked" else "dock"), 28, 40, 0.22)
+    b += group(door_panel(Pen(p.k * 0.22), st), 28, 40, 0.22)
     return b
 
 
@@ -268,7 +285,8 @@ def build(scene, views):
     kinds.pt1_item(c, 22, 150, 80, 120, (2, 2))
 
     c = scene.clip("Symbol55copy_758", 5)
-    kinds.frames_pics(c, F, door_panel, 1.0, 420, 380, [((1, 2), "dock"), ((3, 4), "slot"), ((5, 5), "hooked")])
+    kinds.frames_pics(c, F, door_panel, 1.0, 420, 380, [((1, 1), "dock"), ((2, 2), "phone"), ((3, 4), "slot"),
+                                                       ((5, 5), "hooked")])
     c.hit("hit", 0, 0, 420, 380, span=(1, 3), hand=False)
     kinds.pt1_item(c, 24, 55, 140, 120, (2, 2))
     kinds.pt1_item(c, 6, 60, 150, 110, (5, 5), name="pt2")
@@ -276,14 +294,14 @@ def build(scene, views):
     dw, dh = 150, 290
     c = scene.clip("Symbol55copy_562", 9)
     exit_frame_pic(c, F, dw, dh)
-    for span, st in (((1, 4), "dock"), ((5, 8), "hooked")):
+    for span, st in (((1, 1), "dock"), ((2, 2), "phone"), ((3, 4), "slot"), ((5, 8), "hooked")):
         c.pic(f"{F}/exit_leaf_{span[0]}.svg", dw, dh, exit_leaf_pic(p1, st, dw, dh), span=span,
               keys=[{"frame": 7, "scaleX": 1}, {"frame": 8, "scaleX": 0.3}] if span[0] == 5 else None)
     c.pic(f"{F}/exit_phone.svg", 40, 60, item_pic(24, p1, 0, 0, 40) if False else group(item_pic(24, Pen(0.4), 0, 0, 100), 0, 0, 0.4),
           name="pt1", x=36, y=58, span=(2, 2))
     c.pic(f"{F}/exit_key.svg", 40, 40, group(item_pic(6, Pen(0.4), 0, 0, 100), 0, 0, 0.4), name="pt1", x=90,
           y=70, span=(5, 5))
-    c.hit("zoom10", 0, 0, dw, dh, span=(1, 5))
+    c.hit("zoom10", 18, 30, dw - 36, dh * 0.36, span=(1, 5))
     c.hit("hit", 0, 0, dw, dh, span=(6, 6), hand=False)
     c.hit("mc", 0, 0, dw, dh, span=(9, 9))
 
@@ -357,7 +375,7 @@ def build(scene, views):
     v.place("door1", "Symbol55copy_758", (W - 420) / 2 - 20, 50)
 
     v = views.zoom("zoom11", "main1")
-    v.bg(f"{F}/zoom11.svg", closeup_wall(WALL, TRIM) + group(window(Pen(2.2)), 170, 40, 2.2))
+    v.bg(f"{F}/zoom11.svg", closeup_wall(WALL, TRIM) + group(window(Pen(2.0)), 194, 30, 2.0))
 
     v = views.zoom("zoom12", "main1")
     v.bg(f"{F}/zoom12.svg", closeup_wall(WALL, TRIM))

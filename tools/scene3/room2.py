@@ -38,7 +38,8 @@ def crate(p, st):
         b += rect(x + 8, 70, 104, 200, WOOD, p, rx=4, sw=2)
     if st == "closed":
         b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 60, 260, "#e8d27a", p, stroke=None)
-        b += text(180, 180, "TAPE", 22, fill=DARK)
+        for i, ch in enumerate("TAPE"):  # down the strip, inside it
+            b += text(180, 128 + i * 34, ch, 22, fill=DARK)
     elif st == "cut":
         b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 26, 60, "#e8d27a", p, stroke=None)
         b += rect(186, 30, 24, 60, "#e8d27a", p, stroke=None)
@@ -54,8 +55,9 @@ def board(p, st):
     b += poly(star_points(210, 80, 46, 5, 0.5), WOOD_D if st == "hole" else WOOD_L, p)
     if st != "hole":
         b += group(item_pic(8, Pen(p.k * 1.0), 0, 0, 100), 160, 30, 1.0)
-    if st == "open":
-        b += rect(50, 140, 320, 200, "#5b4030", p, rx=8)
+    if st == "open":  # the compartment's lid swung down, its inside dark
+        b += rect(50, 140, 320, 200, "#2e2019", p, rx=8)
+        b += rect(40, 330, 340, 40, WOOD_D, p, rx=6) + text(210, 358, "OPEN", 24, fill=CREAM)
     else:
         b += rect(50, 140, 320, 200, WOOD_D, p, rx=8)
     return b
@@ -72,6 +74,11 @@ def glass(p, st):
     # frost streaks (no figures: a newcomer would take them for a code)
     for (x, y, l) in ((60, 70, 90), (150, 140, 120), (240, 80, 80), (80, 220, 110), (250, 210, 70)):
         b += line(x, y, x + l, y - l * 0.4, p, stroke="#c5dedd", sw=6)
+    if st == "plain":  # a paper-shaped patch of clear glass, its four windows marked
+        b += rect(118, 58, 144, 144, "none", p, rx=6, stroke=METAL_D, sw=4, extra='stroke-dasharray="14 10"')
+        for (x, y) in ((140, 80), (194, 80), (140, 134), (194, 134)):
+            b += rect(x, y, 46, 46, "#c5dedd", p, rx=3, stroke=METAL_D, sw=2, extra='stroke-dasharray="6 5"')
+        b += text(190, 246, "lay a paper here", 24, fill=METAL_D)
     if st in ("clue", "far"):
         # The Paper from the Book: the square code, and the door code the Book told (the Book
         # itself leaves the bar once the Paper is out)
@@ -119,11 +126,14 @@ def knob_panel(p, st):
     b += text(230, 60, "DOOR", 28, fill=DARK)
     if st == "knob":  # one knob, in the first socket (the room's door shows each as it is set)
         return group(item_pic(9, Pen(p.k * 1.04), 0, 0, 100), 58, 138, 1.04)
-    if st == "sockets":
+    if st == "sockets":  # three empty knob sockets: a rim, a bare spindle, a label
         for i in range(3):
-            b += circle(110 + i * 120, 190, 52, "#26324d", p)
+            cx = 110 + i * 120
+            b += circle(cx, 190, 56, METAL_L, p, sw=3) + circle(cx, 190, 46, "#26324d", p, sw=2)
+            b += rect(cx - 5, 160, 10, 34, METAL_L, p, rx=3, sw=2) + circle(cx, 190, 10, METAL_L, p, sw=2)
+            b += text(cx, 272, "KNOB", 20, fill=DARK)
     elif st == "dials":
-        b += rect(56, 120, 348, 150, DARK, p, rx=12)
+        b += rect(40, 120, 384, 150, DARK, p, rx=12)
     else:
         b += rect(56, 120, 348, 150, TEAL_L, p, rx=12) + text(230, 210, "OPEN", 40)
     return b
@@ -141,7 +151,7 @@ def build(scene, views):
     kinds.frames_pics(c, F, crate, 1.2, 360, 280, [((1, 1), "closed"), ((2, 2), "cut"), ((3, 3), "open")])
     c.hit("hit", 0, 40, 432, 300, span=(1, 1), hand=False)
 
-    dial_lock(scene, "Symbol71_614", F, "circle", "#d9735a", [4, 8, 6, 3], disp, item=8)
+    dial_lock(scene, "Symbol71_614", F, "circle", "#d9735a", [4, 8, 6, 3], disp, item=8, flag_label="OVEN")
 
     c = scene.clip("Symbol73_620", 4)
     kinds.frames_pics(c, F, board, 1.0, 420, 380, [((1, 1), "hole"), ((2, 3), "tiles"), ((4, 4), "open")])
@@ -164,7 +174,7 @@ def build(scene, views):
     kinds.frames_pics(c, F, glass, 1.2, 380, 300, [((1, 1), "plain"), ((2, 2), "clue")])
     c.hit("hit", 0, 0, 456, 360, span=(1, 1), hand=False)
 
-    dial_lock(scene, "Symbol83_629", F, "square", "#8aa9c7", [5, 7, 3, 6], disp, item=9)
+    dial_lock(scene, "Symbol83_629", F, "square", "#8aa9c7", [5, 7, 3, 6], disp, item=9, flag_label="ICE")
 
     kinds.pickup_spot(scene, "Symbol7copy38_770", 23, 140)
 
@@ -176,9 +186,9 @@ def build(scene, views):
     # over the drawn sockets, so that a Knob dropped on a socket counts
     c.hit("hit", 0, 0, 460, 360, span=(1, 1), hand=False)
     for i in range(3):
-        c.clip(f"N{i+1}", disp, 70 + i * 96, 132, span=(2, 2), mouseChildren=False, hand=True)
+        c.clip(f"N{i+1}", disp, 54 + i * 96, 132, span=(2, 2), mouseChildren=False, hand=True)
     kinds.button(scene, "s3BtnE", 72, 72, "E", fill=CORAL)
-    c.clip("E", "s3BtnE", 364, 168, span=(2, 2), mouseChildren=False, hand=True)
+    c.clip("E", "s3BtnE", 342, 159, span=(2, 2), mouseChildren=False, hand=True)
 
     dw, dh = 150, 290
     c = scene.clip("Symbol91_646", 5)
@@ -224,8 +234,8 @@ def build(scene, views):
 
     v = views.zoom("zoom13", "main2")
     v.bg(f"{F}/zoom13.svg", closeup_wall(WALL, TRIM, 460) + group(table(Pen(1.3), None), 60, 140, 1.3))
-    v.place("knife", "Symbol6copy15_647", 200, 186)
-    v.place("book", "Symbol8copy10_649", 420, 186)
+    v.place("knife", "Symbol6copy15_647", 200, 210)
+    v.place("book", "Symbol8copy10_649", 420, 192)
 
     v = views.zoom("zoom14", "main2")
     v.bg(f"{F}/zoom14.svg", closeup_wall(WALL, TRIM, 430))

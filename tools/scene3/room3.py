@@ -21,6 +21,8 @@ import kinds
 WALL, TRIM = "#dff0d8", "#b6dba8"
 F = "room3"
 STRIP_W, STRIP_H = 96, 200
+BOX_X = (W - BOX_W * 1.3) / 2 - 30   # where place_box puts a box in its close-up
+KEYTAG, KEYTAG_AT = 0.62, (BOX_X + BOX_W * 1.3 + 4, 230)  # the "KEY" tag beside the key box
 
 
 def bench(p, st):
@@ -49,7 +51,7 @@ def drawer2(p, st):
 
 
 def seedchest(p, st):
-    return button_panel(p, st, "star", "#7fae5a", 3)
+    return button_panel(p, st, "star", "#7fae5a", 3, labels=["1", "2", "3"], fill="#a7d08c")
 
 
 def planter(p, st):
@@ -63,15 +65,16 @@ def strips_frame(p, st):
                    96, 40, 0.8)
     if st == "strips":  # the five strips as they hang at the start (the room view)
         for i, place in enumerate([5, 4, 2, 3, 1]):
-            b += group(strip(i + 1), 34 + (place - 1) * 100, 50)
+            b += group(strip(i + 1, number=False), 34 + (place - 1) * 100, 50)
     return b
 
 
-def strip(i):
+def strip(i, number=True):
+    """Picture strip i: its colour, its number (the room draws it without) and i dots."""
     p = Pen(1)
     colors = ["#e56b5d", "#f2c14e", "#4fa38a", "#3d7ea6", "#7a5c8f"]
     b = rect(0, 0, STRIP_W, STRIP_H, colors[i - 1], p, rx=8)
-    b += circle(STRIP_W / 2, 80, 30, CREAM, p, sw=2) + text(STRIP_W / 2, 96, str(i), 44)
+    b += circle(STRIP_W / 2, 80, 30, CREAM, p, sw=2) + (text(STRIP_W / 2, 96, str(i), 44) if number else "")
     for d in range(i):
         b += circle(20 + d * 14, 170, 5, DARK, p, stroke=None)
     return b
@@ -162,7 +165,9 @@ def build(scene, views):
               ("zoom26", planter, "closed", 320, 250, 0.3, BOX_W, BOX_H)]
     wall += group(bench(Pen(0.8), None), 20, 334, 0.8)
     # the key box's tag, pinned above it
-    wall += group(card(Pen(0.3), 200, 160, "KEY", ["2 8 5"], fill="#fff3b0"), 64, 190, 0.3)
+    # the key box's tag, where its close-up has it: at the box's right, halfway down
+    wall += group(card(Pen(KEYTAG * 0.3 / 1.3), 200, 160, "KEY", ["2 8 5"], fill="#fff3b0"),
+                  40 + (KEYTAG_AT[0] - BOX_X) * 0.3 / 1.3, 250 + (KEYTAG_AT[1] - 60) * 0.3 / 1.3, KEYTAG * 0.3 / 1.3)
     places = furnish_states(scene, v, F, places, {
         "zoom25": ("S3RoomStrips13", "far", ()),
         "zoom23": ("S3RoomDrawer13", "far", ()),
@@ -174,7 +179,7 @@ def build(scene, views):
 
     v = views.zoom("zoom22", "main3")
     v.bg(f"{F}/zoom22.svg", closeup_wall(WALL, TRIM, 450)
-         + group(card(Pen(1), 200, 160, "KEY", ["2 8 5"], fill="#fff3b0"), 630, 250))
+         + group(card(Pen(KEYTAG), 200, 160, "KEY", ["2 8 5"], fill="#fff3b0"), KEYTAG_AT[0], KEYTAG_AT[1], KEYTAG))
     place_box(v, "lock11", "xvxxdvxdv_654", y=60)
 
     v = views.zoom("zoom23", "main3")
@@ -195,8 +200,8 @@ def build(scene, views):
 
     v = views.zoom("zoom27", "main3")
     v.bg(f"{F}/zoom27.svg", closeup_wall(WALL, TRIM) + group(sign(Pen(1.15), None), 20, 110, 1.15)
-         + room_sign(p1, 640, 420, 150, 80))
-    v.hot("main3", 640, 420, 150, 80)
+         + room_sign(p1, 640, 456))
+    v.hot("main3", 640, 456, 96, 76)
 
     v = views.zoom("zoom28", "main3")
     v.bg(f"{F}/zoom28.svg", rect(0, 0, W, H, "#5d8f4e", p1, stroke=None) + rect(150, -10, W - 300, H + 20, "none", p1, sw=4))

@@ -31,6 +31,11 @@ def tiles_board(p, st):
     if st == "covers":  # the room view: the four tiles lie face down
         for i in range(4):
             b += group(tile_cover(i + 1), 30 + i * 172, 55)
+    elif st == "turned":  # once all four were turned: face up, too small to read from the room
+        for i in range(4):
+            b += group(rect(0, 0, TILE_W, TILE_H, CREAM, Pen(p.k), rx=12)
+                       + circle(TILE_W / 2, 72, 34, MUSTARD, Pen(p.k), sw=2)
+                       + rect(30, 128, TILE_W - 60, 22, METAL_L, Pen(p.k), rx=8, stroke=None), 30 + i * 172, 55)
     return b
 
 
@@ -45,7 +50,8 @@ def tile_cover(i):
 def tile_back(i):
     p = Pen(1)
     b = rect(0, 0, TILE_W, TILE_H, CREAM, p, rx=12)
-    b += circle(TILE_W / 2, 64, 36, MUSTARD, p, sw=2) + text(TILE_W / 2, 82, str(i), 50)
+    b += text(TILE_W / 2, 26, "Panel 1", 18, fill=PLUM)
+    b += circle(TILE_W / 2, 72, 34, MUSTARD, p, sw=2) + text(TILE_W / 2, 89, str(i), 48)
     n = RUNS11[i - 1]
     for d in range(n):
         b += circle(TILE_W / 2 + (d - (n - 1) / 2) * 30, 140, 11, DARK, p, stroke=None)
@@ -69,7 +75,7 @@ def desk(p, st):
     b += rect(90, 70, 300, 160, WOOD_D, p, rx=6)
     if st == "lock":
         b += group(keyhole_plate(Pen(p.k * 0.5), 90, 150, "square"), 217, 112, 0.5)
-        b += path("M180 120 L300 120 L306 80 L174 80 Z", PLUM, p)
+        b += path("M180 108 L300 108 L306 76 L174 76 Z", PLUM, p)
     else:
         b += rect(180, 120, 120, 56, PLUM, p, rx=8)
     return b
@@ -83,7 +89,7 @@ def drawer3(p, st):
     elif st == "lock":
         b += rect(24, 24, 432, 252, WOOD, p, rx=8)
         b += group(keyhole_plate(Pen(p.k * 0.6), 90, 150, "square"), 213, 80, 0.6)
-        b += path("M150 110 L330 110 L340 40 L140 40 Z", PLUM, p)
+        b += path("M150 74 L330 74 L340 28 L140 28 Z", PLUM, p)
     elif st == "half":
         b += rect(24, 24, 432, 252, "#4a3226", p, rx=8) + rect(10, 150, 460, 130, WOOD, p, rx=8)
     else:
@@ -155,6 +161,12 @@ def panel_face(p, i):
     return b
 
 
+def panel_open(p, st):
+    """Panel i's face once its lock is solved (an 80 x 120 box): its door swung aside, a tick."""
+    b = rect(6, 6, 68, 108, "#26324d", p, rx=6) + path("M6 6 L-8 0 L-8 120 L6 114 Z", METAL_L, p)
+    return b + path("M24 62 L36 76 L58 46", "none", p, stroke=MUSTARD, sw=6)
+
+
 def lamp_lit(p, st):
     """A panel's lamp, lit and ticked, in a 32 px box (centre 16, 16)."""
     return circle(16, 16, 14, MUSTARD, p, sw=2) + path("M8 16 L14 23 L25 9", "none", p, sw=3)
@@ -166,7 +178,7 @@ def wall_panels(p, st):
     for i in range(4):
         b += panel_face(p, i)
         b += circle(20 + i * 100 + 40, 30, 14, "#5c4a70", p, sw=2)
-    b += rect(40, 200, 340, 84, "#8f7aa6", p, rx=8)  # the niche's sliding plate
+    b += group(plate(p, st), 40, 200)  # the niche's sliding plate
     return b
 
 
@@ -175,7 +187,10 @@ def niche(p, st):
 
 
 def plate(p, st):
-    return rect(0, 0, 340, 84, "#8f7aa6", p, rx=8) + text(170, 54, "~ ~ ~", 30, fill="#5c4a70")
+    b = rect(0, 0, 340, 84, "#8f7aa6", p, rx=8)
+    for (x, y) in ((14, 14), (326, 14), (14, 70), (326, 70)):
+        b += circle(x, y, 5, METAL_L, p, sw=1.5)
+    return b + text(170, 52, "4 lamps lit: opens", 24, fill=CREAM)
 
 
 def panel_lock_box(p, st, n, rows=1):
@@ -199,9 +214,10 @@ def build(scene, views):
     for i, (cls, n) in enumerate(classes):
         t = scene.clip(cls, n)
         t.pic(f"{F}/tile_back_{i+1}.svg", TILE_W, TILE_H, tile_back(i + 1))
-        t.pic(f"{F}/tile_cover_{i+1}.svg", TILE_W, TILE_H, tile_cover(i + 1), span=(1, n - 1),
+        flip = min(n - 1, 8)  # the cover folds away in the first frames; the rest is the tile at rest
+        t.pic(f"{F}/tile_cover_{i+1}.svg", TILE_W, TILE_H, tile_cover(i + 1), span=(1, flip),
               keys=[{"frame": 1, "alpha": 1, "scaleX": 1}, {"frame": 2, "alpha": 1, "scaleX": 1},
-                    {"frame": n - 1, "alpha": 0.1, "scaleX": 0.1}])
+                    {"frame": flip, "alpha": 0.1, "scaleX": 0.1}])
     c = scene.clip("Symbol126_681", 1)
     kinds.frames_pics(c, F, tiles_board, 1.0, 720, 300, [((1, 1), None)])
     for i, (cls, n) in enumerate(classes):
@@ -235,6 +251,8 @@ def build(scene, views):
         state_clip(scene, f"S3RoomLamp14_{i+1}", F, lamp_lit, 1.0, 32, 32,
                    None, "lit", pad=False)
         c.clip(f"lamp{i+1}", f"S3RoomLamp14_{i+1}", 20 + i * 100 + 24, 14)
+        state_clip(scene, f"S3RoomPanel14_{i+1}", F, panel_open, 1.0, 80, 120, None, "open", pad=False)
+        c.clip(f"face{i+1}", f"S3RoomPanel14_{i+1}", 20 + i * 100, 60)
     for i, z in enumerate(("zoom30", "zoom34", "zoom36", "zoom46")):
         c.hit(z, 20 + i * 100, 20, 80, 160, span=(1, 19))
     kinds.pt1_item(c, 15, 170, 200, 84, (20, 20))
@@ -247,7 +265,7 @@ def build(scene, views):
     c = scene.clip("Symbol166copy_690", 3)
     exit_frame_pic(c, F, dw, dh)
     plate_small = group(keyhole_plate(Pen(0.35), 90, 150, "diamond"), dw - 50, dh * 0.45, 0.35)
-    leaf = exit_leaf(p1, dw, dh, "#6b4f86", plate_small)
+    leaf = exit_leaf(p1, dw, dh, "#6b4f86", plate_small, knob_left=True)
     c.pic(f"{F}/exit_leaf.svg", dw, dh, leaf, span=(1, 2), keys=[{"frame": 1, "scaleX": 1}, {"frame": 2, "scaleX": 0.4}])
     c.hit("zoom38", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(3, 3))
@@ -259,12 +277,13 @@ def build(scene, views):
               ("zoom31", shelf, None, 20, 190, 0.5, 300, 150),
               ("zoom29", tiles_board, "covers", 20, 300, 0.26, 720, 300),
               ("zoom32", desk, "closed", 230, 310, 0.3, 480, 270),
-              ("zoom35", metronome, None, 390, 300, 0.3, 300, 360)]
-    places = furnish_states(scene, v, F, places, {"zoom32": ("S3RoomDesk14", "lock", ())})
+              ("zoom35", metronome, None, 390, 300, 0.3, 580, 360)]  # its card beside it too
+    places = furnish_states(scene, v, F, places, {"zoom32": ("S3RoomDesk14", "lock", ()),
+                                                  "zoom29": ("S3RoomTiles14", "turned", ())})
     state_clip(scene, "S3RoomDeskOpen14", F, desk, 0.3, 480, 270, None, "open", [(14, 170, 120, 130)])
     v.place("st_deskopen", "S3RoomDeskOpen14", 230, 310)
     item_clip(scene, "S3RoomKey14", 13, 32)
-    v.place("st_key", "S3RoomKey14", 45, 206)
+    v.place("st_key", "S3RoomKey14", 45, 218)
     # the metronome's card, beside it
     wall += group(far_card(Pen(0.2), 380, 250), 488, 330, 0.2)
     bg = furnish(v, p1, places, wall)
@@ -286,7 +305,7 @@ def build(scene, views):
 
     v = views.zoom("zoom31", "main4")
     v.bg(f"{F}/zoom31.svg", closeup_wall(WALL, TRIM) + group(shelf(Pen(2), None), 100, 60, 2))
-    v.place("key13", "Symbol15_719", 200, 130)
+    v.place("key13", "Symbol15_719", 200, 169)
 
     v = views.zoom("zoom32", "main4")
     v.bg(f"{F}/zoom32.svg", closeup_wall(WALL, TRIM))

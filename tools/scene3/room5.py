@@ -22,6 +22,7 @@ import kinds
 
 WALL, TRIM = "#2f3b5c", "#46557d"
 F = "room5"
+DESK_TOP = 80  # room view: the space above the desk that its hotspot takes in (the paper lies there)
 
 
 def desk(p, st):
@@ -34,6 +35,12 @@ def globe(p, st):
 
 def mapchest(p, st):
     return lockbox(p, st, "star", "#b58b4c", 4, "MAPS")
+
+
+def wall_shelf(p, w=BOX_W):
+    """The plank and brackets the globe box stands on (its top edge at y 0)."""
+    return (rect(-10, 0, w + 20, 16, WOOD, p, rx=3) + poly([(30, 16), (70, 16), (30, 56)], WOOD_D, p)
+            + poly([(w - 30, 16), (w - 70, 16), (w - 30, 56)], WOOD_D, p))
 
 
 def chart(p, st):
@@ -96,9 +103,9 @@ def clock(p, st):
     if st == "locked":
         b += line(200, 200, 200, 90, p, sw=8) + line(200, 200, 270, 230, p, sw=6)
         b += group(keyhole_plate(Pen(p.k * 0.5), 90, 150, "heart"), 178, 230, 0.5)
-    elif st == "dials":
-        b += rect(70, 110, 260, 170, "#26324d", p, rx=12)
-        b += text(135, 306, "hour", 20) + text(265, 306, "minute", 20)
+    elif st == "dials":  # the two dials and their "+" buttons, all inside the clock face
+        b += rect(88, 98, 224, 226, "#26324d", p, rx=12)
+        b += text(131, 120, "hour", 17, fill=CREAM) + text(261, 120, "minute", 17, fill=CREAM)
     else:
         b += circle(200, 200, 150, "#4a3226", p)
     return b
@@ -170,10 +177,10 @@ def build(scene, views):
     kinds.frames_pics(c, F, clock, 1.0, 400, 400, [((1, 1), "locked"), ((2, 2), "dials"), ((3, 4), "open")])
     c.hit("hit", 0, 0, 400, 400, span=(1, 1), hand=False)
     for i in range(2):
-        c.clip(f"N{i+1}", disp, 90 + i * 130, 120, span=(2, 2), mouse=False)
+        c.clip(f"N{i+1}", disp, 90 + i * 130, 128, span=(2, 2), mouse=False)
     kinds.button(scene, "s3Plus", 72, 72, "+", fill=MUSTARD)
     for i in range(2):
-        c.clip(f"B{i+1}", "s3Plus", 96 + i * 130, 330, span=(2, 2), mouseChildren=False, hand=True)
+        c.clip(f"B{i+1}", "s3Plus", 95 + i * 130, 246, span=(2, 2), mouseChildren=False, hand=True)
     kinds.pt1_item(c, 20, 140, 140, 120, (4, 4))
 
     c = scene.clip("Symbol204copy_762", 3)
@@ -184,19 +191,21 @@ def build(scene, views):
     c = scene.clip("Symbol204_745", 5)
     exit_frame_pic(c, F, dw, dh)
     plate_small = group(keyhole_plate(Pen(0.35), 90, 150, "star"), dw - 50, dh * 0.45, 0.35)
-    leaf = exit_leaf(p1, dw, dh, "#46557d", plate_small)
+    leaf = exit_leaf(p1, dw, dh, "#46557d", plate_small, knob_left=True)
     c.pic(f"{F}/exit_leaf.svg", dw, dh, leaf, span=(1, 4), keys=[{"frame": 1, "scaleX": 1}, {"frame": 4, "scaleX": 0.15}])
     c.hit("zoom45", 0, 0, dw, dh, span=(1, 1))
     c.hit("mc", 0, 0, dw, dh, span=(5, 5))
 
     v = views.view("main5")
     wall = room_wall(p1, W, H, WALL, TRIM)
+    wall += group(wall_shelf(Pen(0.28)), 280, 200 + BOX_H * 0.28, 0.28)
     places = [("zoom47", roundwindow, None, 20, 30, 0.5, 240, 240),
               ("zoom42", chart_small, None, 170, 40, 0.3, 560, 300),
               ("zoom50", painting, None, 350, 40, 0.3, 420, 260),
               ("zoom44", clock, "locked", 500, 30, 0.3, 400, 400),
               ("zoom43", telescope, "closed", 150, 160, 0.3, BOX_W, 340),
-              ("zoom39", desk, None, 20, 300, 0.4, 420, 206),
+              ("zoom39", lambda p, s: group(desk(p, s), 0, DESK_TOP), None, 20, 300 - DESK_TOP * 0.4, 0.4, 420,
+               206 + DESK_TOP),  # with the paper on it
               ("zoom40", globe, "closed", 280, 200, 0.28, BOX_W, BOX_H),
               ("zoom41", mapchest, "closed", 400, 320, 0.28, BOX_W, BOX_H),
               ("zoom48", armchair, None, 200, 360, 0.4, 300, 240),
@@ -215,18 +224,20 @@ def build(scene, views):
     v.place("door", "Symbol204_745", 660, 130)
 
     v = views.zoom("zoom39", "main5")
-    v.bg(f"{F}/zoom39.svg", closeup_wall(WALL, TRIM, 460) + group(desk(Pen(1.6), None), 80, 180, 1.6))
-    v.place("paper16", "Symbol21_746", 300, 70)
+    v.bg(f"{F}/zoom39.svg", closeup_wall(WALL, TRIM, 430) + group(desk(Pen(1.3), None), 150, 162, 1.3))
+    v.place("paper16", "Symbol21_746", 340, 62)
 
     for z, name, cls in (("zoom40", "lock15", "Symbol171_721"), ("zoom41", "lock16", "Symbol189_729")):
         v = views.zoom(z, "main5")
-        v.bg(f"{F}/{z}.svg", closeup_wall(WALL, TRIM, 440))
+        under = (closeup_wall(WALL, TRIM) + group(wall_shelf(Pen(1.3)), (W - BOX_W * 1.3) / 2 - 30, 60 + BOX_H * 1.3, 1.3)
+                 if z == "zoom40" else closeup_wall(WALL, TRIM, 440))
+        v.bg(f"{F}/{z}.svg", under)
         place_box(v, name, cls, y=60)
 
     v = views.zoom("zoom42", "main5")
     v.bg(f"{F}/zoom42.svg", closeup_wall(WALL, TRIM) + group(chart(Pen(1.2), None), 40, 80, 1.2)
-         + room_sign(p1, 640, 420, 150, 80))
-    v.hot("main5", 640, 420, 150, 80)
+         + room_sign(p1, 640, 456))
+    v.hot("main5", 640, 456, 96, 76)
 
     v = views.zoom("zoom43", "main5")
     v.bg(f"{F}/zoom43.svg", closeup_wall(WALL, TRIM))
@@ -240,7 +251,7 @@ def build(scene, views):
     v.bg(f"{F}/zoom45.svg", rect(0, 0, W, H, "#46557d", p1, stroke=None) + rect(160, -10, W - 320, H + 20, "none", p1, sw=4))
     v.place("door4", "Symbol204copy_762", (W - 234) / 2 - 20, 50)
 
-    for z, fn, kk, x, y in (("zoom47", roundwindow, 1.8, 200, 40), ("zoom48", armchair, 1.6, 170, 100),
+    for z, fn, kk, x, y in (("zoom47", roundwindow, 1.7, 210, 20), ("zoom48", armchair, 1.6, 170, 100),
                             ("zoom49", floorlamp, 1.1, 300, 20), ("zoom50", painting, 1.4, 110, 80)):
         v = views.zoom(z, "main5")
         v.bg(f"{F}/{z}.svg", closeup_wall(WALL, TRIM, 470) + group(fn(Pen(kk), None), x, y, kk))

@@ -22,9 +22,21 @@ def item_pic(item_id, p, x, y, size):
 def digit_tile(p, w, h, s, emphasis=False, fill=CREAM):
     body = rect(0, 0, w, h, fill, p, rx=8)
     body += line(6, h / 2, w - 6, h / 2, p, stroke="#d8e2e6", sw=2)
-    body += text(w / 2, h * 0.72, s, h * (0.62 if len(s) < 2 else 0.5))
+    body += text(w / 2, h * (0.72 if len(s) < 2 else 0.66), s, h * 0.62 if len(s) < 2 else min(h * 0.42, w * 0.5))
     if emphasis:
         body += rect(2, 2, w - 4, h - 4, "none", p, rx=6, stroke=BRASS, sw=2)
+    return body
+
+
+def button_face(p, w, h, label, fill=MUSTARD, emb=None):
+    """A push button's face (the button clips and the room pictures of them draw this)."""
+    body = rect(2, 2, w - 4, h - 4, fill, p, rx=min(w, h) / 2 if emb is None else 12)
+    body += rect(8, 8, w - 16, h - 16, "none", p, rx=min(w, h) / 2 - 6 if emb is None else 8, stroke=CREAM, sw=2)
+    if emb:
+        body += emblem(emb, w / 2, h / 2 - 4, min(w, h) * 0.22, p, fill=DARK)
+        body += text(w - 14, h - 10, label, 14 * min(w, h) / 104)
+    else:
+        body += text(w / 2, h / 2 + min(w, h) * 0.18, label, min(w, h) * 0.5)
     return body
 
 
@@ -41,7 +53,8 @@ def note(p, w, h, emb, cells, title=None, tilt=0):
         cx = x0 + cw * i + cw / 2
         body += rect(cx - cw / 2 + 5, h - 96, cw - 10, 70, "#fffdf6" if c != "·" else "#efe4cc", p,
                      rx=6, sw=2)
-        body += text(cx, h - 40, c if c != "·" else "?", 46,
+        body += text(cx, h - 40 if len(c) < 2 else h - 44, c if c != "·" else "?",
+                     46 if len(c) < 2 else min(46, (cw - 10) * 0.6),
                      fill=INK if c != "·" else "#b8a88a")
         body += text(cx, h - 104, str(i + 1), 14, fill="#8a7a5a")
     if tilt:

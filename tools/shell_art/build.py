@@ -96,6 +96,7 @@ def define_widgets():
     pill_class("BtnPlayAgain", "Play again", "teal", 260, 70, "icon_again.svg", 28)
     pill_class("BtnMoreGames", "More games", "gold", 260, 70, "icon_grid.svg", 26)
     pill_class("BtnRateEnd", "Rate us", "orange", 260, 70, "icon_star.svg", 28)
+    pill_class("BtnShowSpots", "Show what I can tap", "teal", 360, 54, "icon_book.svg", 22)
     for cls, glyph in (("BtnBack", "back"), ("BtnClose", "close"), ("BtnFwd", "fwd"),
                        ("BtnBwd", "bwd"), ("BtnGear", "gear"), ("BtnHint", "hint"),
                        ("BtnMenu", "menu")):
@@ -278,6 +279,8 @@ def define_main():
            txt("helpTip", "Back in the room, tap everything and look at the items you hold.",
                200, 422, 560, 54, 20, INK, bold=False, span=s),
            button("bck_btn", "BtnBack", 16, 16, span=s)]
+    # Below the card: back into the room with every spot that takes a tap outlined.
+    ch.append(button("spotsbtn", "BtnShowSpots", 300, 482, span=s))
 
     # --- menu (more games) ---------------------------------------------------------
     s = on("menupage")

@@ -326,7 +326,7 @@ def all_pictures():
         "inst_back.svg": inst_back(),
     }
     for style in ("orange", "teal", "gold", "red"):
-        for w, h in ((280, 88), (320, 70), (340, 70), (260, 70), (240, 70)):
+        for w, h in ((280, 88), (320, 70), (340, 70), (260, 70), (240, 70), (360, 54)):
             pics[f"pill_{style}_{w}x{h}.svg"] = pill(style, w, h)
     rounds = {
         "back": ("orange", g.back(CREAM)),
