@@ -59,11 +59,12 @@ void Main::showEscapeCard(int level) {
   card->addChild(dim);
   auto panel = std::make_shared<Container>();
   panel->name = "escapepanel";
-  panel->addChild(cardPicture("shell/panel_640x380.svg", 170, 150, 620, 240));
-  panel->addChild(cardPicture(sceneDone ? "shell/stars.svg" : "shell/icon_star.svg",
-                              sceneDone ? 288 : 456, 166, sceneDone ? 384 : 48,
-                              sceneDone ? 84 : 48));
-  double titleY = sceneDone ? 254 : 226;
+  // The panel keeps its picture's proportions (640 x 380), so the words stay on it.
+  panel->addChild(cardPicture("shell/panel_640x380.svg", 220, 126, 520, 309));
+  panel->addChild(cardPicture(sceneDone ? "shell/stars_won.svg" : "shell/icon_star.svg",
+                              sceneDone ? 288 : 450, sceneDone ? 150 : 154, sceneDone ? 384 : 60,
+                              sceneDone ? 84 : 60));
+  double titleY = sceneDone ? 250 : 236;
   std::string title =
       sceneDone ? "Scene " + std::to_string(scene) + " complete!"
                 : "Room " + std::to_string(level) + " escaped!";

@@ -266,21 +266,21 @@ def define_main():
     s = on("helppage")
     ch += [pic("bg", "bg_page.svg", 0, 0, 960, 540, span=s),
            title("title", "Stuck?", s, 14),
-           pic("card", "panel_640x380.svg", 160, 100, 640, 380, span=s),
-           clip("levelbadge", "LevelBadge", 405, 116, span=s),
+           pic("card", "panel_640x380.svg", 160, 76, 640, 380, span=s),
+           clip("levelbadge", "LevelBadge", 405, 92, span=s),
            # The hint: the code writes the heading and the text of the tier shown, and sets
            # the text smaller when a long one would not fit the box.
-           txt("hintHead", "Need a nudge?", 200, 168, 560, 30, 22, TEAL_DK, span=s),
+           txt("hintHead", "Need a nudge?", 200, 144, 560, 30, 22, TEAL_DK, span=s),
            txt("hintText", "A hint tells you where to look next; ask again and it tells "
                "you what to do there. The walkthrough shows every step of this room.",
-               200, 200, 560, 140, 21, INK, bold=False, span=s),
-           button("hintbtn", "BtnHintStep", 180, 344, span=s),
-           button("video_button", "BtnWatch", 452, 344, span=s),
+               200, 176, 560, 140, 21, INK, bold=False, span=s),
+           button("hintbtn", "BtnHintStep", 180, 320, span=s),
+           button("video_button", "BtnWatch", 452, 320, span=s),
            txt("helpTip", "Back in the room, tap everything and look at the items you hold.",
-               200, 422, 560, 54, 20, INK, bold=False, span=s),
+               200, 398, 560, 54, 20, INK, bold=False, span=s),
            button("bck_btn", "BtnBack", 16, 16, span=s)]
     # Below the card: back into the room with every spot that takes a tap outlined.
-    ch.append(button("spotsbtn", "BtnShowSpots", 300, 482, span=s))
+    ch.append(button("spotsbtn", "BtnShowSpots", 300, 472, span=s))
 
     # --- menu (more games) ---------------------------------------------------------
     s = on("menupage")
@@ -341,12 +341,17 @@ def define_main():
     CLIPS["Main"] = {"frames": len(SCREENS), "labels": F, "children": ch}
 
 
+# Pictures that no clip places but the shell's code does (shell/moments.cpp: the escape card).
+PLACED_BY_CODE = {"stars_won.svg"}
+
+
 def main():
     pics = pictures.all_pictures()
     define_widgets()
     define_intro()
     define_main()
     used = {c["picture"][len(P):] for d in CLIPS.values() for c in d["children"] if "picture" in c}
+    used |= PLACED_BY_CODE
     missing = used - set(pics)
     if missing:
         sys.exit(f"pictures used but not drawn: {sorted(missing)}")
