@@ -14,7 +14,9 @@ namespace tr {
 const ClipTable kLevel1Clips = {
     {"Symbol1copy3_72",
      ToggleClip{.flag = "open1", .clickSound = "cap", .pickup = {1, "handle_taken1"}}},
-    {"Symbol5copy6_76", DropTarget{.useFlag = "handle_hit1", .pickup = {2, "dairy_taken1"}}},
+    {"Symbol5copy6_76", DropTarget{.useFlag = "handle_hit1",
+                                   .pickup = {2, "dairy_taken1"},
+                                   .hint = Hint{}}},
     {"Symbol1_70", PickupSpot{.item = 3, .flag = "lens_taken1"}},
     {"Symbol3copy9_80", ClueClip{.useFlag = "lens_hit1", .clue = "Clue1_saw"}},
     {"Symbol3copy11_82", DialLock{.targets = {3, 6, 5},
@@ -27,7 +29,7 @@ const ClipTable kLevel1Clips = {
                                  .solvedFlag = "puzzlesolved2",
                                  .removes = {2, 4},  // the Diary and the Clue Paper
                                  .pickup = {5, "key_taken1"}}},
-    {"Symbol15copy4_261", DoorCloseUp{.keyFlag = "key_hit1", .room = "main1"}},
+    {"Symbol15copy4_261", DoorCloseUp{.keyFlag = "key_hit1", .room = "main1", .hint = Hint{}}},
     {"Symbol15copy_95", ExitDoor{.keyFlag = "key_hit1", .doorFlag = "open8"}},
 };
 

@@ -17,7 +17,9 @@ const ClipTable kLevel2Clips = {
     {"Symbol72copy_140", DropTarget{.useFlag = "lighter_hit1",
                                     .cues = {{2, Input::Unlock}},  // no sound
                                     .pickup = {8, "candle_taken1"}}},
-    {"Symbol11_131", ClueClip{.useFlag = "candle_hit1", .clue = "Clue4_saw"}},
+    // too dark to see into (a line says so when tapped) until the Candle stands in it
+    {"Symbol11_131", Frames{{withHint(awaitItem("candle_hit1", kLastFrame)),
+                             {kLastFrame, {step::Sets{"Clue4_saw"}}}}}},
     {"Symbol17_135", SequenceLock{.code = {2, 4, 2, 3, 2, 4, 2},
                                   .clues = {"Clue4_saw"},
                                   .solvedFlag = "puzzlesolved4",

@@ -26,7 +26,10 @@ const ClipTable kLevel4Clips = {
                                     .pickup = {15, "key_taken5"}}},
     {"Symbol15copy5_265",
      DoorCloseUp{
-         .keyFlag = "key_hit5", .room = "main4", .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},
+         .keyFlag = "key_hit5",
+         .room = "main4",
+         .cues = {{2, Input::Lock}, {4, Input::Unlock}},
+         .hint = Hint{}}},
     {"Symbol15copy2_180",
      ExitDoor{.keyFlag = "key_hit5",
               .doorFlag = "open11",

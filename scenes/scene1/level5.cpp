@@ -34,7 +34,10 @@ const ClipTable kLevel5Clips = {
     {"Symbol25_268", PickupSpot{.item = 18, .flag = "key_taken6"}},
     {"Symbol15copy6_267",
      DoorCloseUp{
-         .keyFlag = "key_hit6", .room = "main5", .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},
+         .keyFlag = "key_hit6",
+         .room = "main5",
+         .cues = {{2, Input::Lock}, {4, Input::Unlock}},
+         .hint = Hint{}}},
     {"Symbol15copy3_245", ExitDoor{.keyFlag = "key_hit6",
                                    .doorFlag = "open12",
                                    .cues = {{2, Input::Lock}, {4, Input::Unlock}}}},

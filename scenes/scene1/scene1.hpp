@@ -18,6 +18,9 @@ const SceneCatalogue& scene1Catalogue();
 extern const ClipTable kLevel1Clips, kLevel2Clips, kLevel3Clips, kLevel4Clips, kLevel5Clips;
 extern const RuleTable kLevel1Rules, kLevel2Rules, kLevel3Rules, kLevel4Rules, kLevel5Rules;
 
+// Frame 1 of a kind that also says its line (its child `tx`) when it is tapped there.
+FrameStep withHint(FrameStep f);
+
 // Scene 1's own clip classes that no generic kind covers (the television of level 3, the
 // hint bubbles).
 void bindScene1Extras(Library& library);

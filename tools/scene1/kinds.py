@@ -104,3 +104,52 @@ def shown_later(scene, cls, rel, w, h, body, place):
     c.pic(rel, w, h, body, span=(2, 2))
     place(cls[0].lower() + cls[1:], cls)
     return c
+
+
+# ---- a short line said when something is tapped that does not open (yet) -----------------
+# Display only: the bubble fades in and out and nothing else changes. Every room uses the
+# same bubble, so a locked or plain thing answers the same way everywhere.
+SAY_FADE = [{"frame": 2, "alpha": 0}, {"frame": 6, "alpha": 1}, {"frame": 38, "alpha": 1},
+            {"frame": 44, "alpha": 0}]
+SAY_H = 56
+
+
+def say_width(msg):
+    return max(150, 40 + 13 * len(msg))  # DejaVu Sans at 22 px: about 13 px a letter
+
+
+def say_bubble(scene, folder, cls, msg):
+    """The bubble clip `cls` (bound as a hint bubble): frame 1 empty, from frame 2 the line
+    `msg` fades in and out. Its tail points down at its left, at the thing that says it."""
+    w, h = say_width(msg), SAY_H
+    p = Pen(1)
+    b = rect(0, 0, w, h, CREAM, p, rx=16) + poly([(34, h), (60, h), (26, h + 22)], CREAM, p)
+    b += rect(28, h - 4, 40, 8, CREAM, p, stroke=None)
+    b += text(w / 2, h / 2 + 8, msg, 22)
+    c = scene.clip(cls, 45)
+    c.pic(f"{folder}/{cls}.svg", w, h + 24, b, span=(2, 44), name="bubble", keys=SAY_FADE)
+    return c
+
+
+def say_on(scene, folder, c, cls, msg, x, y, span=(1, 1)):
+    """Gives the clip `c` (a kind with a hint, whose `hit` it plays on) the bubble `tx` saying
+    `msg`, its tail's tip at x, y of the clip."""
+    say_bubble(scene, folder, cls, msg)
+    c.clip("tx", cls, x - 26, y - SAY_H - 22, span=span)
+
+
+def say_locked(scene, folder, c, level):
+    """The exit door's lock close-up `c` of `level`, tapped before its key is in."""
+    say_on(scene, folder, c, f"S1SayDoor{level}Line", "Locked. It needs its key.", 30, 210)
+
+
+def say_spot(scene, v, folder, cls, msg, x, y, w, h, tip=None):
+    """A plain or locked thing of view `v` that only answers: a tap on its area (x, y, w, h)
+    shows the line. `tip` is where the bubble's tail points (view coordinates; the area's top
+    middle by default)."""
+    c = scene.clip(cls, 1)
+    c.hit("hit", 0, 0, w, h, hand=False)
+    tx, ty = tip if tip else (x + w / 2, y)
+    say_on(scene, folder, c, cls + "Line", msg, tx - x, ty - y)
+    v.place(cls[0].lower() + cls[1:], cls, x, y)
+    return c

@@ -61,6 +61,14 @@ def handle_socket(p, x, y):
     return b
 
 
+def chest_clasp(p, y):
+    """The chest's brass clasp: a plain hasp with two rivets and no keyhole (the lid is lifted
+    by a handle, not unlocked)."""
+    b = rect(164, y, 32, 44, BRASS, p, rx=6)
+    b += rect(172, y + 8, 16, 18, BRASS_D, p, rx=4, sw=2)
+    return b + circle(172, y + 36, 2.5, BRASS_D, p, stroke=None) + circle(188, y + 36, 2.5, BRASS_D, p, stroke=None)
+
+
 def chest(p, st):
     b = rect(0, 80, 360, 140, WOOD, p, rx=8)
     if st == "open":
@@ -73,10 +81,10 @@ def chest(p, st):
         b += rect(14, 84, 332, 70, "#4a2a12", p, rx=4)
         b += rect(14, 84, 332, 12, "#2e1a0b", p, stroke=None)
         b += rect(0, 150, 360, 12, WOOD_D, p, stroke=None)
-        b += rect(160, 164, 40, 40, BRASS, p, rx=4) + circle(180, 182, 6, DARK, p)
+        b += chest_clasp(p, 164)
         return b
     b += rect(0, 150, 360, 12, WOOD_D, p, stroke=None)
-    b += rect(160, 120, 40, 50, BRASS, p, rx=4) + circle(180, 140, 6, DARK, p)
+    b += chest_clasp(p, 120)
     b += path("M0 80 L0 40 Q180 -10 360 40 L360 80 Z", WOOD_L, p)
     b += line(0, 80, 360, 80, p, sw=4)
     # the two sockets that take a handle, and a dashed ghost of the handle between them
@@ -212,6 +220,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room1", chest, k, 360, 220, [((1, 1), "closed"), ((2, 2), "handle"),
                                                        ((3, 3), "open")])
     c.hit("hit", 0, -20 * k, 360 * k, 240 * k, span=(1, 1), hand=False)
+    kinds.say_on(scene, "room1", c, "S1SayChest1Line", "No handle to lift the lid.", 180 * k, 30 * k)
     # the Diary lies inside the open chest
     kinds.pt1_item(c, 2, 180 * k - 48, 85 * k, 96, (3, 3))
 
@@ -251,6 +260,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room1", lock_plate_view, 1.3, 180, 300,
                       [((1, 1), "plain"), ((2, 3), "key"), ((4, 7), "turn")])
     c.hit("hit", 0, 0, 180 * 1.3, 300 * 1.3, span=(1, 1), hand=False)
+    kinds.say_locked(scene, "room1", c, 1)
 
     # the exit door of main1
     dw, dh = 150, 300
@@ -317,6 +327,9 @@ def build(scene, views):
     v.bg("room1/zoom1.svg", wall(p1, W, H, WALL, TRIM, 470) + group(desk_body(p1), 124, 190))
     v.place("drawer", "Symbol1copy3_72", 124 + 40, 190 + 96)
     v.place("lens", "Symbol1_70", 124 + 140, 190 - 70)
+    # the desk's right-hand door has no handle and never opens
+    kinds.say_spot(scene, v, "room1", "S1SayDesk1", "Stuck fast. Not this one.",
+                   124 + 340, 190 + 90, 220, 150, tip=(124 + 366, 190 + 100))
 
     v = views.zoom("zoom2", "main1")
     v.bg("room1/zoom2.svg", wall(p1, W, H, WALL, TRIM, 400))

@@ -31,6 +31,10 @@ LIGHTER_AT = (240, 312)  # the Lighter on the bookshelf (its own coordinates)  #
 CELLS_A = ["4", "2", "·", "·", "·", "·"]
 CELLS_B = ["·", "·", "3", "1", "·", "·"]
 CELLS_C = ["·", "·", "·", "·", "2", "3"]
+# the strongbox in the room, and its wall box beside it (the strongbox's coordinates, as the
+# close-up places both)
+BOX2_X, BOX2_K = 628, 0.26
+WALLBOX_AT = (570, 60)
 SEQ = [("circle", "1"), ("triangle", "2"), ("square", "3"), ("star", "4")]
 
 
@@ -103,9 +107,15 @@ def table(p, st):
     return b
 
 
-def candle_holder(p, st):
-    b = ellipse(60, 176, 60, 14, BRASS, p) + rect(50, 110, 20, 66, BRASS, p)
-    b += ellipse(60, 110, 36, 10, BRASS, p)
+def candle_holder(p, st, holder=True):
+    """The brass holder with the candle in it; `holder` False: the candle alone, as it stands
+    in the niche once taken out of it (the holder stays on the table)."""
+    b = ""
+    if holder:
+        b += ellipse(60, 176, 60, 14, BRASS, p) + rect(50, 110, 20, 66, BRASS, p)
+        b += ellipse(60, 110, 36, 10, BRASS, p)
+    else:
+        b += ellipse(60, 110, 26, 6, CREAM, p, sw=2)  # a drop of wax it stands in
     # the candle as the Candle item draws it (its place in the holder's frame 3), so that it is
     # one candle on the table, in the bar and in the niche
     if st in ("unlit", "lit"):
@@ -133,7 +143,7 @@ def niche(p, st):
     if st == "litfar":
         # from across the room: something is written at the back, too small to make out
         b += circle(150, 150, 120, "#fde68a", p, stroke=None, extra='opacity="0.25"')
-        b += group(candle_holder(Pen(p.k * 0.6), "lit"), 124, 140, 0.6)
+        b += group(candle_holder(Pen(p.k * 0.6), "lit", holder=False), 124, 250 - 112 * 0.6, 0.6)
         # a row of seven marks with a digit under each, too small to make out from here
         for i in range(7):
             x = 42 + i * 36
@@ -142,7 +152,7 @@ def niche(p, st):
         return b
     if st == "lit":
         b += circle(150, 150, 120, "#fde68a", p, stroke=None, extra='opacity="0.25"')
-        b += group(candle_holder(Pen(p.k * 0.6), "lit"), 124, 140, 0.6)
+        b += group(candle_holder(Pen(p.k * 0.6), "lit", holder=False), 124, 250 - 112 * 0.6, 0.6)
         # the sequence, written on the back of the niche: shapes and digits, left to right
         for i, n in enumerate((2, 4, 2, 3, 2, 4, 2)):
             x = 42 + i * 36
@@ -268,6 +278,7 @@ def build(scene, views):
     k = 1.3
     kinds.frames_pics(c, "room2", niche, k, 300, 270, [((1, 1), "dark"), ((2, 2), "lit")])
     c.hit("hit", 0, 0, 300 * k, 270 * k, span=(1, 1), hand=False)
+    kinds.say_on(scene, "room2", c, "S1SayNiche2Line", "Too dark in there to see.", 150 * k - 120, 100)
 
     c = scene.clip("Symbol17_135", 2)  # the sequence chest
     k = 1.2
@@ -334,7 +345,7 @@ def build(scene, views):
               ("zoom11", niche, "dark", 300, 90, 0.4, 300, 270),
               ("zoom10", table, "room", 270, 258, 0.42, 400, 360),
               ("zoom9", seq_chest, "closed", 250, 440, 0.3, 400, 260),
-              ("zoom12", strongbox, "room", 680, 290, 0.3, 520, 340)]
+              ("zoom12", strongbox, "room", BOX2_X, 392 - 340 * BOX2_K, BOX2_K, 520, 340)]
     # (the niche lights once the Candle stands in it, when its clue has already been read)
     states = {"zoom9": ("S1RoomChest2", "open"), "zoom12": ("S1RoomStrongbox2", "open"),
               "zoom11": ("S1RoomNiche2", "litfar"), "zoom8": ("S1RoomShelf2", "roomopen"),
@@ -361,16 +372,18 @@ def build(scene, views):
             # lit by the Lighter, it burns there until it is taken
             kinds.room_state(scene, v, "room2", "S1RoomCandleLit2", candle_holder, kc, 120, 190, 0, 0,
                              "unlit", "lit", into=cc, on=1)
-    kinds.room_state(scene, v, "room2", "S1RoomWallbox2", cover_c, 0.3, 240, 130, 700, 220,
+    # the wall box beside the strongbox, where the close-up has it
+    kinds.room_state(scene, v, "room2", "S1RoomWallbox2", cover_c, BOX2_K, 240, 130,
+                     BOX2_X + WALLBOX_AT[0] * BOX2_K, 392 - 340 * BOX2_K + WALLBOX_AT[1] * BOX2_K,
                      "closed", "far")
-    bg += rect(670, 392, 178, 28, WOOD_D, p1)
+    bg += rect(BOX2_X - 14, 392, W - BOX2_X + 14, 28, WOOD_D, p1)
     v.bg("room2/main2.svg", bg)
     for name, fn, st, x, y, k, w, h in places:
         top = -60 if name == "zoom10" else 0
-        hh = (h - top) * k if name != "zoom12" else 80 + h * k
-        yy = y + top * k if name != "zoom12" else y - 80
-        v.hot(name, x, yy, max(w * k, 48), max(hh, 48))
-    v.place("door", "Symbol3copy17_114", 490, 120)
+        # the strongbox's hotspot takes in the wall box beside it
+        ww = w * k if name != "zoom12" else (WALLBOX_AT[0] + 240) * k
+        v.hot(name, x, y + top * k, max(ww, 48), max((h - top) * k, 48))
+    v.place("door", "Symbol3copy17_114", 456, 120)
 
     v = views.zoom("zoom8", "main2")
     # the whole bookshelf, between the top of the view and the back button
@@ -398,7 +411,7 @@ def build(scene, views):
     v = views.zoom("zoom12", "main2")
     v.bg("room2/zoom12.svg", room_wall(440) + rect(0, 430, W, 110, WOOD_D, p1))
     v.place("strongbox", "Symbol10_119", 24, 90)
-    v.place("wallbox", "Symbol9_111", 594, 150)
+    v.place("wallbox", "Symbol9_111", 24 + WALLBOX_AT[0], 90 + WALLBOX_AT[1])
 
     v = views.zoom("zoom13", "main2")
     v.bg("room2/zoom13.svg", rect(0, 0, W, H, DOOR2, p1, stroke=None))

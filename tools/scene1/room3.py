@@ -220,6 +220,7 @@ def build(scene, views):
                       [((1, 1), "nocable"), ((2, 2), "off"), ((3, 3), "nopower"), ((4, 4), "clue")])
     c.hit("hit", 0, 0, 460 * k, 300 * k, span=(1, 1), hand=False)
     c.hit("mc", 380 * k, 40 * k, 68 * k, 80 * k, span=(2, 2))
+    kinds.say_on(scene, "room3", c, "S1SayTv3Line", "Nothing happens: no cable in it.", 80, 200)
     # the standby light: lit while the fuse box gives power
     led = scene.clip("S1PowerLed3", 2)
     led.pic("room3/led_on.svg", 28, 28, circle(14, 14, 12, "#7ee07e", p1, stroke=None, extra='opacity="0.4"')
@@ -240,6 +241,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room3", lambda p, s: lock_plate3(p, s, "square", 13), 1.3, 180, 300,
                       [((1, 1), "plain"), ((2, 2), "key"), ((3, 5), "turn")])
     c.hit("hit", 0, 0, 234, 390, span=(1, 1), hand=False)
+    kinds.say_locked(scene, "room3", c, 3)
 
     dw, dh = 150, 300
     c = scene.clip("Symbol3copy6_145", 5)
@@ -312,6 +314,8 @@ def build(scene, views):
     v = views.zoom("zoom14", "main3")
     v.bg("room3/zoom14.svg", room_wall(None) + group(keyboard(Pen(2), "room"), 124, 90, 2))
     v.place("key10", "Symbol3_165", 124 + KEY10_AT[0] * 2, 90 + KEY10_AT[1] * 2)
+    kinds.say_spot(scene, v, "room3", "S1SayCloth3", "Only an old scarf.", 124 + 44 * 2, 90 + 64 * 2,
+                   84 * 2, 86 * 2)
 
     v = views.zoom("zoom15", "main3")
     v.bg("room3/zoom15.svg", room_wall(None))

@@ -91,18 +91,10 @@ def blackboard(p, st):
         for i in range(4):
             x = 130 + i * 100
             b += rect(x, 140, 80, 110, "none", p, rx=8, stroke="#7f9a88", sw=3)
-            if i < 2:
-                # the unknown places are plainly "?", as up close
-                b += text(x + 40, 228, "?", 70, fill="#a9c0b0")
-            else:
-                b += path(f"M{x+16} {y0(i)} q12 -22 24 0 t24 0 M{x+14} {y0(i)+30} q14 -18 28 -2 t22 6",
-                          "none", p, stroke=chalk, sw=5)
+            # every place the same chalk smudge, the "?" as much as the digits
+            b += far_mark(p, x + 40, 200, chalk, 1.4)
         b += path("M190 84 q40 -12 80 0 t80 0 t80 0", "none", p, stroke=chalk, sw=4)
     return b
-
-
-def y0(i):
-    return 180 + (i % 2) * 10
 
 
 def keypad_safe(p, st):
@@ -194,6 +186,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room4", lambda p, s: lock_plate3(p, s, "diamond", 15), 1.3, 180, 300,
                       [((1, 1), "plain"), ((2, 2), "key"), ((3, 5), "turn")])
     c.hit("hit", 0, 0, 234, 390, span=(1, 1), hand=False)
+    kinds.say_locked(scene, "room4", c, 4)
 
     dw, dh = 150, 300
     c = scene.clip("Symbol15copy2_180", 10)

@@ -173,6 +173,7 @@ def build(scene, views):
     kinds.frames_pics(c, "room5", lambda p, s: lock_plate3(p, s, "star", 18), 1.3, 180, 300,
                       [((1, 1), "plain"), ((2, 2), "key"), ((3, 5), "turn")])
     c.hit("hit", 0, 0, 234, 390, span=(1, 1), hand=False)
+    kinds.say_locked(scene, "room5", c, 5)
 
     dw, dh = 150, 300
     c = scene.clip("Symbol15copy3_245", 5)
@@ -206,7 +207,7 @@ def build(scene, views):
     for name, fn, st, x, y, k, w, h in places:
         v.hot(name, x, y, max(w * k, 48), max(h * k, 48))  # the fireplace's whole front, fire too
     v.place("door", "Symbol15copy3_245", 520, 120)
-    v.place("panel", "Symbol46copy3_266", 300, 120)
+    v.place("panel", "Symbol46copy3_266", 312, 120)  # its door, open, clear of the mantel
 
     v = views.zoom("zoom27", "main5")
     tx, ty = (W - 700) / 2, 220
@@ -223,6 +224,8 @@ def build(scene, views):
     kinds.room_state(scene, v, "room5", "S1FireBox5", box_with_note, bk, 300, 240, bx, by, "closed", "notefar")
     v.hot("zoom29", bx, by, 300 * bk, 240 * bk)
     v.place("brush", "Symbol6_233", fx + BRUSH_AT[0] * FIRE_K, fy + BRUSH_AT[1] * FIRE_K)
+    kinds.say_spot(scene, v, "room5", "S1SayFire5", "Too hot to touch!", fx + 130 * FIRE_K, fy + 200 * FIRE_K,
+                   300 * FIRE_K, 180 * FIRE_K, tip=(fx + 200 * FIRE_K, fy + 230 * FIRE_K))
 
     v = views.zoom("zoom29", "main5")
     v.bg("room5/zoom29.svg", room_wall(None) + rect(0, 402, W, 30, WOOD, p1))
@@ -230,6 +233,8 @@ def build(scene, views):
 
     v = views.zoom("zoom30", "main5")
     v.bg("room5/zoom30.svg", room_wall(None) + group(bookcase(Pen(1.0), ""), (W - 280) / 2, 24, 1.0))
+    kinds.say_spot(scene, v, "room5", "S1SayVase5", "Just flowers in a vase.", (W - 280) / 2 + 178, 24 + 190,
+                   94, 204, tip=((W - 280) / 2 + 200, 24 + 200))
 
     v = views.zoom("zoom31", "main5")
     v.bg("room5/zoom31.svg", rect(0, 0, W, H, "#8e4a5a", p1, stroke=None)

@@ -61,25 +61,26 @@ def note(p, w, h, emb, cells, title=None, tilt=0):
 
 
 def far_note(p, w, h, emb, cells):
-    """A note as seen from across the room: its emblem and its cells, with something written in
-    those that hold a digit, too small to make out (the close-up is where it is read). `cells`
-    as for `note`."""
+    """A note as seen from across the room: its emblem and its row of cells, each with the same
+    soft mark of writing in it, too small to make out, whether it holds a digit or a "?" (the
+    close-up is where it is read). `cells` as for `note`: only their number counts here."""
     n = len(cells)
     b = rect(0, 0, w, h, PAPER, p, rx=6) + emblem(emb, 34, 34, 18, p)
     cw = min(70, (w - 40) / n)
     x0 = (w - cw * n) / 2
-    for i, c in enumerate(cells):
+    for i in range(n):
         x = x0 + cw * i
-        b += rect(x + 5, h - 96, cw - 10, 70, "#fffdf6" if c != "·" else "#efe4cc", p, rx=6, sw=2)
-        if c == "·":
-            b += text(x + cw / 2, h - 40, "?", 46, fill="#6b5a3a")
-        else:
-            # a smudge of ink where the digit is: plainly written, not legible from here
-            mx, my = x + cw / 2, h - 60
-            b += path(f"M{mx-12} {my+14} Q{mx-14} {my-18} {mx+2} {my-20} Q{mx+16} {my-12} {mx+6} {my} "
-                      f"Q{mx-6} {my+10} {mx+12} {my+18}", "none", p, stroke=INK, sw=max(7, 3 / p.k),
-                      extra='opacity="0.55"')
+        b += rect(x + 5, h - 96, cw - 10, 70, "#fffdf6", p, rx=6, sw=2)
+        b += far_mark(p, x + cw / 2, h - 60, INK)
     return b
+
+
+def far_mark(p, mx, my, color, wide=1.0):
+    """A mark of writing seen from too far to read: one soft smudge, the same wherever it is."""
+    a = 12 * wide
+    return path(f"M{mx-a} {my+14} Q{mx-a-2} {my-18} {mx+2} {my-20} Q{mx+a+4} {my-12} {mx+6} {my} "
+                f"Q{mx-6} {my+10} {mx+a} {my+18}", "none", p, stroke=color, sw=max(7, 3 / p.k),
+                extra='opacity="0.45"')
 
 
 def keyhole_plate(p, w, h, shape):
