@@ -164,11 +164,11 @@ def holes_card(p, over=False):
     for r, c, label in WINDOWS:
         cx, cy, cw, ch = grid_cell(r, c)
         if over:
-            b += rect(cx + 1, cy + 1, cw - 2, ch - 2, "#c9ced8", p, sw=1.2)
+            b += rect(cx + 3, cy + 1, cw - 6, ch - 2, "#c9ced8", p, sw=1.2)
             b += text(cx + cw / 2, cy + ch * 0.75, GRID[r][c], 11, fill=DARK)
             b += text(cx + cw / 2, cy + ch + 6, label, 5, fill=DARK)
         else:
-            b += rect(cx + 1, cy + 1, cw - 2, ch - 2, DARK, p, sw=1.2)
+            b += rect(cx + 3, cy + 1, cw - 6, ch - 2, DARK, p, sw=1.2)
     if over:
         b += text(x + w / 2, y + h - 4, "set the clock", 6, fill=DARK)
     return b

@@ -84,9 +84,9 @@ def drawer(p, st):
 
 def toolbox(p, st):
     """An open-topped tool tray with a carrying handle across its middle (no lid, no clasp):
-    a screwdriver and a wrench stand in it, so it reads as open, nothing to unlock."""
+    a screwdriver and a hammer stand in it, so it reads as open, nothing to unlock."""
     b = rect(40, 10, 12, 60, "#e2b23a", p, rx=5) + rect(43, 0, 6, 14, METAL_L, p, rx=2)
-    b += rect(232, 14, 14, 56, METAL_L, p, rx=4) + circle(239, 14, 14, METAL_L, p) + rect(233, -2, 12, 14, CREAM, p, stroke=None)
+    b += rect(234, 8, 12, 62, WOOD_L, p, rx=4) + rect(214, 0, 52, 18, METAL_D, p, rx=4)
     b += rect(0, 60, 300, 140, CORAL, p, rx=10) + rect(0, 60, 300, 22, "#d9735a", p, rx=8)
     b += rect(146, 20, 8, 44, METAL_D, p, rx=3) + rect(100, 14, 100, 14, METAL_D, p, rx=7)
     b += text(150, 150, "TOOLS", 26, fill="#b5503c")  # painted on, not a plate

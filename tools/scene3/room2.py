@@ -275,7 +275,9 @@ def build(scene, views):
     pages = rect(40, 76, 700, 440, BLUE, p1, rx=14)
     pages += rect(58, 92, 332, 408, PAPER, p1) + rect(390, 92, 332, 408, PAPER, p1)
     pages += text(224, 150, "Recipes", 30) + text(556, 150, "Note", 30)
+    for i, wd in enumerate((230, 190, 250, 160, 210)):  # the recipe's lines, too faint to matter
+        pages += line(224 - wd / 2, 200 + i * 30, 224 + wd / 2, 200 + i * 30, p1, stroke="#d9cdb3", sw=6)
     pages += text(556, 230, "Door dials", 28) + text(556, 320, "6  4  9", 64)
     pages += text(556, 400, "then press E", 24)
     v.bg(f"{F}/iner3.svg", pages)
-    v.place("paper", "Symbol7copy38_770", 124, 306)
+    v.place("paper", "Symbol7copy38_770", 136, 338)  # a corner out past the page

@@ -178,7 +178,9 @@ def build(scene, views):
         "zoom24": ("S3RoomSeed13", "open", [(12, 130, 40, 100)]),
         "zoom26": ("S3RoomPlanter13", "open", [(12, 130, 40, 100)])})
     v.bg(f"{F}/main3.svg", furnish(v, p1, places, wall))
-    v.hot("zoom22", tag_x, tag_y - 12, 48, 48)  # the tag is too small to read here: a tap brings it close
+    # the tag is too small to read here: the key box's hotspot takes it in, so a tap brings it close
+    hot = next(d for kind, d in v.items if kind == "hot" and d["name"] == "zoom22")
+    hot["w"] = tag_x + 40 - hot["x"]
     v.place("door", "Symbol124_653", 660, 130)
 
     v = views.zoom("zoom22", "main3")
