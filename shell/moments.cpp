@@ -61,7 +61,7 @@ void Main::showEscapeCard(int level) {
   panel->name = "escapepanel";
   // The panel keeps its picture's proportions (640 x 380), so the words stay on it.
   panel->addChild(cardPicture("shell/panel_640x380.svg", 220, 126, 520, 309));
-  panel->addChild(cardPicture(sceneDone ? "shell/stars.svg" : "shell/icon_star.svg",
+  panel->addChild(cardPicture(sceneDone ? "shell/stars_won.svg" : "shell/icon_star.svg",
                               sceneDone ? 288 : 450, sceneDone ? 150 : 154, sceneDone ? 384 : 60,
                               sceneDone ? 84 : 60));
   double titleY = sceneDone ? 250 : 236;

@@ -1,6 +1,6 @@
 // Level 19, room "main4": an aquarium room. Where things stand (see tools/scene4/room19.py):
 //   main4   the two clue-11 covers (zoom29, zoom30), the dial lock of puzzle 11 (zoom31), the
-//           two clue-12 covers (zoom32, zoom33), a shell chart (zoom34), the six-button lock
+//           two clue-12 covers (zoom32, zoom33), a star card (zoom34), the six-button lock
 //           (zoom35), the screwed cover (zoom36), the drawer (zoom37), the tank (zoom38),
 //           `door2`
 //   zoom29 "10 ? ?"  zoom30 "? 8 4"  zoom32 "3 2 ? ?"  zoom33 "? ? 5 ?"  zoom34 "? ? ? 6"
@@ -45,6 +45,9 @@ const ClipTable kLevel19Clips = {
     {"S4Prize37", FlagFrame{.flag = "stick_taken1"}},
     {"S4Tank38", FlagFrame{.flag = "net_hit1"}},
     {"S4Prize38", FlagFrame{.flag = "key_taken3"}},
+    // iner4: what one part alone still needs, until the other is taken
+    {"S4Need4a", FlagFrame{.flag = "stick_taken1"}},
+    {"S4Need4b", FlagFrame{.flag = "net_taken1"}},
 };
 
 const OwnTable kLevel19Own = {

@@ -72,6 +72,9 @@ const ClipTable kLevel20Clips = {
     {"S4Tv49", FlagFrame{.flag = "remote_hit1"}},
     {"S4TvGame49", FlagFrame{.flag = "open21"}},
     {"S4TvDone49", FlagFrame{.flag = "open20"}},
+    // iner6: what one part alone still needs, until the other is taken
+    {"S4Need6a", FlagFrame{.flag = "plower_taken2"}},
+    {"S4Need6b", FlagFrame{.flag = "plower_taken1"}},
 };
 
 const OwnTable kLevel20Own = {

@@ -101,11 +101,14 @@ def wood(p, shape):
 
 
 def chessboard(p):
-    b = rect(12, 12, 76, 76, PAPER, p, rx=4)
-    for i in range(4):
-        for j in range(4):
+    """The board as its close look shows it: eight by five squares in a wooden frame, the note
+    under them."""
+    b = rect(6, 14, 88, 72, "#a07442", p, rx=4) + rect(10, 18, 80, 50, CREAM, p, sw=1.5)
+    for i in range(8):
+        for j in range(5):
             if (i + j) % 2:
-                b += rect(16 + i * 17, 16 + j * 17, 17, 17, SLATE_D, p, stroke=None)
+                b += rect(10 + i * 10, 18 + j * 10, 10, 10, SLATE_D, p, stroke=None)
+    b += rect(30, 71, 40, 12, PAPER, p, rx=2, sw=1.5)
     return b
 
 

@@ -16,6 +16,9 @@ SHELL_CORNER, BACK = _scene.SHELL_CORNER, _scene.BACK
 INNER = (12, 84, 728, 440)
 ICX, ICY = INNER[0] + INNER[2] / 2, INNER[1] + INNER[3] / 2
 P1 = Pen(1)
+# Outlines of an item drawn small where it lies, placed or fitted in a room (1.5 px): at the
+# bar's 3 px a thing of 25 px would be all outline.
+SMALL = Pen(2)
 QMARK = "#6b6456"  # the "?" of a digit told elsewhere: plainly a question mark, not a digit
 
 
@@ -350,7 +353,7 @@ def state_clip(scene, folder, cls, closed, opened, pad=80, inside=(), size=420):
 def lying(scene, folder, cls, item, size):
     """An item drawn small where it lies in a room view until it is taken: frame 1 the item,
     frame 2 nothing (a FlagFrame on its taken flag)."""
-    return state_clip(scene, folder, cls, item_pic(item, Pen(size / 100), 0, 0, size), "", pad=0)
+    return state_clip(scene, folder, cls, item_pic(item, SMALL, 0, 0, size), "", pad=0)
 
 
 def room_state(scene, v, folder, cls, closed, opened, x, y, pad=80, inside=(), size=420):

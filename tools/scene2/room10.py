@@ -102,9 +102,13 @@ def grille(p, w, h):
 
 
 def candle_pic(p, lit):
-    b = rect(20, 90, 60, 190, CREAM, p, rx=8) + line(50, 90, 50, 70, p, sw=3)
+    far = p.k < 0.5  # in the room the flame keeps a hairline outline, or it would read as a dark wick
+    b = rect(20, 90, 60, 190, CREAM, p, rx=8) + line(50, 90, 50, 70, p, sw=1.5 if far else 3)
     if lit:
-        b += path("M50 12 Q78 50 50 74 Q22 50 50 12 Z", MUSTARD, p) + path("M50 36 Q62 54 50 68 Q38 54 50 36 Z", CORAL, p, sw=1.5)
+        if far:
+            b += circle(50, 44, 40, GLOW, p, stroke=None, extra='opacity="0.85"')
+        b += path("M50 12 Q78 50 50 74 Q22 50 50 12 Z", MUSTARD, p, sw=0.8 if far else 3)
+        b += path("M50 36 Q62 54 50 68 Q38 54 50 36 Z", CORAL, p, stroke=None if far else OUT, sw=1.5)
     return b
 
 
@@ -211,7 +215,7 @@ def build(scene, views):
         lying(scene, F, cls, item, size)
     kp = 0.2
     for i, item in enumerate((20, 23, 21)):
-        state_clip(scene, F, f"S2RoomPlace10_{i+1}", "", item_pic(item, Pen(kp * 1.1), 0, 0, 110 * kp), pad=0)
+        state_clip(scene, F, f"S2RoomPlace10_{i+1}", "", item_pic(item, SMALL, 0, 0, 110 * kp), pad=0)
     for cls, draw, x, y, k, inside in (
             ("S2RoomPlate10", plate, 340, 80, kp, [("key", "S2LieKey10", 36, 18)]),
             ("S2RoomSun10", lambda p, st: box_face(p, 360, 280, "sun", MUSTARD, st, 3), 520, 126, 0.2,

@@ -60,9 +60,18 @@ def planet(p, st):
     b += path("M40 190 Q150 220 260 190", "none", p, stroke="#c9503f", sw=10)
     b += ellipse(150, 150, 170, 34, "none", p, stroke=MUSTARD, sw=12)
     b += ellipse(150, 150, 170, 34, "none", p, stroke=OUT, sw=2)
-    # the cord that keeps the halves shut, knotted at the front
-    b += line(150, 30, 150, 270, p, stroke="#7a5230", sw=6)
-    b += circle(150, 150, 12, "#7a5230", p, sw=2)
+    # the cord that keeps the halves shut: a twisted rope round it, tied in a bow at the
+    # front, a thing to cut rather than to tap
+    rope, twist = "#7a5230", "#d8a86a"
+    b += path("M150 30 L150 270", "none", p, stroke=OUT, sw=11)
+    b += path("M150 30 L150 270", "none", p, stroke=rope, sw=8)
+    b += path("M150 30 L150 270", "none", p, stroke=twist, sw=3, extra='stroke-dasharray="7 9"')
+    for sx in (-1, 1):
+        b += ellipse(150 + sx * 24, 140, 24, 13, rope, p, sw=2.5)
+        b += ellipse(150 + sx * 24, 140, 12, 5, CORAL, p, stroke=None)
+        b += path(f"M150 152 Q{150 + sx * 14} 176 {150 + sx * 26} 196", "none", p, stroke=OUT, sw=10)
+        b += path(f"M150 152 Q{150 + sx * 14} 176 {150 + sx * 26} 196", "none", p, stroke=rope, sw=7)
+    b += circle(150, 148, 11, rope, p, sw=2.5)
     return b
 
 
@@ -152,8 +161,9 @@ def build(scene, views):
     v.place("lock", "Symbol4copy2_331", (W - 420) / 2, 60)
 
     v = views.zoom("zoom3", "main1")
-    v.bg(f"{F}/zoom3.svg", wall(P1, WALL, TRIM, 470) + group(stand(Pen(1.1)), 260, 50, 1.1))
-    v.place("planet", "Symbol17copy6_330", (W - 300) / 2, 60)
+    # The planet stands high enough that its stand's foot is clear of the back button.
+    v.bg(f"{F}/zoom3.svg", wall(P1, WALL, TRIM, 470) + group(stand(P1), (W - 300) / 2, 8))
+    v.place("planet", "Symbol17copy6_330", (W - 300) / 2, 8)
 
     v = views.inner("iner1")
     v.place("paper", "Symbol10copy_507", ICX - 150, ICY - 100)

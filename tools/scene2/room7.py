@@ -52,21 +52,25 @@ def lamp(p, st):
     b += rect(122, 140, 16, 150, STEEL_D, p)
     b += path("M50 330 L210 330 L190 280 L70 280 Z", TEAL, p)
     b += rect(96, 292, 68, 30, DARK, p, rx=6)
-    if st in ("button", "lit"):  # the Button sits flush in its socket: a part, not a control
-        b += circle(130, 307, 14, CORAL, p, sw=2) + circle(130, 307, 7, "#f79b8e", p, stroke=None)
-        b += lamp_switch(p, 172, 284, lit)
+    if st in ("button", "lit"):
+        # The Button sits screwed in flush, a part of the lamp (a flat face held by a nut, two
+        # screws), wired to the switch beside it, which is what a hand goes for.
+        b += circle(104, 307, 3.5, STEEL_L, p, sw=1) + circle(156, 307, 3.5, STEEL_L, p, sw=1)
+        b += circle(130, 307, 15, CORAL, p, sw=2) + emblem("hexagon", 130, 307, 8, p, fill=STEEL_D, sw=1.5)
+        b += path("M164 314 Q170 322 176 312", "none", p, stroke=MUSTARD, sw=3)
+        b += lamp_switch(p, 172, 280, lit)
     return b
 
 
 def lamp_switch(p, x, y, on):
-    """The lamp's toggle switch, 48 x 46: a plate, a round boss and a lever thrown up (on, a
-    green tip) or down (off, a red tip)."""
-    b = rect(x, y, 48, 46, STEEL_L, p, rx=8)
-    b += circle(x + 24, y + 23, 10, DARK, p, sw=1.5)
-    tip = (x + 30, y + 3) if on else (x + 30, y + 43)
-    b += line(x + 24, y + 23, *tip, p, stroke=INK, sw=9)
-    b += line(x + 24, y + 23, *tip, p, stroke=STEEL, sw=5)
-    b += circle(*tip, 6, MINT if on else CORAL, p, sw=2)
+    """The lamp's toggle switch, 56 x 54: a plate, a round boss and a big lever thrown up (on,
+    a green knob) or down (off, a red knob)."""
+    b = rect(x, y, 56, 54, CREAM, p, rx=9)
+    b += circle(x + 28, y + 27, 11, DARK, p, sw=1.5)
+    tip = (x + 36, y + 2) if on else (x + 36, y + 52)
+    b += line(x + 28, y + 27, *tip, p, stroke=INK, sw=11)
+    b += line(x + 28, y + 27, *tip, p, stroke=STEEL, sw=6)
+    b += circle(*tip, 8, MINT if on else CORAL, p, sw=2)
     return b
 
 
@@ -104,8 +108,8 @@ def build(scene, views):
     c.pic(f"{F}/lamp_button.svg", 340, 360, group(lamp(P1, "button"), 40, 0), x=-40, span=(2, 2))
     c.pic(f"{F}/lamp_lit.svg", 340, 360, group(lamp(P1, "lit"), 40, 0), x=-40, span=(3, 3))
     c.hit("hit", 40, 0, 180, 340, span=(1, 1), hand=False)
-    c.hit("mc", 160, 284, 64, 50, span=(2, 2))
-    c.hit("mc", 160, 284, 64, 50, span=(3, 3))
+    c.hit("mc", 160, 272, 76, 68, span=(2, 2))
+    c.hit("mc", 160, 272, 76, 68, span=(3, 3))
 
     dial_lock(scene, F, "Symbol4copy4_356", "diamond", TEAL_L, 3, 3, 5, w=360, h=280)
     dial_lock(scene, F, "Symbol2copy11_342", "hexagon", STEEL, 4, 3, 6)

@@ -28,12 +28,11 @@ NOTE = ("circle", ["3", "7", "8", "2"])
 
 
 def front(p):
-    """The cabinet's one door, 284 x 622 at (18, 18): a glass pane over a solid panel in one
-    leaf, so the glass top (zoom11) and the lower panel (zoom10) open it alike."""
+    """The cabinet's one door, 284 x 622 at (18, 18): a plain leaf with a glass pane at the top,
+    so the glass top (zoom11) and the lower part (zoom10) open it alike."""
     b = path("M0 0 H284 V622 H0 Z M16 16 V272 H268 V16 Z", TEAL, p, extra='fill-rule="evenodd"')
     b += rect(16, 16, 252, 256, "#bfe3f2", p, rx=4, extra='fill-opacity="0.55"')
     b += line(46, 34, 86, 100, p, stroke=CREAM, sw=4) + line(210, 180, 250, 250, p, stroke=CREAM, sw=4)
-    b += rect(22, 302, 240, 298, "none", p, rx=6, sw=2)
     b += circle(252, 462, 12, MUSTARD, p)
     return b
 
@@ -59,11 +58,6 @@ def cabinet(p, st, far=False):
     elif st == "open":
         b += open_leaf(p)
     return b
-
-
-def cab_door(p):
-    """The lower panel of the cabinet's door, as zoom10 sees it close."""
-    return rect(0, 0, 284, 320, TEAL, p, rx=6) + rect(22, 22, 240, 276, "none", p, rx=6, sw=2) + circle(252, 160, 12, MUSTARD, p)
 
 
 def lower_inside(p):
@@ -100,8 +94,9 @@ def hole_pic(p, st):
 def walkman_box(p, st):
     b = rect(0, 60, 300, 180, SLATE, p, rx=10)
     if st == "closed":
+        # a plain lid with a grip: it lifts with a tap, no key
         b += path("M0 60 L20 10 L280 10 L300 60 Z", SLATE_D, p)
-        b += rect(130, 40, 40, 30, MUSTARD, p, rx=6)
+        b += rect(115, 44, 70, 14, STEEL_L, p, rx=7, sw=2)
     else:
         b += rect(14, 74, 272, 150, DARK, p, rx=6)
         b += path("M0 60 L20 -60 L280 -60 L300 60 Z", SLATE_D, p)
@@ -128,6 +123,8 @@ def holder(p, st, digits=True):
     if st == "cards":
         if p.k >= 0.5:
             b += text(260, 42, "tap two cards to swap them", 22, fill=INK)
+            # the cards are never put in: each shows in the holder once it is found
+            b += text(260, 346, "the cards you find show here", 20, fill=INK)
         for i, (x, y) in enumerate(PLACES):
             b += rect(x, y, 140, 180, "#a07442", p, rx=10)
             b += circle(x + 70, 290, 24, CREAM, p) + text(x + 70, 302, str(i + 1), 32)
@@ -157,7 +154,9 @@ def build(scene, views):
 
     c = scene.clip("Symbol36copy_502", 2)
     c.pic(f"{F}/lower_inside.svg", 420, 360, group(lower_inside(P1), 50, 0), x=-50, y=0)
-    c.pic(f"{F}/lower_door.svg", 284, 320, cab_door(P1), x=18, y=20, span=(1, 1))
+    # The lower part of the very door the room shows, the foot of its glass pane at the top
+    # (cabinet y 240..660 at clip y -60..360).
+    c.pic(f"{F}/lower_door.svg", 320, 420, group(cabinet(P1, "closed"), 0, -240), y=-60, span=(1, 1))
     c.hit("mc", 18, 20, 284, 320, span=(1, 1))
 
     c = scene.clip("Symbol36copy2_377", 2)  # the cabinet's door, seen from its glass top

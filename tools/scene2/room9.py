@@ -10,7 +10,8 @@
   zoom23 the lock with the circle button (N1) and the triangle button (N2); Wood Piece inside.
   zoom24 `box` (triangle keyhole), Wood Piece inside.   zoom37 `self`, Key (triangle) inside.
   zoom38 the second toy box (lid: triangle sun star moon): covered, it shows its tiles once
-         the Toy is in the first.   zoom25 `wood`, the door panel.
+         the Toy is in the first; open and empty once either box is solved.
+  zoom25 `wood`, the door panel.
   iner5  the Blade: `blade` takes the Magnet.
 """
 
@@ -37,14 +38,21 @@ def toybox(p, st, order):
         emb, col = PICS[n - 1]
         b += emblem(emb, 180 + j * 70, 37, 22, p, fill=col)
     b += text(90, 48, "order:", 24)
-    if st == "empty":
+    if st == "empty":  # the Toy's place
         b += path("M230 300 Q230 170 280 170 Q330 170 330 300 Z", DARK, p)
         b += circle(250, 170, 20, DARK, p) + circle(310, 170, 20, DARK, p)
     if st in ("covered", "done"):  # the second box has no toy place: its cover opens with the first box's tiles
         b += rect(30, 130, 500, 220, "#7aa6bd", p, rx=10, sw=2) + rect(250, 224, 60, 30, TEAL_D, p, rx=8)
-    if st == "done":  # shut again once either box is solved (they open one compartment), its lamp lit
-        b += circle(280, 180, 22, MINT, p, sw=2) + path("M268 180 L277 190 L293 170", "none", p, stroke=INK, sw=4)
+    if st == "done":
+        # The two boxes open together: solving either swings this cover up too, and it holds
+        # nothing (what they keep lies in the first box).
+        b += rect(30, 130, 500, 220, DARK, p, rx=10)
+        b += path("M30 130 L60 84 L500 84 L530 130 Z", "#7aa6bd", p) + rect(250, 96, 60, 22, TEAL_D, p, rx=6)
+        if p.k >= 0.5:
+            b += text(280, 250, "empty: it opened with the other box", 22, fill=CREAM)
     if st == "tiles":  # as the room sees them: each tile on its own picture
+        if p.k >= 0.5:
+            b += rect(120, 128, 320, 38, PAPER, p, rx=8, sw=2) + text(280, 155, "tap two tiles to swap them", 20, fill=INK)
         for i in range(4):
             b += group(tile(Pen(p.k), i + 1), 30 + i * 130, 180)
     if st == "solved":
@@ -104,8 +112,13 @@ def small_box(p, st):
 
 
 def mech_cover(p):
-    """360 x 210 at (50, 30): hides the gears whole, rims and all."""
-    return rect(0, 0, 360, 210, STEEL, p, rx=10) + circle(180, 105, 40, STEEL_L, p)
+    """360 x 210 at (50, 30): hides the gears whole, rims and all. It shows what the slot
+    below takes, a blade that holds a magnet, large enough to read from the room."""
+    from items import item_pic
+    b = rect(0, 0, 360, 210, STEEL, p, rx=10) + rect(20, 20, 320, 170, STEEL_L, p, rx=10, sw=2)
+    b += item_pic(15, p, 30, 35, 140) + item_pic(16, p, 200, 45, 120)
+    b += line(180, 85, 180, 125, p, sw=6) + line(160, 105, 200, 105, p, sw=6)
+    return b
 
 
 def mechanism(p, st):
@@ -114,7 +127,8 @@ def mechanism(p, st):
     for x, y, r in ((110, 110, 50), (230, 170, 36), (340, 110, 44)):
         b += circle(x, y, r, STEEL_L, p) + circle(x, y, r * 0.35, STEEL_D, p)
     b += rect(150, 250, 160, 30, DARK, p, rx=8)  # the slot the blade goes into
-    b += text(230, 305, "blade + magnet", 20)
+    if p.k >= 0.5:  # from the room the cover's pictures say it
+        b += text(230, 305, "blade + magnet", 20)
     if st == "open":
         b += rect(60, 40, 340, 190, DARK, p, rx=10)
     return b
@@ -134,8 +148,8 @@ def build(scene, views):
         c.pic(f"{F}/tile_{i}.svg", 110, 110, tile(P1, i), span=(i, i))
     c.hit("face", 0, 0, 110, 110)
 
-    # The first box opens when solved; the second shuts again with its lamp lit (it leads
-    # nowhere: solving either opens the compartment of zoom20).
+    # Both boxes open when either is solved: the first leads to its compartment (zoom20), the
+    # second shows itself empty.
     for cls, order, first, last in (("Symbol48copy2_504", [2, 3, 1, 4], "empty", "solved"),
                                     ("Symbol48copy_445", [4, 1, 3, 2], "covered", "done")):
         c = scene.clip(cls, 3)
@@ -166,7 +180,11 @@ def build(scene, views):
     pt1(c, 27, 150, 90, 120, (2, 2))
 
     c = scene.clip("Symbol56_522", 2)
-    c.pic(f"{F}/blade_bare.svg", 400, 400, group(item_pic_big(15), 0, 0), span=(1, 1))
+    # The Blade waits for the Magnet: the line says where the Magnet goes (select it, tap here).
+    from items import item_pic
+    hint = rect(16, 326, 378, 50, PAPER, P1, rx=12, sw=2) + item_pic(16, P1, 26, 331, 40) + \
+        text(74, 360, "use the Magnet on it", 24, fill=INK, anchor="start")
+    c.pic(f"{F}/blade_bare.svg", 400, 400, group(item_pic_big(15), 0, 0) + hint, span=(1, 1))
     c.hit("hit", 0, 60, 400, 280, span=(1, 1), hand=False)
     # Put together, the Blade with Magnet is a new item to take: drawn on a halo, as things
     # are that wait to be taken, with a line that says so. The whole of it is the pickup, so it
@@ -200,10 +218,14 @@ def build(scene, views):
 
     dw, dh = 150, 300
     c = exit_door(scene, F, "Symbol5copy4_437", TEAL, SLATE_D, None, hit=False)
-    c.pic(f"{F}/door_panel.svg", 100, 65, group(panel(Pen(0.25)), 0, 0, 0.25), x=25, y=110, span=(1, 1))
-    c.pic(f"{F}/door_p1.svg", 38, 38, item_pic(18, Pen(0.38), 0, 0, 38), name="p1", x=32, y=120, span=(1, 1))
-    c.pic(f"{F}/door_p2.svg", 38, 38, item_pic(27, Pen(0.38), 0, 0, 38), name="p2", x=80, y=120, span=(1, 1))
-    c.hit("zoom25", 20, 100, 110, 80, span=(1, 1))
+    # The panel sits left of the knob, which stays in sight.
+    kp = 0.22
+    c.pic(f"{F}/door_panel.svg", 400 * kp, 260 * kp, group(panel(Pen(kp)), 0, 0, kp), x=12, y=110, span=(1, 1))
+    c.pic(f"{F}/door_p1.svg", 150 * kp, 150 * kp, item_pic(18, SMALL, 0, 0, 150 * kp), name="p1", x=12 + 30 * kp,
+          y=110 + 40 * kp, span=(1, 1))
+    c.pic(f"{F}/door_p2.svg", 150 * kp, 150 * kp, item_pic(27, SMALL, 0, 0, 150 * kp), name="p2", x=12 + 220 * kp,
+          y=110 + 40 * kp, span=(1, 1))
+    c.hit("zoom25", 6, 100, 100, 80, span=(1, 1))
 
     pickup_spot(scene, "Symbol1_453", 13, 110)
     pickup_spot(scene, "Symbol4_455", 16, 100)

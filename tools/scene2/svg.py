@@ -39,13 +39,16 @@ path, poly, text = _shapes.path, _shapes.poly, _shapes.text
 
 def emblem(kind, cx, cy, r, p, fill=INK, sw=2):
     """Shapes that tie a lock to its clues (never a colour alone): the shared ones and this
-    scene's own (sun, moon, knight, door)."""
+    scene's own (sun, moon, knight, door). Drawn small, the outline thins with the shape, so a
+    room view shows a sun or a star rather than a blot of outline."""
+    sw = min(sw, max(0.8, r * p.k * 0.16))
     if kind == "sun":
         b = ""
         for i in range(8):
             a = i * math.pi / 4
             b += line(cx + r * 0.62 * math.cos(a), cy + r * 0.62 * math.sin(a), cx + r * 1.05 * math.cos(a),
-                      cy + r * 1.05 * math.sin(a), p, stroke=INK if fill == "none" else fill, sw=max(2.5, r * 0.16))
+                      cy + r * 1.05 * math.sin(a), p, stroke=INK if fill == "none" else fill,
+                      sw=max(1.2, r * p.k * 0.16))
         return b + circle(cx, cy, r * 0.5, fill, p, sw=sw)
     if kind == "moon":
         return path(f"M{cx+r*0.2:.1f} {cy-r:.1f} A{r:.1f} {r:.1f} 0 0 0 {cx+r*0.2:.1f} {cy+r:.1f} "
@@ -53,8 +56,11 @@ def emblem(kind, cx, cy, r, p, fill=INK, sw=2):
     if kind == "knight":
         s = r / 20.0
         d = (f"M{cx-12*s} {cy+18*s} L{cx+14*s} {cy+18*s} L{cx+12*s} {cy+2*s} Q{cx+14*s} {cy-14*s} {cx-2*s} {cy-20*s} "
-             f"L{cx-6*s} {cy-14*s} L{cx-16*s} {cy-6*s} L{cx-14*s} {cy} L{cx-4*s} {cy-4*s} L{cx-12*s} {cy+10*s} Z")
-        return path(d, fill, p, sw=sw)
+             f"L{cx-6*s} {cy-14*s} L{cx-20*s} {cy-4*s} L{cx-17*s} {cy+3*s} L{cx-4*s} {cy-1*s} L{cx-12*s} {cy+10*s} Z")
+        # a long muzzle and an eye, so that it plainly looks left at any size
+        eye = circle(cx - 5 * s, cy - 9 * s, max(1.2 / p.k, 2.2 * s), PAPER if fill not in (PAPER, CREAM) else INK, p,
+                     stroke=None)
+        return path(d, fill, p, sw=sw) + eye
     if kind == "door":
         return rect(cx - r * 0.6, cy - r, r * 1.2, r * 2, fill, p, rx=2, sw=sw) + circle(cx + r * 0.3, cy, r * 0.14, PAPER, p, stroke=None)
     return _shapes.emblem(kind, cx, cy, r, p, fill, sw)

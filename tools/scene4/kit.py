@@ -44,8 +44,9 @@ def plant(x, y, k=1.0):
     return group(b, x, y, k)
 
 
-def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False):
+def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False, first=1):
     """A clue: a lock's emblem, its digits in their places; '?' marks a digit told elsewhere.
+    `first` numbers the first place (a card that tells presses 4-6 labels them 4 5 6).
     `far`: the same card seen from across the room, its writing only smudges."""
     n = len(cells)
     b = rect(0, 0, w, h, tint, rx=10)
@@ -71,7 +72,7 @@ def note_card(w, h, emb, cells, title=None, tint=PAPER, far=False):
         known = c != "?"
         b += rect(cx - cw / 2 + 5, h - 100, cw - 10, 76, CREAM if known else "#ece6da", rx=8, sw=2)
         b += text(cx, h - 44, c, 44 if len(str(c)) < 2 else 36, INK if known else "#b3a993")
-        b += text(cx, h - 108, str(i + 1), 14, SLATE)
+        b += text(cx, h - 108, str(i + first), 16, SLATE)
     return b
 
 
@@ -391,3 +392,27 @@ def cd_tray(scene, cls, folder, item, frames=4, interactive=True):
                         {"frame": 44, "alpha": 0}])
         t.clip("tx", "s4TrayHint", 20, -96, span=(1, 1))
     return t
+
+
+PANEL_PAPER = "#f3e3c7"  # the paper of the inner views' panel
+
+
+def assembly_needs(scene, v, folder, tag, needs):
+    """What an assembly clip placed at (96, 150) of inner view `v` still needs: for each source,
+    a line over the clip's "tap to fit them together" shown until the other source is taken
+    (`S4Need{tag}a`, `S4Need{tag}b`), so that one part alone says what it lacks."""
+    for n, words in zip("ab", needs):
+        body = rect(0, 0, 540, 50, PANEL_PAPER, stroke=None) + text(270, 34, words, 24, INK)
+        display(scene, f"S4Need{tag}{n}", folder, on=None, off=(body, 540, 50, 0, 0))
+        v.place(f"need{n}", f"S4Need{tag}{n}", 106, 412)
+
+
+def room_back(x, y, w=96, h=76):
+    """The `main3` / `main5` button of a close-up, drawn as the back button is (teal, a downward
+    chevron), since it does the same: back to the room."""
+    k = w / 96
+    b = rect(x + 2 * k, y + 8 * k, 92 * k, 66 * k, "#1c605a", rx=22 * k, stroke=None)
+    b += rect(x + 2 * k, y + 2 * k, 92 * k, 66 * k, "#2f9488", rx=22 * k, stroke=None)
+    b += rect(x + 20 * k, y + 8 * k, 56 * k, 5 * k, "#ffffff", rx=2.5 * k, stroke=None, extra='opacity="0.18"')
+    return b + path(f"M{x + 30 * k} {y + 26 * k} L{x + 48 * k} {y + 44 * k} L{x + 66 * k} {y + 26 * k}", "none",
+                    stroke="#fbeed7", sw=9 * k)

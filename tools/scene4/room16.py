@@ -63,12 +63,27 @@ def legend_card(w, h):
     return b
 
 
+def legend_far(w, h):
+    """The legend card from across the room: its rows of writing only smudges."""
+    b = rect(0, 0, w, h, CREAM, rx=8, sw=2) + rect(w / 2 - 70, 10, 140, 12, "#d6cfc0", rx=6, stroke=None)
+    cw = (w - 12) / 5
+    for i in range(10):
+        x = 6 + (i % 5) * cw
+        y = 38 + (i // 5) * 34
+        b += rect(x + cw * 0.15, y, cw * 0.7, 14, "#d6cfc0", rx=7, stroke=None)
+    return b
+
+
 def clock_face(r=150, numbers=True):
     b = circle(r, r, r - 4, CREAM, sw=6) + circle(r, r, r - 22, "none", stroke=STEEL_L, sw=3)
     for k in range(1, 13):
         a = math.radians(k * 30 - 90)
         b += text(r + (r - 46) * math.cos(a), r + (r - 46) * math.sin(a) + 11, k, 30)
     return b
+
+
+# the clock's hands, as its close-up and the covers' clue cards draw them: (length, width, colour)
+SHORT, LONG = (72, 18, DARK), (132, 8, CORAL_D)
 
 
 def hand(r, k, length, width, color):
@@ -85,7 +100,7 @@ def build(scene, views):
     # zoom1..3: the button code, three presses each
     for i, cells in enumerate((["3", "1", "3"], ["2", "3", "1"], ["2", "2", "1"])):
         s = Station(f"zoom{i+1}", (40 + i * 100, 110, 84, 64), (200, 86, 448, 328), wall)
-        card = kit.note_card(420, 300, "circle", cells, title=f"presses {3*i+1}-{3*i+3}")
+        card = kit.note_card(420, 300, "circle", cells, title=f"presses {3*i+1}-{3*i+3}", first=3 * i + 1)
         s.body = group(kit.framed(card, 420, 300, [WOOD_D, TEAL_D, PLUM][i]), 214, 100)
         far = kit.note_card(420, 300, "circle", cells, title="presses", far=True)
         s.far = group(kit.framed(far, 420, 300, [WOOD_D, TEAL_D, PLUM][i]), 214, 100)
@@ -103,8 +118,8 @@ def build(scene, views):
 
     # zoom5: the two covers of the clock's clue; the room shows them shut or open
     covers_far = []
-    for n, (cls, which, k, length, width) in enumerate((("Symbol13copy17_904", "short hand", 8, 70, 16),
-                                                        ("Symbol14copy9_907", "long hand", 10, 104, 10))):
+    for n, (cls, which, k, (length, width, color)) in enumerate((("Symbol13copy17_904", "short hand", 8, SHORT),
+                                                                  ("Symbol14copy9_907", "long hand", 10, LONG))):
         c = scene.clip(cls, 3)
         w, h = 170, 210
         shut = rect(0, 0, w, h, SLATE, rx=12) + rect(12, 12, w - 24, h - 24, "#ffffff30", rx=8)
@@ -119,7 +134,7 @@ def build(scene, views):
         c.pic(f"{F}/{cls}_2.svg", w + 26, h, group(inside + back + text(w / 2, 190, "tap to read", 18, CREAM), 26),
               x=-26, span=(2, 2))
         covers_far.append((shut, inside + back))
-        clue = inside + group(clock_face(150) + hand(150, k, length * 1.2, width, DARK), 10, 16, 0.5)
+        clue = inside + group(clock_face(150) + hand(150, k, length, width, color), 10, 16, 0.5)
         clue += rect(14, 170, w - 28, 32, PAPER, rx=6, sw=2) + text(w / 2, 194, f"{which} {k}", 18)
         c.pic(f"{F}/{cls}_3.svg", w + 26, h, group(clue, 26), x=-26, span=(3, 3))
         c.hit("mc", 0, 0, w, h, span=(1, 2))
@@ -139,33 +154,39 @@ def build(scene, views):
           text(150, 200, "hand missing", 16, SLATE), span=(1, 1))
     c.hit("hit", 0, 0, 300, 300, span=(1, 1), hand=False)
     c.pic(f"{F}/clock_2.svg", 300, 300, clock_face(), span=(2, 2))
-    for nm, length, width, color in (("s4HandShort", 84, 16, DARK), ("s4HandLong", 124, 10, CORAL_D)):
+    for nm, (length, width, color) in (("s4HandShort", SHORT), ("s4HandLong", LONG)):
         hc = scene.clip(nm, 12)
         for k in range(1, 13):
             hc.pic(f"locks/{nm}_{k}.svg", 300, 300, hand(150, k, length, width, color), span=(k, k))
-    c.clip("N1", "s4HandShort", 0, 0, span=(2, 2), mouseChildren=False)
+    # the long hand under the short one: both start on 1, and the long one shows past the short
     c.clip("N2", "s4HandLong", 0, 0, span=(2, 2), mouseChildren=False)
-    for i, (nm, length, width, color, lab) in enumerate((("B1", 30, 10, DARK, "short"), ("B2", 44, 6, CORAL_D, "long"))):
-        icon = kit.button_pic("", 110, 70) + rect(22, 35 - width / 2, length, width, color, rx=3, sw=2)
-        icon += text(78, 44, lab, 16)
-        c.pic(f"{F}/clock_btn_{i+1}.svg", 110, 70, icon, x=-130 if i == 0 else 320, y=200, span=(2, 2),
+    c.clip("N1", "s4HandShort", 0, 0, span=(2, 2), mouseChildren=False)
+    for i, (nm, (length, width, color), lab) in enumerate((("B1", SHORT, "short"), ("B2", LONG, "long"))):
+        # the button: its hand drawn across the top, its word under it
+        k = 0.5
+        icon = kit.button_pic("", 120, 96) + rect(60 - length * k / 2, 30 - width * k / 2 - 1, length * k,
+                                                   width * k + 2, color, rx=3, sw=2)
+        icon += text(60, 76, lab, 22)
+        c.pic(f"{F}/clock_btn_{i+1}.svg", 120, 96, icon, x=-150 if i == 0 else 330, y=190, span=(2, 2),
               name=nm, mouse=True, hand=True)
+
     def set_right(far=False):
-        """Frame 3: the clock where it hangs, its hands on 8 and 10, the compartment beside it
-        open with the first half of the square code (only smudges from across the room)."""
-        b = rect(318, 50, 176, 200, DARK, rx=14) + path("M318 50 L300 38 L300 262 L318 250 Z", WOOD_D)
-        b += group(kit.note_card(420, 300, "square", ["8", "4", "?", "?"], far=far), 326, 100, 0.38)
-        return b + clock_face() + hand(150, 8, 84, 16, DARK) + hand(150, 10, 124, 10, CORAL_D)
-    c.pic(f"{F}/clock_3.svg", 500, 300, set_right(), span=(3, 3))
-    s = Station("zoom6", (520, 70, 124, 90), (214, 10, 580, 420), wall)
-    s.place("clock", "Symbol6copy20_819", 274, 60)
+        """Frame 3: the clock, its hands on 8 and 10, and beside it the compartment it opened,
+        with the first half of the square code in letters as large as the notes' (only
+        smudges from across the room)."""
+        b = rect(316, 24, 280, 290, DARK, rx=14) + path("M316 24 L296 10 L296 328 L316 314 Z", WOOD_D)
+        b += group(kit.note_card(252, 250, "square", ["8", "4", "?", "?"], title="first half", far=far), 330, 44)
+        return b + clock_face() + hand(150, 8, *SHORT) + hand(150, 10, *LONG)
+    c.pic(f"{F}/clock_3.svg", 600, 340, set_right(), span=(3, 3))
+    s = Station("zoom6", (504, 70, 124, 90), (140, 10, 580, 420), wall)
+    s.place("clock", "Symbol6copy20_819", 200, 60)
     # the room: the bare clock, its hands once fitted, its compartment once set right
-    s.far = group(clock_face() + circle(150, 150, 16, STEEL_D), 274, 60)
+    s.far = group(clock_face() + circle(150, 150, 16, STEEL_D), 200, 60)
     # the hands stand where the close-up starts them (on 1) until the clock is set right
-    hands = clock_face() + hand(150, 1, 84, 16, DARK) + hand(150, 1, 124, 10, CORAL_D)
+    hands = clock_face() + hand(150, 1, *LONG) + hand(150, 1, *SHORT)
     kit.display(scene, "S4Clock6", F, on=(hands, 300, 300, 0, 0))
-    kit.display(scene, "S4ClockOpen6", F, on=(set_right(far=True), 500, 300, 0, 0))
-    s.show("clock6", "S4Clock6", 274, 60).show("clockopen6", "S4ClockOpen6", 274, 60)
+    kit.display(scene, "S4ClockOpen6", F, on=(set_right(far=True), 600, 340, 0, 0))
+    s.show("clock6", "S4Clock6", 200, 60).show("clockopen6", "S4ClockOpen6", 200, 60)
     st.append(s)
 
     # zoom7: the poster with the second half of the square code
@@ -197,36 +218,38 @@ def build(scene, views):
     s.live = ("Symbol2copy3_902", "tray2", "Symbol2copy_1083")
     st.append(s)
 
-    # zoom10: the screen of the sliding-tile puzzle
+    # zoom10: the screen of the sliding-tile puzzle (540 x 340: the board, the picture to make beside it)
+    SW, SH, DX = 540, 340, 60
+
     def tiles(cls, counter, far=False):
-        """The screen; `far`: the room's copy, without its words (too small to read there)."""
+        """The screen; `far`: the room's copy, its words and numbers too far off to read."""
         sfx = "_far" if far else ""
         t = scene.clip(cls, 10)
-        off = rect(0, 0, 420, 340, SCREEN, rx=10)
+        off = rect(0, 0, SW, SH, SCREEN, rx=10)
         if not far:
-            off += text(210, 160, "NO DISC", 34, SLATE_L) + text(210, 200, "put a CD in the stereo", 18, SLATE_L)
-        t.pic(f"{F}/screen_off{sfx}.svg", 420, 340, off, span=(1, 1))
-        on = rect(0, 0, 420, 340, SCREEN, rx=10) + group(picture(300), 336, 78, 0.24) + rect(336, 78, 72, 72, "none", sw=2)
+            off += text(SW / 2, 160, "NO DISC", 34, SLATE_L) + text(SW / 2, 200, "put a CD in the stereo", 18, SLATE_L)
+        t.pic(f"{F}/screen_off{sfx}.svg", SW, SH, off, span=(1, 1))
+        on = rect(0, 0, SW, SH, SCREEN, rx=10) + group(picture(300), 346, 52, 180 / 300) + rect(346, 52, 180, 180, "none",
+                                                                                                sw=2)
         if not far:
-            on += text(372, 44, "make", 16, GLOW) + text(372, 64, "this:", 16, GLOW)
-            on += text(372, 190, "tap a tile", 14, GLOW) + text(372, 208, "next to", 14, GLOW)
-            on += text(372, 226, "the gap", 14, GLOW)
-        t.pic(f"{F}/screen_on{sfx}.svg", 420, 340, on, span=(2, 9))
+            on += text(436, 38, "make this:", 18, GLOW)
+            on += text(436, 266, "tap a tile", 18, GLOW) + text(436, 290, "next to the gap", 18, GLOW)
+        t.pic(f"{F}/screen_on{sfx}.svg", SW, SH, on, span=(2, 9))
         for k in range(1, 10):
             r, col = divmod(k - 1, 3)
             t.clip(f"N{k}", "s4Tile", 12 + col * 106, 12 + r * 106, span=(2, 2), mouseChildren=False, hand=True)
         t.pic(f"{F}/tiles_done.svg", 316, 316, group(picture(300), 0, 0, 316 / 300), x=12, y=12, span=(3, 9),
               keys=[{"frame": 3, "alpha": 0.2}, {"frame": 9, "alpha": 1}])
-        solved = rect(0, 0, 420, 340, SCREEN, rx=10) + group(picture(300), 12, 12, 0.3)
+        solved = rect(0, 0, SW, SH, SCREEN, rx=10) + group(picture(300), 12 + DX, 12, 0.3)
         if far:
-            solved += rect(14, 226, 392, 102, CREAM, rx=8, sw=2)
+            solved += group(legend_far(392, 102), 14 + DX, 226)
         else:
-            solved += group(legend_card(392, 102), 14, 226)
-        t.pic(f"{F}/screen_code{sfx}.svg", 420, 340, solved, span=(10, 10))
+            solved += group(legend_card(392, 102), 14 + DX, 226)
+        t.pic(f"{F}/screen_code{sfx}.svg", SW, SH, solved, span=(10, 10))
         if not far:
-            t.clip("msg", "s4CodeMsg", 110, 20, span=(10, 10), mouseChildren=False)
+            t.clip("msg", "s4CodeMsg", 110 + DX, 20, span=(10, 10), mouseChildren=False)
         for k in range(4):
-            t.clip(f"S{k+1}", counter, 46 + k * 84, 110, span=(10, 10), mouseChildren=False)
+            t.clip(f"S{k+1}", counter, 46 + DX + k * 84, 110, span=(10, 10), mouseChildren=False)
         return t
     tile = scene.clip("s4Tile", 9)
     inv = {v: i + 1 for i, v in enumerate(TILE_TARGET)}
@@ -234,10 +257,11 @@ def build(scene, views):
         tile.pic(f"{F}/tile_{k}.svg", 100, 100, piece(inv[k], 100), span=(k, k))
     tile.pic(f"{F}/tile_gap.svg", 100, 100, rect(1.5, 1.5, 97, 97, "#101826", rx=6, stroke=SLATE), span=(9, 9))
     kit.num_display(scene, "s4Counter", 100, 76, 86, face=DARK, ink=GLOW, size=28)
-    # the room's copy of the screen: the counters glow, too far off to read
+    # the room's copy of the screen: each counter a glowing blur of digits, too far off to read
     far = scene.clip("s4CounterFar", 100)
-    far.pic(f"{F}/counter_far.svg", 76, 86, rect(1.5, 1.5, 73, 83, DARK, rx=8) + rect(14, 34, 48, 20, "#5f9e98", rx=10,
-                                                                                    stroke=None))
+    blur = '<g opacity="0.25">' + "".join(text(38 + dx, 58 + dy, "88", 30, GLOW)
+                                          for dx, dy in ((-3, 0), (3, 0), (0, -3), (0, 3), (0, 0))) + "</g>"
+    far.pic(f"{F}/counter_far.svg", 76, 86, rect(1.5, 1.5, 73, 83, DARK, rx=8) + blur)
     # the screen's heading: the counters still rolling (do not read them yet), then the code
     msg = scene.clip("s4CodeMsg", 2)
     rolling = rect(0, 0, 290, 56, "#3a2f12", rx=12) + text(145, 38, "ROLLING… wait", 24, MUSTARD)
@@ -245,9 +269,9 @@ def build(scene, views):
     msg.pic(f"{F}/code_ready.svg", 290, 56, text(145, 38, "YOUR CODE", 26, GLOW), span=(2, 2))
     tiles("Symbol1copy49_1084", "s4Counter")
     tiles("Symbol1copy45_844", "s4CounterFar", far=True)
-    s = Station("zoom10", (470, 180, 130, 114), (164, 20, 480, 420), wall)
-    s.body = rect(174, 40, 460, 380, DARK, rx=18) + rect(364, 420, 80, 20, STEEL_D)
-    s.place("tiles", "Symbol1copy49_1084", 194, 60)
+    s = Station("zoom10", (462, 180, 150, 114), (104, 40, 600, 420), wall)
+    s.body = rect(114, 60, 580, 380, DARK, rx=18) + rect(364, 440, 80, 12, STEEL_D)
+    s.place("tiles", "Symbol1copy49_1084", 134, 80)
     s.live = ("Symbol1copy49_1084", "tiles2", "Symbol1copy45_844")
     st.append(s)
 

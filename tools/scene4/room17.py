@@ -126,12 +126,11 @@ def build(scene, views):
 
     # iner1: the Clue Paper from the crate
     v = views.inner("iner1")
-    # (right of the bar's caption, which shows over x 4..276)
-    p = rect(296, 60, 430, 420, PAPER, rx=10) + text(511, 112, "workshop notes", 30)
+    p = rect(126, 112, 500, 380, PAPER, rx=10, sw=2) + text(376, 166, "workshop notes", 30)
     for i, s_ in enumerate(["The triangle lock:", "the board and the", "red cover each tell", "half of it.", "",
                             "The star lock: read", "the flip book to its", "last page."]):
-        p += text(511, 168 + i * 38, s_, 24, weight="bold" if i in (0, 5) else "normal")
-    p += emblem("triangle", 330, 100, 16) + emblem("star", 692, 100, 16)
+        p += text(376, 212 + i * 34, s_, 24, weight="bold" if i in (0, 5) else "normal")
+    p += emblem("triangle", 166, 156, 16) + emblem("star", 586, 156, 16)
     v.back("main2/iner1.svg", p)
 
     for s in st:

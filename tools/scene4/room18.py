@@ -22,7 +22,7 @@ def gauge(n, place, far=False):
     """A gauge whose needle gives one digit; `far`: its glass misted over from across the room."""
     b = circle(110, 110, 100, STEEL_L, sw=5) + circle(110, 110, 84, CREAM, sw=2)
     a = -225 + (n - 1) * 270 / 8
-    needle = f'<g transform="rotate({a + 90} 110 110)">' + path("M104 110 L110 36 L116 110 Z", CORAL) + "</g>"
+    needle = f'<g transform="rotate({a + 90} 110 110)">' + path("M102 110 L110 60 L118 110 Z", CORAL) + "</g>"
     if far:
         # from across the room: the needle shows, its scale and its place label do not
         b += circle(110, 110, 84, "#c9cfd8", sw=2) + needle + circle(110, 110, 10, DARK)
@@ -31,7 +31,7 @@ def gauge(n, place, far=False):
             rect(80, 252, 100, 16, "#d9d2c3", rx=8, stroke=None)
     for k in range(1, 10):
         ak = math.radians(-225 + (k - 1) * 270 / 8)
-        b += text(110 + 64 * math.cos(ak), 110 + 64 * math.sin(ak) + 8, k, 22)
+        b += text(110 + 68 * math.cos(ak), 110 + 68 * math.sin(ak) + 8, k, 22)
     b += needle + circle(110, 110, 10, DARK)
     b += rect(20, 230, 180, 60, PAPER, rx=8, sw=2) + emblem("circle", 48, 260, 14)
     b += text(124, 270, f"place {place}", 22)
@@ -116,20 +116,18 @@ def build(scene, views):
     switch("Symbol15copy2_1111")
     switch("Symbol15copy_1001", room_copy=True)
     v = views.zoom("zoom28", "main3")
-    plaque = rect(20, 420, 120, 90, PAPER, rx=10) + text(80, 460, "← room", 22) + text(80, 490, "view", 18, SLATE)
-    v.back("main3/zoom28.svg", wall + rect(300, 60, 248, 360, "#00000018", rx=20, stroke=None) + plaque)
+    v.back("main3/zoom28.svg", wall + rect(300, 60, 248, 360, "#00000018", rx=20, stroke=None) + kit.room_back(640, 456))
     v.place("swit", "Symbol15copy2_1111", 324, 80)
-    v.hot("main3", 20, 420, 120, 90)
+    v.hot("main3", 640, 456, 96, 76)
 
     # inner views: the Book and the Wire
     v = views.inner("iner2")
-    # (right of the bar's caption, which shows over x 4..276)
-    pages = rect(282, 70, 466, 420, PLUM, rx=16) + rect(296, 86, 216, 388, PAPER) + rect(518, 86, 216, 388, PAPER)
+    pages = rect(156, 104, 440, 400, PLUM, rx=16) + rect(168, 118, 202, 372, PAPER) + rect(382, 118, 202, 372, PAPER)
     for i, s_ in enumerate(["Boiler notes", "", "The hexagon", "box wants four", "numbers:"]):
-        pages += text(404, 140 + i * 44, s_, 22 if i else 27)
+        pages += text(269, 170 + i * 44, s_, 22 if i else 26)
     for i, s_ in enumerate(["the pipe sign", "gives the first", "two, the valve", "box the last", "two."]):
-        pages += text(626, 140 + i * 44, s_, 22)
-    pages += emblem("hexagon", 626, 400, 30)
+        pages += text(483, 170 + i * 44, s_, 22)
+    pages += emblem("hexagon", 483, 430, 30)
     v.back("main3/iner2.svg", pages)
 
     c = scene.clip("Symbol64copy_1147", 4)
@@ -142,8 +140,8 @@ def build(scene, views):
           span=(4, 4), alpha=0.35)
     kit.pt_item(c, 20, 90, 40, 220, (4, 4))
     v = views.inner("iner3")
-    v.back("main3/iner3.svg", text(514, 112, "far too long as it is", 26, INK))
-    v.place("wire", "Symbol64copy_1147", 310, 130)
+    v.back("main3/iner3.svg", text(376, 150, "far too long as it is", 26, INK))
+    v.place("wire", "Symbol64copy_1147", 176, 176)
 
     # the exit door
     dw, dh = 150, 290
@@ -155,12 +153,12 @@ def build(scene, views):
     bg = kit.room_wall(WALL, TRIM, FLOOR)
     bg += rect(0, 60, 848, 16, STEEL_D, stroke=None) + rect(560, 60, 16, 320, STEEL_D, stroke=None)
     bg += kit.lamp(250, 20, STEEL)
-    # the boiler that gives the room its name, lying on the floor, its pipe up to the wall's
-    boiler = rect(70, 424, 330, 96, "#8c97ab", rx=48) + rect(70, 424, 330, 30, "#ffffff30", rx=15, stroke=None)
-    for x in (130, 235, 340):
-        boiler += rect(x, 424, 14, 96, STEEL_D, stroke=None) + line(x, 424, x, 520, sw=2)
-    boiler += rect(396, 462, 180, 16, STEEL_D, rx=4) + rect(560, 376, 16, 100, STEEL_D, rx=4)
-    bg += boiler
+    # the room's pipework, part of the building: a pipe run along the foot of the wall, held by
+    # brackets, that climbs to the pipe over the switch (nothing on the floor to try)
+    pipes = rect(0, 352, 560, 14, STEEL_D, stroke=None) + rect(560, 352, 16, 30, STEEL_D, stroke=None)
+    for x in (60, 200, 340, 480):
+        pipes += rect(x, 348, 12, 22, SLATE_D, rx=2, stroke=None)
+    bg += pipes
     room_view(scene, views, "main3", bg, st,
               extra_clips=[("door", "Symbol35_980", 668, 110),
                            ("switch", "Symbol15copy_1001", 540, 250, {"scaleX": 0.42, "scaleY": 0.42})])

@@ -1,7 +1,7 @@
 """Level 19, room "main4": an aquarium room.
 
   main4   the two clue-11 covers (zoom29, zoom30), the triangle lock (zoom31), the two clue-12
-          covers (zoom32, zoom33), the shell chart (zoom34), the six-button star lock (zoom35),
+          covers (zoom32, zoom33), the star card (zoom34), the six-button star lock (zoom35),
           the screwed cover (zoom36), the drawer (zoom37), the tank (zoom38), `door2`.
   iner4   the Net and the Stick, joined with a click.
 """
@@ -26,7 +26,7 @@ def build(scene, views):
                      TEAL_D, 9, digits=3, count=10))
     st.append(S.cover(scene, "zoom32", "Symbol74copy2_1004", (250, 96, 80), wall, F, CORAL, "star", ["3", "2", "?", "?"]))
     st.append(S.cover(scene, "zoom33", "Symbol75copy4_1021", (340, 96, 80), wall, F, CORAL, "star", ["?", "?", "5", "?"]))
-    st.append(S.card("zoom34", (430, 96, 90), wall, "star", ["?", "?", "?", "6"], title="shells", frame_color=CORAL_D))
+    st.append(S.card("zoom34", (430, 96, 90), wall, "star", ["?", "?", "?", "6"], title="last digit", frame_color=CORAL_D))
     st.append(S.lock(scene, "zoom35", "Symbol73copy2_1024", (170, 290, 110), wall_floor, F, "button", "star",
                      CORAL_D, 10, labels=["1", "2", "3", "4", "5", "6"], cols=3))
 
@@ -79,7 +79,8 @@ def build(scene, views):
     keyb = group(item_pic(13, 80), 300, 234)
     c.pic(f"{F}/tank_1.svg", 460, 320, tank + keyb + text(230, 70, "too deep for a hand", 20, SLATE_D), span=(1, 2))
     c.hit("hit", 0, 0, 460, 320, span=(1, 1), hand=False)
-    c.pic(f"{F}/tank_net.svg", 200, 300, group(item_pic(21, 300), -40, 0, 0.9, rot=0), x=240, y=-10, span=(2, 2))
+    # the Net dipped in from above: handle up, its head in the water
+    c.pic(f"{F}/tank_net.svg", 200, 300, group(item_pic(21, 300), 230, 270, 0.9, rot=180), x=240, y=-10, span=(2, 2))
     c.pic(f"{F}/tank_3.svg", 460, 320, tank, span=(3, 3))
     h = scene.clip("s4NetHolder", 1)
     h.pic(f"{F}/net_holder.svg", 200, 200, item_pic(21, 200))
@@ -103,7 +104,8 @@ def build(scene, views):
     c.hit("mc", 0, 0, 560, 300, span=(1, 1))
     kit.pt_item(c, 21, 160, 10, 260, (2, 2))
     v = views.inner("iner4")
-    v.place("asm", "Symbol79copy_1152", 190, 110)
+    v.place("asm", "Symbol79copy_1152", 96, 150)
+    kit.assembly_needs(scene, v, F, "4", ("the net head needs a handle", "the handle needs a net head"))
 
     dw, dh = 150, 290
     plate = rect(96, 120, 36, 60, MUSTARD, rx=8) + circle(114, 138, 6, DARK) + rect(111, 140, 6, 20, DARK, rx=2)
@@ -114,8 +116,10 @@ def build(scene, views):
     for s in st:
         s.build(scene, views, "main4")
     bg = kit.room_wall(WALL, TRIM, FLOOR) + kit.lamp(560, 10, TEAL_L)
-    # the tank stands on a low cabinet
-    bg += rect(462, 348, 146, 52, WOOD_D, rx=4) + rect(470, 356, 62, 38, WOOD, rx=3) + rect(538, 356, 62, 38, WOOD, rx=3)
-    bg += circle(526, 375, 3, MUSTARD, stroke=None) + circle(544, 375, 3, MUSTARD, stroke=None)
+    # the tank stands on an open stand: legs, a shelf with jars of fish food, no doors to try
+    bg += rect(462, 348, 146, 10, WOOD_D, rx=3) + rect(466, 358, 10, 42, WOOD_D) + rect(594, 358, 10, 42, WOOD_D)
+    bg += rect(476, 384, 118, 8, WOOD, sw=2)
+    for x, col in ((492, CORAL), (522, MUSTARD), (552, TEAL_L)):
+        bg += rect(x, 366, 20, 18, col, rx=3, sw=1.5) + rect(x - 1, 362, 22, 6, SLATE, rx=2, sw=1.5)
     bg += kit.rug(200, 440, 320, 72, "#9fd0e8", TEAL_D, 6) + kit.plant(560, 452, 0.7)
     room_view(scene, views, "main4", bg, st, extra_clips=[("door2", "Symbol35copy_1005", 668, 110)])

@@ -103,14 +103,14 @@ def build(scene, views):
 
     for letter, cls, digit in PANELS:
         panel(scene, letter, cls, digit)
-    # the board keeps clear of the shell's buttons and the back button: panels at 0.9
-    PK = 0.9
+    # the board keeps clear of the shell's buttons and the back button: panels at 0.85
+    PK = 0.85
     s = Station("zoom42", (250, 96, 150), (16, 60, 692, 412), wall)
-    s.body = rect(24, 72, 676, 382, WOOD_L, rx=18)
+    s.body = rect(30, 72, 656, 370, WOOD_L, rx=18)
 
     def at(i):
         r, col = divmod(i, 3)
-        return 40 + col * 222, 78 + r * 192
+        return 52 + col * 212, 86 + r * 180
     for i, (letter, cls, digit) in enumerate(PANELS):
         s.place(f"panel{letter}", cls, *at(i), scaleX=PK, scaleY=PK)
     s.far = s.body
@@ -214,7 +214,9 @@ def build(scene, views):
     c.pic(f"{F}/tv_on.svg", 460, 320, on + text(230, 120, "PRESS PLAY", 30, GLOW), span=(2, 2))
     c.pic(f"{F}/tv_play.svg", 80, 64, kit.button_pic("▶", 80, 64, TEAL_L), x=190, y=160, span=(2, 2), name="mc",
           mouse=True, hand=True)
-    game = frame + group(tv_screen_bg(), 20, 20, 420 / 520) + rect(90, 100, 280, 80, "#000000aa", rx=10, stroke=None)
+    # the hunt's picture fitted to the screen's height, the screen dark beside it
+    fitted = rect(20, 20, 420, 250, SCREEN, rx=8, stroke=None) + group(tv_screen_bg(), 230 - 260 * 250 / 380, 20, 250 / 380)
+    game = frame + fitted + rect(90, 100, 280, 80, "#000000aa", rx=10, stroke=None)
     game += text(230, 134, "FIND 10 THINGS", 26, GLOW) + text(230, 164, "tap the screen", 18, CREAM)
     c.pic(f"{F}/tv_game.svg", 460, 320, game, span=(3, 3))
     c.hit("zoom50", 20, 20, 420, 250, span=(3, 3))
@@ -226,8 +228,8 @@ def build(scene, views):
     # the room: the TV off, on, playing the hunt, done (no words to read from afar)
     s.far = s.body + group(frame + rect(20, 20, 420, 250, "#101826", rx=8), 194, 80)
     for n, (cls, look) in enumerate((("S4Tv49", on + rect(180, 130, 100, 24, "#5f9e98", rx=12, stroke=None)),
-                                     ("S4TvGame49", frame + group(tv_screen_bg(), 20, 20, 420 / 520)),
-                                     ("S4TvDone49", on + circle(230, 145, 40, GREEN)))):
+                                     ("S4TvGame49", frame + fitted),
+                                     ("S4TvDone49", on + path("M170 145 L215 190 L295 100", "none", stroke=GREEN, sw=26)))):
         kit.display(scene, cls, F, on=(look, 460, 320, 0, 0))
         s.show(f"tv49{n}", cls, 194, 80)
     st.append(s)
@@ -243,21 +245,21 @@ def build(scene, views):
               path("M40 46 L48 56 L62 36", "none", stroke=GREEN, sw=6), span=(3, 3))
         x, y = HUNT_SPOTS[i]
         c.clip(f"N{i+1}", f"s4Thing{i+1}", x, y, mouseChildren=False, hand=True)
-    c.pic(f"{F}/hunt_count.svg", 140, 44, rect(0, 0, 140, 44, "#000000aa", rx=10, stroke=None), x=370, y=326)
-    c.text("txt", 370, 330, 140, 36, 26, color=GLOW)
+    # the count of things found, on a plate beside the screen (off the picture)
+    c.pic(f"{F}/hunt_count.svg", 150, 96, rect(0, 0, 150, 96, DARK, rx=12) + text(75, 30, "found", 20, CREAM),
+          x=556, y=10)
+    c.text("txt", 561, 52, 140, 36, 30, color=GLOW)
     v = views.zoom("zoom50", "main5")
-    v.back("main5/zoom50.svg", wall + rect(84, 50, 560, 420, DARK, rx=18) +
-           rect(680, 430, 110, 80, PAPER, rx=10) + text(735, 468, "← room", 20) + text(735, 494, "view", 16, SLATE))
-    v.place("hunt", "Symbol23copy11_1115", 104, 70)
-    v.hot("main5", 680, 430, 110, 80)
+    v.back("main5/zoom50.svg", wall + rect(56, 50, 496, 382, DARK, rx=18) + kit.room_back(640, 456))
+    v.place("hunt", "Symbol23copy11_1115", 70, 68, scaleX=0.9, scaleY=0.9)
+    v.hot("main5", 640, 456, 96, 76)
 
     # inner views
     v = views.inner("iner5")
-    # (what must be read stands right of the bar's caption, which shows over x 4..276)
-    p = rect(290, 60, 440, 420, "#fff1c9", rx=10) + text(510, 110, "panel codes", 32)
+    p = rect(161, 104, 430, 400, "#fff1c9", rx=10, sw=2) + text(376, 146, "panel codes", 30)
     for i, (letter, code) in enumerate(CODES.items()):
-        p += circle(370, 160 + i * 52, 20, CREAM, sw=2) + text(370, 169 + i * 52, letter, 24)
-        p += text(540, 172 + i * 52, code, 34)
+        p += circle(246, 190 + i * 52, 20, CREAM, sw=2) + text(246, 199 + i * 52, letter, 24)
+        p += text(416, 202 + i * 52, code, 34)
     v.back("main5/iner5.svg", p)
 
     c = scene.clip("Symbol22copy11_1154", 2)
@@ -267,14 +269,15 @@ def build(scene, views):
     c.hit("mc", 0, 0, 560, 300, span=(1, 1))
     kit.pt_item(c, 22, 150, 0, 260, (2, 2))
     v = views.inner("iner6")
-    v.place("asm", "Symbol22copy11_1154", 190, 110)
+    v.place("asm", "Symbol22copy11_1154", 96, 150)
+    kit.assembly_needs(scene, v, F, "6", ("the pipe needs the cleaner it fits", "the cleaner needs its pipe"))
 
     c = scene.clip("Symbol28copy4_1155", 5)
     shell = rect(0, 0, 240, 420, DARK, rx=30)
     lid = rect(30, 200, 180, 190, SLATE_D, rx=14) + text(120, 300, "tap", 24, CREAM) + text(120, 330, "to open", 18, CREAM)
     c.pic(f"{F}/remote_back.svg", 240, 420, shell + rect(30, 200, 180, 190, "#0d121d", rx=14), span=(2, 4))
-    c.pic(f"{F}/remote_front.svg", 240, 420, shell + text(120, 60, "back", 20, SLATE_L) +
-          circle(120, 120, 26, SLATE_D) + text(120, 130, "19", 22, CREAM), span=(1, 1))
+    grille = "".join(rect(84, 104 + k * 14, 72, 6, SLATE_D, rx=3, stroke=None) for k in range(3))
+    c.pic(f"{F}/remote_front.svg", 240, 420, shell + text(120, 60, "back", 20, SLATE_L) + grille, span=(1, 1))
     c.pic(f"{F}/remote_lid.svg", 240, 420, lid, span=(1, 2), keys=[{"frame": 1, "y": 0, "alpha": 1}, {"frame": 2, "y": 120, "alpha": 0.3}])
     c.hit("mc", 30, 200, 180, 190, span=(1, 1))
     for i, x in enumerate((50, 130)):
@@ -288,7 +291,7 @@ def build(scene, views):
           span=(5, 5))
     kit.pt_item(c, 23, -40, 20, 320, (5, 5))
     v = views.inner("iner7")
-    v.place("remote", "Symbol28copy4_1155", 304, 60)
+    v.place("remote", "Symbol28copy4_1155", 262, 100, scaleX=0.95, scaleY=0.95)
 
     # the finished hunt: a lamp above the door that lights up
     c = scene.clip("Symbol23copy10_1063", 2)

@@ -9,6 +9,20 @@ import kit
 N_ITEMS = 23
 SHELL_CORNER, BACK = _scene.SHELL_CORNER, _scene.BACK
 CLOSE = (868, 80, 80, 80)  # the inner views' close button
+# The inner views' panel (view coordinates): below the shell's corner buttons, left of the close
+# button; what an inner view shows stands on its paper, x 32..720, y 104..504.
+INNER = (12, 84, 728, 440)
+
+
+def inner_panel():
+    """An item examined close: the room dims and a framed panel holds the item."""
+    x, y, w, h = INNER
+    b = f'<rect x="0" y="0" width="{kit.VW}" height="{kit.VH}" fill="#0e080c" opacity="0.88"/>'
+    b += f'<rect x="{x}" y="{y + 6}" width="{w}" height="{h}" rx="26" fill="#120a10"/>'
+    b += f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="26" fill="#5a3f50"/>'
+    b += f'<rect x="{x + 8}" y="{y + 8}" width="{w - 16}" height="{h - 16}" rx="20" fill="#3a2733"/>'
+    b += f'<rect x="{x + 20}" y="{y + 20}" width="{w - 40}" height="{h - 40}" rx="14" fill="#f3e3c7"/>'
+    return b
 
 
 def slot_and_flight(scene):
@@ -38,13 +52,14 @@ def scene_clip(scene, views):
     labels = OrderedDict()
     problems = []
     c = scene.clip("gameMc3_774", len(views.views) + 1, file="scene4_scene.json")
+    panel = scene.w.put("inner_panel.svg", kit.VW, kit.VH, inner_panel())
     frame = 1
     for v in views.views.values():
         frame += 1
         labels[v.label] = frame
         sp = [frame, frame]
         if v.kind == "inner":
-            c.raw(OrderedDict(picture="engine/inner_backdrop.svg", x=vx, y=0, w=848, h=540, mouse=False, span=sp))
+            c.raw(OrderedDict(picture=panel, x=vx, y=0, w=kit.VW, h=kit.VH, mouse=False, span=sp))
         if v.bg:
             rel, body = v.bg
             src = scene.w.put(rel, 848, 540, body)

@@ -341,12 +341,17 @@ def define_main():
     CLIPS["Main"] = {"frames": len(SCREENS), "labels": F, "children": ch}
 
 
+# Pictures that no clip places but the shell's code does (shell/moments.cpp: the escape card).
+PLACED_BY_CODE = {"stars_won.svg"}
+
+
 def main():
     pics = pictures.all_pictures()
     define_widgets()
     define_intro()
     define_main()
     used = {c["picture"][len(P):] for d in CLIPS.values() for c in d["children"] if "picture" in c}
+    used |= PLACED_BY_CODE
     missing = used - set(pics)
     if missing:
         sys.exit(f"pictures used but not drawn: {sorted(missing)}")

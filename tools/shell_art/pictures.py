@@ -180,6 +180,15 @@ def gallery_card():
 
 
 def stars():
+    """The rating page's five stars, drawn empty: no rating is given before the player gives one
+    in the store (an already filled row would read as a rating made for them)."""
+    body = "".join(star(40 + i * 76, 40, 34, 15, "none", f' stroke="{GOLD_DK}" stroke-width="4" '
+                        'stroke-linejoin="round"') for i in range(5))
+    return doc(384, 84, body, "five empty stars")
+
+
+def stars_won():
+    """Five filled stars: the card that marks a scene escaped."""
     body = "".join(star(40 + i * 76, 40, 34, 15, GOLD, f' stroke="{GOLD_DK}" stroke-width="4" '
                         'stroke-linejoin="round"') for i in range(5))
     return doc(384, 84, body, "five stars")
@@ -318,6 +327,7 @@ def all_pictures():
         "note_card.svg": note_card(),
         "gallery_card.svg": gallery_card(),
         "stars.svg": stars(),
+        "stars_won.svg": stars_won(),
         "confetti.svg": confetti(),
         "inst_look.svg": inst_look(),
         "inst_collect.svg": inst_collect(),
