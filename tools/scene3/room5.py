@@ -87,7 +87,12 @@ def painting(p, st):
     b += text(210, 56, "Telescope", 26, fill=CREAM)
     for i, n in enumerate([4, 2, 6]):
         cx = 100 + i * 110
-        b += moon(p, cx, 130, 34, MOONS[n - 1]) + text(cx, 210, str(n), 36, fill=MUSTARD)
+        if st == "far":
+            # From across the room: three pale moons and a glint where the numbers are; the
+            # phases and the order are read up close.
+            b += circle(cx, 130, 34, "#3a4666", p, sw=2) + rect(cx - 14, 196, 28, 20, "#8a7a4a", p, rx=8)
+        else:
+            b += moon(p, cx, 130, 34, MOONS[n - 1]) + text(cx, 210, str(n), 36, fill=MUSTARD)
         if i < 2:
             b += text(cx + 55, 140, ">", 30, fill=CREAM)
     return b
@@ -196,7 +201,7 @@ def build(scene, views):
     wall += group(wall_shelf(Pen(0.28)), 280, 200 + BOX_H * 0.28, 0.28)
     places = [("zoom47", roundwindow, None, 20, 30, 0.5, 240, 240),
               ("zoom42", chart_small, None, 170, 40, 0.3, 560, 300),
-              ("zoom50", painting, None, 350, 40, 0.3, 420, 260),
+              ("zoom50", painting, "far", 350, 40, 0.3, 420, 260),
               ("zoom44", clock, "locked", 500, 30, 0.3, 400, 400),
               ("zoom43", telescope, "closed", 150, 160, 0.3, BOX_W, 340),
               ("zoom39", lambda p, s: group(desk(p, s), 0, DESK_TOP), None, 20, 300 - DESK_TOP * 0.4, 0.4, 420,
