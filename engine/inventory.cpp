@@ -150,19 +150,26 @@ void SceneClip::buildSlotsFromStore() {
     if (!c) continue;
     std::optional<Value> rec = sharedobj->get(slotKey(i));
     if (rec && rec->is_array() && rec->empty()) continue;
+    if (!rec) {
+      repaired = true;  // an empty slot all the same; its record is written again
+      continue;
+    }
     std::optional<int64_t> item, count;
     if (rec && rec->is_array() && rec->size() >= 4) {
       item = intIn((*rec)[2], 1, c->totalFrames() - 1);
       count = intIn((*rec)[3], 1, kMaxStackCount);
     }
     if (item && count) {
-      if (repaired || int(held.size()) + 1 != i) repaired = true;
+      // Kept; a record that names another slot or is not marked occupied is written again.
+      if (int(held.size()) + 1 != i || (*rec)[0] != Value(true) ||
+          intIn((*rec)[1], i, i) != std::optional<int64_t>(i))
+        repaired = true;
       held.push_back({int(*item), int(*count)});
       continue;
     }
     repaired = true;
     std::cerr << "twentyrooms: scene store " << slotKey(i) << " = "
-              << (rec ? shownCut(rec->dump()) : std::string("(missing)"))
+              << shownCut(rec->dump(-1, ' ', false, Value::error_handler_t::replace))
               << " is no item and count the bar can show; dropped it\n";
   }
   size_t next = 0;

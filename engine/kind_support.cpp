@@ -54,10 +54,10 @@ void showPressed(const ObjectPtr& control) {
 void flashRefused(Container& holder, Rect area) {
   if (area.empty() || !Platform::exists()) return;
   std::weak_ptr<DisplayObject> flash = overlay(holder, "engine/refused.svg", area, nullptr, "refused");
-  // On, off, on, gone.
-  constexpr double kStep = kRefusedFlashMs / 4;
+  // On, off, then on long enough to be seen after the finger has lifted, gone.
+  const double at[] = {kRefusedFlashMs * 0.2, kRefusedFlashMs * 0.35, kRefusedFlashMs};
   for (int i = 1; i <= 3; ++i) {
-    pf().scheduler.setTimeout(kStep * i, [flash, i] {
+    pf().scheduler.setTimeout(at[i - 1], [flash, i] {
       auto o = flash.lock();
       if (!o) return;
       if (i == 3)

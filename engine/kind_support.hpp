@@ -23,7 +23,7 @@ class Overlay : public Picture {
 };
 
 constexpr double kPressedHoldMs = 100;  // the pressed look stays this long after the release
-constexpr double kRefusedFlashMs = 520;
+constexpr double kRefusedFlashMs = 900;
 
 // The control's area in its parent's coordinates.
 Rect areaInParent(const DisplayObject& control);

@@ -39,6 +39,9 @@ void SceneClip::zoomfun(const PointerEvent& ev) {
     if (!backstr.empty()) gotoAndStop(backstr);
   } else if (name == "closeBtn1") {
     closeInnerView();
+  } else if (!hasLabel(name)) {
+    // Only a view's own name leads there: a display that merely shows what a close-up holds
+    // (scene 3's "st_zoom19") is no way in, and a tap on it does nothing.
   } else if (contains(name, "zoom")) {
     playsound("short");
     gotoAndStop(name);

@@ -430,7 +430,9 @@ std::vector<std::string> containmentProblems(
   return problems;
 }
 
-std::vector<std::string> Library::loadDirectory(const std::filesystem::path& root) {
+std::vector<std::string> Library::loadDirectory(
+    const std::filesystem::path& root,
+    const std::function<bool(const std::filesystem::path&)>& only) {
   namespace fs = std::filesystem;
   std::vector<std::string> problems;
   root_ = root;
@@ -442,7 +444,16 @@ std::vector<std::string> Library::loadDirectory(const std::filesystem::path& roo
   std::vector<fs::path> files;
   for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
        it.increment(ec)) {
-    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    std::error_code kind;
+    if (it->is_directory(kind)) {
+      // A folder `only` turns down is not even walked (the first frame's part of the library
+      // need not look through every picture of every scene).
+      if (only && !only(it->path().lexically_relative(root))) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file(kind) && it->path().extension() == ".json" &&
+        (!only || only(it->path().lexically_relative(root))))
+      files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   for (auto& f : files) {

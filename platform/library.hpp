@@ -101,9 +101,12 @@ class Library {
  public:
   using Factory = std::function<std::shared_ptr<Clip>()>;
 
-  // Loads every "*.json" below root (sorted by path). Returns the problems found; on any
-  // problem in a file, none of that file's clips is taken.
-  std::vector<std::string> loadDirectory(const std::filesystem::path& root);
+  // Loads every "*.json" below root (sorted by path), or only those whose path relative to
+  // root `only` accepts (it is asked about folders too: one it turns down is not entered). Returns
+  // the problems found; on any problem in a file, none of that file's clips is taken.
+  std::vector<std::string> loadDirectory(
+      const std::filesystem::path& root,
+      const std::function<bool(const std::filesystem::path&)>& only = nullptr);
   // Parses one file's text (used by loadDirectory and tests). Problems name fileLabel.
   std::vector<std::string> loadText(const std::string& text, const std::string& fileLabel);
 

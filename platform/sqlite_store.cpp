@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <ctime>
 #include <initializer_list>
 #include <iostream>
@@ -18,6 +19,13 @@ namespace {
 
 // Bumped when the layout changes, so a later version can migrate.
 constexpr int kSchemaVersion = 1;
+
+// The log is checkpointed after 8 pages (SQLite's default lets it grow to 4 MB first) and
+// cut back to 32 KB after each checkpoint, so the save needs little more disk than its own
+// size and keeps being written on an almost full disk.
+constexpr const char* kJournalSettings =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=8;"
+    "PRAGMA journal_size_limit=32768;";
 
 // Quoted and escaped, so odd store names and keys print safely on one line.
 std::string quoted(const std::string& s) {
@@ -57,6 +65,15 @@ fs::path absolutePath(const fs::path& p) {
 bool isBusy(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A failure for want of disk space: SQLite says so itself, or an I/O error (growing the log's
+// shared-memory index, say) came from a full file system.
+bool noSpace(sqlite3* db, int rc) {
+  int primary = rc & 0xff;
+  if (primary == SQLITE_FULL) return true;
+  return db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+         sqlite3_system_errno(db) == ENOSPC;
 }
 
 }  // namespace
@@ -99,15 +116,26 @@ SqliteStoreBackend::SqliteStoreBackend(const fs::path& saveDir)
   }
 
   if (!pathTaken(file_)) {
-    if (openFresh()) opened_ = Opened::Created;
+    if (createFresh(false)) opened_ = Opened::Created;
+    // Created once there is room (see commit).
+    createLater_ = !db_ && full_;
     return;
   }
 
   std::string wrong;
-  bool inUse = false;
-  if (openExisting(wrong, inUse)) {
+  bool inUse = false, space = false;
+  if (openExisting(wrong, inUse, space) || (space && openExisting(wrong, inUse, space, true))) {
     opened_ = Opened::Existing;
     failing_ = false;
+    return;
+  }
+  if (space) {
+    // A sound save on a full disk is no damaged one: it stays exactly as it is, and nothing
+    // is written this time (the game's fresh state must never land on top of it).
+    full_ = true;
+    std::cerr << "twentyrooms: save file " << pathText(file_) << " cannot be opened: " << wrong
+              << " (the disk is full); it is kept as it is and progress will not be kept "
+                 "this time\n";
     return;
   }
   if (inUse) {
@@ -135,10 +163,12 @@ void SqliteStoreBackend::closeDb(bool keepWal) {
   db_ = nullptr;
 }
 
-bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse) {
+bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse, bool& space,
+                                      bool exclusive) {
   auto fail = [&](int rc) {
     wrong = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     inUse = isBusy(rc);
+    space = noSpace(db_, rc);
     closeDb(true);
     return false;
   };
@@ -146,6 +176,7 @@ bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse) {
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 200);
+  if (exclusive && (rc = lockExclusive()) != SQLITE_OK) return fail(rc);
 
   // The whole file is small; a full check on every launch is cheap.
   sqlite3_stmt* check = nullptr;
@@ -190,33 +221,70 @@ bool SqliteStoreBackend::openExisting(std::string& wrong, bool& inUse) {
     return false;
   }
   // Only a file found sound is switched to WAL: an unusable one is kept exactly as it was.
-  rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                    nullptr);
+  rc = sqlite3_exec(db_, kJournalSettings, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
   return true;
 }
 
-bool SqliteStoreBackend::openFresh() {
+bool SqliteStoreBackend::createFresh(bool quiet) {
+  if (openFresh(quiet)) return true;
+  if (!full_) return false;
+  // What the attempt left (a part of the file, of its index) is this run's own and takes
+  // the room the second attempt needs.
+  for (auto part : {"", "-wal", "-shm"}) {
+    std::error_code ec;
+    fs::remove(withSuffix(file_, part), ec);
+  }
+  return openFresh(quiet, true);
+}
+
+int SqliteStoreBackend::lockExclusive() {
+  // Held by this connection alone, the log's index lives in memory instead of a -shm file
+  // (32 KB of disk): on an almost full disk that is the difference between saving and not.
+  // Another copy of the game then finds the save in use.
+  int rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE;", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && !saidExclusive_++)
+    std::cerr << "twentyrooms: the disk is almost full; save file " << pathText(file_)
+              << " is kept open without its shared index\n";
+  return rc;
+}
+
+bool SqliteStoreBackend::openFresh(bool quiet, bool exclusive) {
   int rc =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 200);
+    if (exclusive) rc = lockExclusive();
+  }
+  if (rc == SQLITE_OK) {
     rc = sqlite3_exec(db_,
-                      "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
                       "CREATE TABLE IF NOT EXISTS kv(store TEXT NOT NULL, key TEXT NOT NULL, "
                       "value TEXT NOT NULL, PRIMARY KEY(store, key)) WITHOUT ROWID;"
                       "PRAGMA user_version=1;",
                       nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kJournalSettings, nullptr, nullptr, nullptr);
+    // A first read builds the log's index now, so a disk too full for it is found here.
+    if (rc == SQLITE_OK)
+      rc = sqlite3_exec(db_, "SELECT count(*) FROM kv;", nullptr, nullptr, nullptr);
   }
   std::string wrong;
   if (rc == SQLITE_OK && prepare(wrong)) {
     failing_ = false;
+    full_ = false;
     return true;
   }
   if (wrong.empty()) wrong = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-  std::cerr << "twentyrooms: cannot create the save file " << pathText(file_) << ": " << wrong
-            << "; progress will not be kept this time\n";
+  full_ = noSpace(db_, rc);
+  // Without room for the index, the index in memory is tried before anything is said.
+  if (full_ && !exclusive) {
+    closeDb(false);
+    return false;
+  }
+  if (!quiet)
+    std::cerr << "twentyrooms: cannot create the save file " << pathText(file_) << ": " << wrong
+              << (full_ ? "; will try again while the game runs\n"
+                        : "; progress will not be kept this time\n");
   closeDb(false);
   return false;
 }
@@ -256,16 +324,24 @@ bool SqliteStoreBackend::prepare(std::string& wrong) {
   return true;
 }
 
-bool SqliteStoreBackend::moveAside() {
-  const char* parts[] = {"", "-wal", "-shm"};
-  std::string base = file_.string() + ".damaged-" + timeStamp();
-  fs::path target;
+namespace {
+const char* const kFileParts[] = {"", "-wal", "-shm"};
+
+// "twentyrooms.db.damaged-<time>", with "-2", "-3" ... when that is taken already.
+fs::path asideName(const fs::path& file) {
+  std::string base = file.string() + ".damaged-" + timeStamp();
   for (int n = 1;; ++n) {
-    target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    fs::path target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
     bool free = true;
-    for (auto part : parts) free = free && !pathTaken(withSuffix(target, part));
-    if (free) break;
+    for (auto part : kFileParts) free = free && !pathTaken(withSuffix(target, part));
+    if (free) return target;
   }
+}
+}  // namespace
+
+bool SqliteStoreBackend::moveAside() {
+  const auto& parts = kFileParts;
+  fs::path target = asideName(file_);
   for (auto part : parts) {
     fs::path from = withSuffix(file_, part);
     if (!pathTaken(from)) continue;
@@ -286,6 +362,7 @@ bool SqliteStoreBackend::moveAside() {
 std::map<std::string, Value> SqliteStoreBackend::load(const std::string& store) {
   std::map<std::string, Value> data;
   if (!db_) return data;
+  std::vector<std::string> unreadable;
   sqlite3_stmt* s = st_->select;
   sqlite3_bind_text(s, 1, store.data(), static_cast<int>(store.size()), SQLITE_STATIC);
   int rc;
@@ -311,6 +388,7 @@ std::map<std::string, Value> SqliteStoreBackend::load(const std::string& store) 
       std::cerr << "twentyrooms: save file " << pathText(file_) << ": store "
                 << quoted(shownCut(store)) << ", key " << quoted(shownCut(key))
                 << " holds no readable value (" << why << "); skipped it\n";
+      unreadable.push_back(std::move(key));
       continue;
     }
     data[key] = std::move(*v);
@@ -320,7 +398,37 @@ std::map<std::string, Value> SqliteStoreBackend::load(const std::string& store) 
               << quoted(store) << ": " << sqlite3_errmsg(db_) << "\n";
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
+  if (!unreadable.empty()) dropUnreadable(store, unreadable);
   return data;
+}
+
+void SqliteStoreBackend::dropUnreadable(const std::string& store,
+                                        const std::vector<std::string>& keys) {
+  // The save as it was is kept aside once, so that nothing is lost; then the values that
+  // cannot be read leave the save, and the next start reads it without a word.
+  if (copiedAside_.empty()) {
+    fs::path target = asideName(file_);
+    sqlite3_stmt* vacuum = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &vacuum, nullptr);
+    if (rc == SQLITE_OK) {
+      std::string path = target.string();
+      sqlite3_bind_text(vacuum, 1, path.data(), int(path.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_step(vacuum);
+    }
+    sqlite3_finalize(vacuum);
+    if (rc != SQLITE_DONE) {
+      std::cerr << "twentyrooms: save file " << pathText(file_) << ": could not keep a copy aside ("
+                << sqlite3_errmsg(db_) << "); the unreadable values stay in it\n";
+      return;
+    }
+    copiedAside_ = target;
+    std::cerr << "twentyrooms: save file " << pathText(file_) << ": kept it as it was in "
+              << pathText(target) << "\n";
+  }
+  Store::Changes drop;
+  for (auto& k : keys) drop.writes[k] = std::nullopt;
+  if (!runTransaction({{store, drop}}) && !sqlite3_get_autocommit(db_))
+    Statements::run(st_->rollback, {});
 }
 
 bool SqliteStoreBackend::runTransaction(
@@ -345,14 +453,23 @@ bool SqliteStoreBackend::runTransaction(
 
 bool SqliteStoreBackend::commit(
     const std::vector<std::pair<std::string, Store::Changes>>& changes) {
-  if (!db_) return false;  // said so once when opening
+  if (!db_) {
+    // A save that could not be created on a full disk may be by now; other causes were said
+    // once, and a save found on a full disk is never written over.
+    if (!createLater_ || !createFresh(true)) return false;
+    createLater_ = false;
+    opened_ = Opened::Created;
+    std::cerr << "twentyrooms: created the save file " << pathText(file_) << " after all\n";
+  }
   if (changes.empty()) return true;
   if (runTransaction(changes)) {
     if (failing_) std::cerr << "twentyrooms: saving to " << pathText(file_) << " works again\n";
     failing_ = false;
+    full_ = false;
     return true;
   }
   std::string why = sqlite3_errmsg(db_);
+  full_ = noSpace(db_, sqlite3_extended_errcode(db_));
   if (!sqlite3_get_autocommit(db_)) Statements::run(st_->rollback, {});
   if (!failing_)
     std::cerr << "twentyrooms: could not save to " << pathText(file_) << ": " << why

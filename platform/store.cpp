@@ -28,6 +28,10 @@ bool isStorable(const Value& v) {
   return storableAt(v, 0);
 }
 
+std::string StoreBackend::failureNotice() const {
+  return failedForSpace() ? kDiskFullNotice : kCannotSaveNotice;
+}
+
 std::optional<Value> Store::get(const std::string& key) const {
   auto it = data_.find(key);
   if (it == data_.end()) return std::nullopt;
@@ -124,12 +128,18 @@ void StoreSystem::commit() {
     }
   }
   if (all.empty()) return;
+  std::string notice;
   if (!backend_->commit(all)) {
     if (!failing_) std::cerr << "twentyrooms: could not save the game state; will try again\n";
     failing_ = true;
     unsaved_ = std::move(all);
+    notice = backend_->failureNotice();
   } else {
     failing_ = false;
+  }
+  if (notice != notice_) {
+    notice_ = notice;
+    if (onSaveNotice) onSaveNotice(notice_);
   }
 }
 

@@ -4,6 +4,7 @@
 // at the end of each tick, and at once when the app goes to the background or quits.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -61,7 +62,16 @@ class StoreBackend {
   virtual std::map<std::string, Value> load(const std::string& store) = 0;
   // Writes the changes of every store in one transaction. Returns false on failure.
   virtual bool commit(const std::vector<std::pair<std::string, Store::Changes>>& changes) = 0;
+  // After a failed commit: true when it failed for want of disk space.
+  virtual bool failedForSpace() const { return false; }
+  // What the player is told while commits fail (by default kDiskFullNotice when they fail
+  // for want of space, else kCannotSaveNotice).
+  virtual std::string failureNotice() const;
 };
+
+// What the player is told while progress cannot be written.
+inline constexpr const char* kDiskFullNotice = "Progress can't be saved: the disk is full";
+inline constexpr const char* kCannotSaveNotice = "Progress can't be saved right now";
 
 // Keeps nothing across launches (tests).
 class MemoryStoreBackend : public StoreBackend {
@@ -83,12 +93,19 @@ class StoreSystem {
   void commit();
   StoreBackend& backend() { return *backend_; }
 
+  // "" while commits land; else the notice for the player (kDiskFullNotice, ...). What a
+  // failed commit could not write stays in memory and goes first at every later commit.
+  const std::string& saveNotice() const { return notice_; }
+  // Called when saveNotice() changes.
+  std::function<void(const std::string&)> onSaveNotice;
+
  private:
   std::unique_ptr<StoreBackend> backend_;
   std::map<std::string, std::shared_ptr<Store>> stores_;
   // Changes a failed commit could not write; they go first at the next try.
   std::vector<std::pair<std::string, Store::Changes>> unsaved_;
   bool failing_ = false;  // the last commit failed (the message is given once)
+  std::string notice_;
 };
 
 }  // namespace tr

@@ -12,6 +12,7 @@ namespace tr {
 
 namespace {
 constexpr const char* kProgressStore = "level";
+constexpr const char* kSceneStore = "escape";
 
 // A level number read from the store: a whole number in lo..hi, else nullopt.
 std::optional<int> levelValue(const Value& v, int lo, int hi) {
@@ -63,7 +64,8 @@ void Main::readProgress() {
       levVar = *level;
     } else {
       // A damaged save must not lock the player out: start over from level 1 and repair it.
-      std::cerr << "twentyrooms: progress store 'level': levVar holds " << shownCut(v->dump())
+      std::cerr << "twentyrooms: progress store 'level': levVar holds "
+                << shownCut(v->dump(-1, ' ', false, Value::error_handler_t::replace))
                 << ", not a level 1.." << kLevels << "; levels open from 1 again\n";
       writeLevVar();
     }
@@ -72,7 +74,8 @@ void Main::readProgress() {
     if (auto level = levelValue(*v, 1, levVar)) {
       levSec = *level;
     } else {
-      std::cerr << "twentyrooms: progress store 'level': levSec holds " << shownCut(v->dump())
+      std::cerr << "twentyrooms: progress store 'level': levSec holds "
+                << shownCut(v->dump(-1, ' ', false, Value::error_handler_t::replace))
                 << ", not an open level 1.." << levVar << "; it is dropped\n";
       store->remove("levSec");
     }
@@ -117,6 +120,23 @@ void Main::levelPageSetUp() {
   });
 }
 
+int Main::unfinishedLevel() {
+  readProgress();
+  if (levSec < 1 || levSec > kLevels) return 0;
+  return pf().stores.open(kSceneStore)->keys().empty() ? 0 : levSec;
+}
+
+void Main::continueLevel() {
+  int level = unfinishedLevel();
+  if (level == 0) return;
+  playsound1("but1");
+  resetAllStates();
+  // The scene reads startVar true and resumes from the scene store.
+  startVar = true;
+  bgsngfun();
+  enterCurrentLevel();
+}
+
 void Main::selectfun(PointerEvent& ev) {
   int level = ev.currentTarget ? numberAfterLetter(ev.currentTarget->name) : 0;
   if (level < 1 || level > kLevels) return;
@@ -142,6 +162,9 @@ void Main::levup() {
   stopAllSound();
   sceneTeardown();
   resetAllStates();
+  // A finished level leaves nothing to continue after a relaunch (the next one starts fresh
+  // and would clear the store anyway; this covers a quit on the rating or end page).
+  pf().stores.open(kSceneStore)->clear();
   int escaped = levSec;
   gotoAndStop("levelup");
   showEscapeCard(escaped);

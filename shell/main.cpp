@@ -45,7 +45,7 @@ ClipExpect Main::expectations() {
                  {"bwd"},        {"spot", 7},        {"bck_btn1"},  {"plagain"},
                  {"more"},       {"rate"},           {"setbtn"},    {"walkbtn"},
                  {"menubtn"},    {"levelbadge", 20}, {"scenenote"}, {"hintbtn", 2},
-                 {"hintHead"},   {"hintText"}};
+                 {"hintHead"},   {"hintText"},       {"continuebtn"}, {"savenote"}};
   for (int i = 1; i <= kLevels; ++i) ex.children.push_back({"N" + std::to_string(i), 2});
   for (int s = 1; s <= kScenes; ++s) ex.children.push_back({kSceneInstance[s]});
   ex.children.push_back({"spotsbtn"});
@@ -91,7 +91,20 @@ void Main::init() {
   shield_ = std::make_unique<AdShield>(adblock);
   registerPush();
 
+  // The notice lies above every screen; the store system says when it changes.
+  pf().stores.onSaveNotice = [weak](const std::string& text) {
+    if (auto m = weak.lock()) m->showSaveNotice(text);
+  };
+  showSaveNotice(pf().stores.saveNotice());
+
   addScreenScripts();
+}
+
+void Main::showSaveNotice(const std::string& text) {
+  auto note = childAs<Clip>("savenote");
+  if (!note) return;
+  note->visible = !text.empty();
+  if (auto t = note->childAs<TextField>("txt"); t && !text.empty()) t->text = text;
 }
 
 void Main::startUp() {
@@ -160,11 +173,19 @@ void Main::addScreenScripts() {
     if (auto m = weak.lock()) m->startUp();
   });
 
-  script("start", [](Main& m) {
+  script("start", [=](Main& m) {
     m.stop();
     m.opVar = false;
     m.clickTo("playbtn", "levelpage");
     m.clickTo("optionbtn", "optionpage");
+    // A level quit unfinished is offered again; every other way in still starts fresh.
+    int level = m.unfinishedLevel();
+    if (auto cont = m.childAs<Clip>("continuebtn")) {
+      cont->visible = level > 0;
+      if (auto room = cont->childAs<TextField>("room"))
+        room->text = level > 0 ? "Room " + std::to_string(level) : "";
+      if (level > 0) m.onClick("continuebtn", action([](Main& s) { s.continueLevel(); }));
+    }
   });
 
   script("levelpage", [](Main& m) {

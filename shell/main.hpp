@@ -97,6 +97,13 @@ class Main : public Clip {
   void onDeactivate();
   void onActivate();
 
+  // The level a relaunch can continue: `levSec` of the progress store when the scene store
+  // holds its state (a level quit unfinished), else 0.
+  int unfinishedLevel();
+  // Continue on the start screen: enters that level resuming from the scene store.
+  void continueLevel();
+  // Shows (text) or hides ("") the notice that progress cannot be written.
+  void showSaveNotice(const std::string& text);
   // --- hints (help page) -----------------------------------------------------------------
   // The step of the current level that comes next, judged by the flags in the scene store.
   struct HintOffer {

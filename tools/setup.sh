@@ -4,7 +4,7 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev
+  libsdl2-dev libx11-dev librsvg2-dev libcairo2-dev
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xdotool xauth
   "$@"

@@ -30,7 +30,8 @@ namespace {
 
 const char* kUsage =
     "Usage: twentyrooms [--windowed | --fullscreen] [--save-dir DIR]\n"
-    "       twentyrooms --headless (--script FILE | --monkey N) [--save-dir DIR]\n"
+    "       twentyrooms --headless (--script FILE | --monkey N [--from FILE[:LINE]])\n"
+    "                   [--save-dir DIR]\n"
     "                   [--screenshots DIR] [--seed N]\n"
     "       twentyrooms --check-assets\n"
     "\n"
@@ -45,6 +46,10 @@ const char* kUsage =
     "  --headless          run without a window, on a virtual clock\n"
     "  --script FILE       with --headless: play the script FILE and check its lines\n"
     "  --monkey N          with --headless: send N seeded random taps and drags\n"
+    "  --from FILE[:LINE]  with --monkey: play FILE and send the N steps after LINE, or\n"
+    "                      after every line that sets a new flag; then play FILE on\n"
+    "                      to its end from where it was\n"
+    "  --levels A-B        with --from: only in levels A to B\n"
     "  --screenshots DIR   with --headless: where relative screenshot files go\n"
     "  --seed N            with --headless: seed of the random source (default 1)\n"
     "  --check-assets      load and verify the asset library, then exit\n"
@@ -58,7 +63,8 @@ struct CommandLine {
   bool help = false, version = false;
   bool fullscreen = false, windowed = false;
   bool headless = false, checkAssets = false, firstFrameExit = false;
-  std::optional<std::string> saveDir, script, screenshots, ads;
+  std::optional<std::string> saveDir, script, screenshots, ads, from;
+  std::optional<std::pair<int, int>> levels;
   std::optional<uint64_t> seed;
   std::optional<int> monkey;
 };
@@ -127,6 +133,17 @@ std::string parse(const std::vector<std::string>& args, CommandLine& cl) {
       }
     } else if (arg == "--script") {
       if ((err = value(v)).empty()) cl.script = v;
+    } else if (arg == "--from") {
+      if ((err = value(v)).empty()) cl.from = v;
+    } else if (arg == "--levels") {
+      if ((err = value(v)).empty()) {
+        auto dash = v.find('-');
+        auto a = parseCount(v.substr(0, dash));
+        auto b = dash == std::string::npos ? a : parseCount(v.substr(dash + 1));
+        if (!a || !b || *a < 1 || *b > 20 || *a > *b)
+          return "--levels needs A-B with 1 <= A <= B <= 20, not '" + shownCut(v) + "'";
+        cl.levels = std::pair{int(*a), int(*b)};
+      }
     } else if (arg == "--screenshots") {
       if ((err = value(v)).empty()) cl.screenshots = v;
     } else if (arg == "--seed") {
@@ -157,9 +174,12 @@ std::string parse(const std::vector<std::string>& args, CommandLine& cl) {
     if (cl.ads) return "--ads needs the window (a script chooses its adverts itself)";
     if (cl.script && cl.monkey) return "--script and --monkey cannot be used together";
     if (!cl.script && !cl.monkey) return "--headless needs --script FILE or --monkey N";
+    if (cl.from && !cl.monkey) return "--from needs --monkey N";
+    if (cl.levels && !cl.from) return "--levels needs --from FILE";
   } else {
     for (auto [set, name] :
          {std::pair{bool(cl.script), "--script"}, std::pair{bool(cl.monkey), "--monkey"},
+          std::pair{bool(cl.from), "--from"}, std::pair{bool(cl.levels), "--levels"},
           std::pair{bool(cl.screenshots), "--screenshots"}, std::pair{bool(cl.seed), "--seed"}}) {
       if (set) return std::string(name) + " needs --headless";
     }
@@ -213,6 +233,8 @@ int appMain(int argc, char** argv) {
     RunOptions run;
     run.script = cl.script.value_or("");
     run.monkey = cl.monkey.value_or(0);
+    run.from = cl.from.value_or("");
+    if (cl.levels) std::tie(run.firstLevel, run.lastLevel) = *cl.levels;
     run.saveDir = cl.saveDir.value_or("");
     run.screenshotsDir = cl.screenshots.value_or("");
     run.assetDir = assetDir.string();

@@ -125,6 +125,28 @@ int runHeadless(const RunOptions& options) {
 
   RunResult result;
   bool monkeying = options.script.empty();
+  if (!options.from.empty()) {
+    // FILE:LINE, or FILE alone for every key step; a file name may hold colons itself.
+    std::string file = options.from;
+    int line = 0;
+    if (auto colon = file.rfind(':');
+        colon != std::string::npos && colon + 1 < file.size() && file.size() - colon <= 8 &&
+        file.find_first_not_of("0123456789", colon + 1) == std::string::npos) {
+      line = std::stoi(file.substr(colon + 1));
+      file.resize(colon);
+    }
+    result = runner.runDeep(file, options.monkey, line, options.seed, nullptr, options.firstLevel,
+                            options.lastLevel);
+    removeCrashReport();
+    if (result.ok) {
+      std::cout << result.message << "\n";
+      return 0;
+    }
+    std::cerr << result.message << "\n";
+    std::cerr << "deep monkey failed: " << result.lines << " of " << result.total
+              << " lines held (rerun with --seed " << options.seed << ")\n";
+    return 1;
+  }
   if (!options.script.empty()) result = runner.runFile(options.script);
   if (result.ok && options.monkey > 0) {
     monkeying = true;

@@ -235,24 +235,42 @@ RunResult Runner::runFile(const std::string& path) {
 RunResult Runner::run(const std::string& text, const std::string& fileLabel,
                       const std::string& baseDir) {
   ParsedScript script = parseScript(text, fileLabel);
-  int total = int(script.lines.size());
   if (!script.error.empty()) return {false, script.error, 0, 0};
+  baseDir_ = baseDir;
+  return runParsed(script, fileLabel, nullptr);
+}
+
+RunResult Runner::runParsed(
+    const ParsedScript& script, const std::string& fileLabel,
+    const std::function<std::string(const ScriptLine&, const ScriptLine&)>& beforeLine) {
+  int total = int(script.lines.size());
   if (!game())
     return {false, fileLabel + ": the game could not be started: " + startError_, 0, total};
-  baseDir_ = baseDir;
   knownNames_ = libraryNames(game_->platform->library);
   for (const std::string& name : SimAds::objectNames()) knownNames_.insert(name);
   unknownSteps_.clear();
   noteNames();
   int held = 0;
+  const ScriptLine* previous = nullptr;
   for (const ScriptLine& line : script.lines) {
     std::string where = fileLabel + ":" + std::to_string(line.number) + ": " + line.text;
-    if (progress_) progress_(where);
     std::string why;
+    if (beforeLine && previous && game_) {
+      why = beforeLine(*previous, line);
+      if (!why.empty())
+        return {
+            false,
+            fileLabel + ":" + std::to_string(previous->number) + ": " + previous->text + ": " + why,
+            held, total};
+    }
+    previous = &line;
+    if (progress_) progress_(where);
     if (!game_)
       why = "the game is not running: " + startError_;
     else
       why = execute(line);
+    if (line.verb == Verb::Monkey && why.empty())
+      why = deepMonkey(line.count, deepSeed_ + uint64_t(line.number), where, nullptr);
     if (!why.empty()) return {false, where + ": " + why, held, total};
     if (line.verb == Verb::ExpectNoVisible)
       for (const std::string& step : pathSteps(line.args[0]))
@@ -316,6 +334,8 @@ std::string Runner::execute(const ScriptLine& line) {
     }
     case Verb::Screenshot:
       return doScreenshot(a[0]);
+    case Verb::Monkey:
+      return "";  // run by runParsed, which knows where it is
     default:
       return expectLine(line);
   }

@@ -97,6 +97,7 @@ enum class Verb {
   Idle,
   Restart,
   Screenshot,
+  Monkey,
 };
 
 struct ScriptLine {
@@ -110,6 +111,22 @@ struct ScriptLine {
   std::optional<int> itemCount;   // expect item ID COUNT, expect sound NAME TIMES
   bool flagValue = false;         // expect flag
   Value json;                     // expect store
+};
+
+// What the deep monkey did in one level: run from the key steps of a playthrough (the lines
+// after which a new flag is set), each time from the state the playthrough had reached.
+struct DeepLevel {
+  int keySteps = 0;
+  long steps = 0;
+  std::set<std::string> playthroughFlags;  // set true by the playthrough in this level
+  std::set<std::string> monkeyFlags;       // true at some moment of the monkey's runs
+  std::set<std::string> monkeyNewFlags;    // of those, set by the monkey itself
+  int changedSave = 0;  // runs after which the saved state differed from where they began
+  int finished = 0;     // runs in which the monkey walked out through the exit door
+};
+struct DeepFigures {
+  std::map<int, DeepLevel> levels;  // by level number
+  std::string summary() const;      // one line per level
 };
 
 struct ParsedScript {
@@ -206,6 +223,12 @@ class Runner {
   RunResult runFile(const std::string& path);
   // steps seeded random taps and drags, checking the invariants after each.
   RunResult monkey(int steps, uint64_t seed);
+  // Plays the script at path; after line `line` (0: after every key step, the lines after
+  // which a new flag is set) runs the deep monkey for steps steps, then puts the saved state
+  // back as the playthrough had it, relaunches, continues the level and plays on to the end.
+  // Only levels firstLevel..lastLevel get monkey runs (their key steps).
+  RunResult runDeep(const std::string& path, int steps, int line, uint64_t seed,
+                    DeepFigures* figures = nullptr, int firstLevel = 1, int lastLevel = 20);
 
   // The app running now, built (and settled) on first use; null if the factory failed
   // (see startError()).
@@ -246,8 +269,19 @@ class Runner {
   void pointer(PointerAction action, Point p);
   void markInput();
   std::string tapNamed(const Snapshot& view, const std::string& name);
-  std::string monkeyStep(Random& rnd, const std::string& prefix, std::string& what);
+  std::string monkeyStep(Random& rnd, const std::string& prefix, std::string& what,
+                         bool inScene = false);
   std::string checkInvariants();
+  // The `monkey N` line: deep monkey from here, then back to here (see runDeep).
+  std::string deepMonkey(int steps, uint64_t seed, const std::string& where, DeepLevel* figures);
+  std::string reachView(const std::string& label);
+  std::string reachWhere(const std::string& what,
+                         const std::function<size_t(const std::string&, const Snapshot&)>& count,
+                         const std::string& path);
+  // beforeLine(done, next) runs between two lines; what it returns fails the line done.
+  RunResult runParsed(
+      const ParsedScript& script, const std::string& fileLabel,
+      const std::function<std::string(const ScriptLine&, const ScriptLine&)>& beforeLine);
 
   GameFactory factory_;
   RunnerOptions options_;
@@ -259,6 +293,8 @@ class Runner {
   std::map<std::string, std::map<std::string, ViewNode>> views_;
   std::function<void(const std::string&)> progress_;
   Probe probesBefore_;
+  uint64_t deepSeed_ = 1;
+  DeepFigures* deep_ = nullptr;  // figures of the deep run in progress
   // Names a path may use: the library's, and every name the game has put on stage so far.
   std::set<std::string> knownNames_;
   // `expect novisible` steps not known when checked, with their line: each must turn out to

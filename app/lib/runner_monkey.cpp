@@ -29,12 +29,22 @@ std::string at(Point p) {
 
 }  // namespace
 
-std::string Runner::monkeyStep(Random& rnd, const std::string& prefix, std::string& what) {
+std::string Runner::monkeyStep(Random& rnd, const std::string& prefix, std::string& what,
+                               bool inScene) {
   Stage& stage = *game_->platform->stage;
   Snapshot s = Snapshot::of(stage);
+  // The deep monkey aims at the room while one runs: the shell's pages are explored enough
+  // by the plain monkey, and a level is only played out inside its scene.
+  ClipPtr scene = inScene && probe().scene ? probe().scene() : nullptr;
+  auto inside = [&](const DisplayObject& o) {
+    for (const DisplayObject* p = &o; p; p = p->parent())
+      if (p == scene.get()) return true;
+    return false;
+  };
   std::vector<ObjectPtr> targets;
   for (size_t i = 1; i < s.nodes.size(); ++i)
-    if (auto o = s.nodes[i].obj.lock(); o && reactsToPointer(*o)) targets.push_back(o);
+    if (auto o = s.nodes[i].obj.lock(); o && reactsToPointer(*o) && (!scene || inside(*o)))
+      targets.push_back(o);
 
   auto pick = [&](std::string& desc) {
     if (!targets.empty() && rnd.uniform() < kOnTargetShare) {

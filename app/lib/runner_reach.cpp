@@ -35,7 +35,23 @@ std::string Runner::tapNamed(const Snapshot& view, const std::string& name) {
 }
 
 std::string Runner::doReach(const std::string& path) {
-  std::string want = "expected to reach " + inQuotes(path) + " through hotspots but ";
+  return reachWhere(
+      inQuotes(path), [&](const std::string&, const Snapshot& s) { return s.find(path).size(); },
+      path);
+}
+
+std::string Runner::reachView(const std::string& label) {
+  return reachWhere(
+      "view " + inQuotes(label),
+      [&](const std::string& view, const Snapshot&) { return size_t(view == label ? 1 : 0); }, "");
+}
+
+// Walks until count(view, snapshot) is 1; path (if any) names the goal for an ambiguity.
+std::string Runner::reachWhere(
+    const std::string& what,
+    const std::function<size_t(const std::string&, const Snapshot&)>& count,
+    const std::string& path) {
+  std::string want = "expected to reach " + what + " through hotspots but ";
   if (!probe().scene) return "reach is not available yet (probe().scene is not set)";
   ClipPtr scene = probe().scene();
   if (!scene) return want + "no scene is running";
@@ -48,7 +64,7 @@ std::string Runner::doReach(const std::string& path) {
     std::string view = scene->currentLabel();
     ViewNode& node = graph[view];
     node.seen = Snapshot::of(stage);
-    size_t shown = node.seen.find(path).size();
+    size_t shown = count(view, node.seen);
     if (shown == 1) return "";
     if (shown > 1) {
       ObjectPtr unused;
@@ -80,7 +96,7 @@ std::string Runner::doReach(const std::string& path) {
       std::string v = queue.front();
       queue.pop_front();
       const ViewNode& n = graph[v];
-      if (v != view && n.seen.find(path).size() == 1) {
+      if (v != view && count(v, n.seen) == 1) {
         goal = v;
         break;
       }

@@ -11,10 +11,13 @@ namespace tr {
 
 namespace {
 
+// Every kind of blank the word splitter skips, so a line of them is a blank line.
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
 std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r\n");
+  size_t a = s.find_first_not_of(kBlanks);
   if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t\r\n");
+  size_t b = s.find_last_not_of(kBlanks);
   return s.substr(a, b - a + 1);
 }
 
@@ -72,6 +75,7 @@ const Form kForms[] = {
     {"idle", Verb::Idle, "idle", 0, 0, false},
     {"restart", Verb::Restart, "restart", 0, 0, false},
     {"screenshot", Verb::Screenshot, "screenshot FILE.png", 1, 1, false},
+    {"monkey", Verb::Monkey, "monkey N", 1, 1, false},
 };
 
 // Script text in a message is shown cut: a hostile line must not flood the terminal.
@@ -170,6 +174,13 @@ std::string parseArgs(const Form& f, const std::string& text, ScriptLine& line) 
       if (a[0] != "on" && a[0] != "off") return "expected on or off but found " + inQuotes(a[0]);
       line.flagValue = a[0] == "on";
       return "";
+    case Verb::Monkey: {
+      auto n = wholeNumber(a[0], 1);
+      if (!n || *n > 10000000)
+        return "expected a number of monkey steps (1 to 10000000) but found " + inQuotes(a[0]);
+      line.count = *n;
+      return "";
+    }
     case Verb::ExpectHint:
       // The text as written, spaces and all; none means every step is done.
       a.assign(1, afterWords(text, 2));
@@ -218,6 +229,7 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
       return fail("expected a line of at most " + std::to_string(kMaxScriptLine) +
                   " characters but it has " + std::to_string(t.size()));
     auto words = splitWords(t);
+    if (words.empty()) continue;
     std::string verb = words[0];
     bool bang = verb.size() > 1 && verb.back() == '!';
     if (bang) verb.pop_back();
@@ -242,7 +254,7 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
             inQuotes(words.size() > 1 ? "expect " + words[1] : "expect"));
       return fail(
           "expected a line (tap, drag, press, release, reach, wait, expect, background, "
-          "foreground, idle, restart, screenshot) but found " +
+          "foreground, idle, restart, screenshot, monkey) but found " +
           inQuotes(words[0]));
     }
     if (bang && (!form->input || used == 2))

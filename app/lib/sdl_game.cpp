@@ -9,6 +9,7 @@
 #include "app/lib/ad_backends.hpp"
 #include "app/lib/assets_dir.hpp"
 #include "app/lib/game.hpp"
+#include "platform/sdl/full_screen.hpp"
 #include "platform/sdl/sdl_links.hpp"
 #include "platform/sdl/sdl_sound.hpp"
 #include "platform/sqlite_store.hpp"
@@ -28,6 +29,13 @@ void defaultWindowSize(int& w, int& h) {
     w = std::max(480, int(w * k));
     h = std::max(270, int(h * k));
   }
+}
+
+// The first frame shows the shell's intro: only the shell's part of the library is loaded
+// before it, the scenes' after it.
+constexpr const char* kFirstFolder = "shell";
+bool inFirstFolder(const std::filesystem::path& rel) {
+  return !rel.empty() && *rel.begin() == kFirstFolder;
 }
 
 void printLibraryProblems(const std::vector<std::string>& problems) {
@@ -58,6 +66,7 @@ SdlGame::~SdlGame() {
 }
 
 bool SdlGame::open(std::string& error) {
+  keepLargeBuffersApart();
   // One tap acts once: SDL must not turn touches into mouse clicks or clicks into touches;
   // the loop reads both kinds itself.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -95,7 +104,8 @@ bool SdlGame::open(std::string& error) {
   int w = options_.width, h = options_.height;
   if (w <= 0 || h <= 0) defaultWindowSize(w, h);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Full screen from the start: the window shows once it covers the screen.
+  if (options_.fullscreen) flags |= SDL_WINDOW_HIDDEN;
   window_ =
       SDL_CreateWindow("Twenty Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) {
@@ -110,7 +120,21 @@ bool SdlGame::open(std::string& error) {
     error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     return false;
   }
+  // After the renderer, which may make the window anew for its own kind of drawing.
+  fullScreen_ = std::make_unique<FullScreen>(window_);
+  if (options_.fullscreen) {
+    fullScreen_->set(true);
+    SDL_ShowWindow(window_);
+  }
   stageRenderer_ = std::make_unique<StageRenderer>(renderer_);
+  // A picture rasterised ahead wakes the loop to upload it.
+  prefetchEvent_ = SDL_RegisterEvents(1);
+  if (prefetchEvent_ != uint32_t(-1))
+    stageRenderer_->setPrefetchNotice([type = prefetchEvent_] {
+      SDL_Event ready{};
+      ready.type = type;
+      SDL_PushEvent(&ready);
+    });
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
@@ -123,8 +147,14 @@ bool SdlGame::open(std::string& error) {
                 << "); progress is kept only while the game runs\n";
     else
       parts.storeBackend = openSaveStore(dir);
+    // The first frame as it was last drawn, so that the next start need not draw it again.
+    if (!dir.empty()) stageRenderer_->setPictureStore(std::filesystem::path(dir) / "first-frame");
   }
-  if (options_.audio) parts.sound = std::make_unique<SdlSound>();
+  if (options_.audio) {
+    auto sound = std::make_unique<SdlSound>(SdlSound::Start::Later);
+    sound_ = sound.get();
+    parts.sound = std::move(sound);
+  }
   parts.links = std::make_unique<SdlLinks>();
   AdChoice ads = adChoiceFromEnvironment();
   std::string adsError;
@@ -134,7 +164,12 @@ bool SdlGame::open(std::string& error) {
   parts.seed = uint64_t(SDL_GetPerformanceCounter());
   platform_ = std::make_unique<Platform>(std::move(parts));
 
-  printLibraryProblems(platform_->library.loadDirectory(options_.assetDir));
+  std::error_code ec;
+  restDeferred_ = std::filesystem::is_directory(options_.assetDir / kFirstFolder, ec);
+  if (restDeferred_)
+    printLibraryProblems(platform_->library.loadDirectory(options_.assetDir, inFirstFolder));
+  else
+    printLibraryProblems(platform_->library.loadDirectory(options_.assetDir));
   bindGameClasses(platform_->library);
   startGame(*platform_);
   return true;
@@ -150,7 +185,12 @@ Point SdlGame::windowToStage(double x, double y) const {
 }
 
 void SdlGame::setFullscreen(bool on) {
-  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  fullScreen_->set(on);
+  redraw_ = true;
+}
+
+bool SdlGame::fullscreen() const {
+  return fullScreen_->on();
 }
 
 void SdlGame::quit() {
@@ -159,8 +199,19 @@ void SdlGame::quit() {
   platform_->flushStores();
 }
 
+void SdlGame::finishStart() {
+  startFinished_ = true;
+  stageRenderer_->storeFirstFrame();
+  if (restDeferred_)
+    printLibraryProblems(platform_->library.loadDirectory(
+        options_.assetDir, [](const std::filesystem::path& rel) { return !inFirstFolder(rel); }));
+  if (sound_) sound_->start();
+}
+
 void SdlGame::handleEvent(const SDL_Event& e) {
   Platform& pf = *platform_;
+  if (prefetchEvent_ != uint32_t(-1) && e.type == prefetchEvent_) return;  // nothing to show
+  redraw_ = true;
   auto finger = [&](const SDL_TouchFingerEvent& f) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -225,7 +276,7 @@ void SdlGame::handleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       pf.lifecycle.noteInput(clock_.nowMs());
       auto key = e.key.keysym.sym;
-      bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      bool full = fullscreen();
       if (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
         setFullscreen(!full);
       else if (key == SDLK_ESCAPE && full)
@@ -249,6 +300,8 @@ void SdlGame::updateCursor() {
 
 void SdlGame::frame(double maxWaitMs) {
   Platform& pf = *platform_;
+  // Right after the first frame, before any input: a tap waits for what it needs.
+  if (framesShown_ > 0 && !startFinished_) finishStart();
   double now = clock_.nowMs();
   // Sleep until something is due: the next timeline frame while clips play, a smooth
   // refresh while a tween moves, else the next timer or the idle notice.
@@ -262,11 +315,21 @@ void SdlGame::frame(double maxWaitMs) {
     while (!quit_ && SDL_PollEvent(&e)) handleEvent(e);
   }
   if (quit_) return;
+  stageRenderer_->takePrefetched();
+  if (sound_) sound_->poll();
+  bool moving = pf.animating();
+  auto due = pf.scheduler.nextDue();
   pf.tick();
   updateCursor();
+  // A timer that fired may have changed anything; a still screen stays as it was drawn.
+  bool fired = due && *due <= clock_.nowMs();
+  if (!(framesShown_ == 0 || redraw_ || moving || fired || pf.animating())) return;
+  redraw_ = false;
   stageRenderer_->draw(*pf.stage, pf.library.assetRoot());
   SDL_RenderPresent(renderer_);
   ++framesShown_;
+  // Once it stands still, the views it leads to are made ready meanwhile.
+  if (!pf.animating() && startFinished_) stageRenderer_->lookAhead(*pf.stage);
 }
 
 int SdlGame::run() {
@@ -274,6 +337,7 @@ int SdlGame::run() {
     frame();
     if (options_.exitAfterFirstFrame && framesShown_ > 0) {
       std::cout << "first frame" << std::endl;
+      stageRenderer_->storeFirstFrame();
       quit();
     }
   }

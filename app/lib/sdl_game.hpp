@@ -39,8 +39,11 @@ class SdlGame {
   // Plays until the player quits. Returns the exit code.
   int run();
   // One pass of the loop: waits for input at most maxWaitMs (less when something is due),
-  // handles every waiting event, ticks, draws and presents.
+  // handles every waiting event and ticks; draws and presents only when something may have
+  // changed (input, a timer, anything moving), so a still screen costs nothing.
   void frame(double maxWaitMs = 1000);
+  // Frames drawn so far.
+  uint64_t framesShown() const { return framesShown_; }
   // One SDL event, as the loop handles it.
   void handleEvent(const SDL_Event& event);
   bool quitRequested() const { return quit_; }
@@ -51,15 +54,21 @@ class SdlGame {
   StageRenderer& stageRenderer() { return *stageRenderer_; }
   // Window point (as mouse events give it) to stage coordinates.
   Point windowToStage(double x, double y) const;
+  // Full screen letterboxes the whole stage into the screen; off returns to the window as
+  // it was.
   void setFullscreen(bool on);
+  bool fullscreen() const;
 
  private:
   void updateCursor();
   void quit();
+  // What the first frame did not wait for: the rest of the library, the sounds.
+  void finishStart();
 
   WindowOptions options_;
   RealClock clock_;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<class FullScreen> fullScreen_;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<StageRenderer> stageRenderer_;
   std::unique_ptr<Platform> platform_;
@@ -71,6 +80,11 @@ class SdlGame {
   bool fingerDown_ = false;
   int64_t finger_ = 0;
   uint64_t framesShown_ = 0;
+  bool redraw_ = false;  // an event came that may change what is shown
+  bool startFinished_ = false;
+  bool restDeferred_ = false;        // only the shell's library was loaded for the first frame
+  class SdlSound* sound_ = nullptr;  // owned by the platform
+  uint32_t prefetchEvent_ = 0;       // the worker's "a picture is ready"
 };
 
 // Opens the window and plays until the player quits. Returns the exit code; prints one line

@@ -1,9 +1,9 @@
 #include "platform/sdl/sdl_sound.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <iostream>
@@ -12,13 +12,19 @@
 
 namespace tr {
 
-namespace {
-constexpr int kMixChannels = 32;  // effects overlap freely
+SdlSound::SdlSound(Start when) {
+  for (auto& n : synth::soundNames()) sounds_[n];
+  if (when == Start::Now) {
+    start();
+    device();
+  }
 }
 
-SdlSound::SdlSound() {
-  // The sounds take a moment to make, off the start-up path: the effects are ready long
-  // before anyone can tap, the music before the first level starts.
+void SdlSound::start() {
+  if (started_) return;
+  started_ = true;
+  // The sounds take a moment to make: the effects are ready long before anyone can tap,
+  // the music before the first level starts.
   effectsFuture_ = std::async(std::launch::async, [] {
     std::map<std::string, std::vector<int16_t>> made;
     for (auto& n : synth::soundNames())
@@ -27,48 +33,64 @@ SdlSound::SdlSound() {
   });
   musicFuture_ = std::async(std::launch::async,
                             [this] { return synth::generate(synth::kMusic, &stopMaking_); });
-  for (auto& n : synth::soundNames()) sounds_[n];
+  // Finding and opening a device can take a tenth of a second: not on the game thread.
+  deviceFuture_ = std::async(std::launch::async, [this] { return openDevice(); });
+}
 
-  std::string why;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    why = SDL_GetError();
-  } else if (Mix_OpenAudioDevice(synth::kRate, AUDIO_S16SYS, synth::kChannels, 1024, nullptr, 0) !=
-             0) {
-    why = Mix_GetError();
+std::string SdlSound::openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+  SDL_AudioSpec want{}, have{};
+  want.freq = synth::kRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = synth::kChannels;
+  want.samples = 1024;
+  want.callback = &SdlSound::mix;
+  want.userdata = this;
+  // Exactly our format: SDL converts for a device that wants another.
+  dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (dev_ == 0) {
+    std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  } else {
-    open_ = true;
+    return why;
   }
-  if (!open_) {
+  SDL_PauseAudioDevice(dev_, 0);
+  return "";
+}
+
+void SdlSound::poll() {
+  if (deviceFuture_.valid() &&
+      deviceFuture_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    device();
+}
+
+bool SdlSound::device() const {
+  if (!deviceFuture_.valid()) {
+    if (started_) return open_;
+    const_cast<SdlSound*>(this)->start();
+  }
+  std::string why = deviceFuture_.get();
+  if (!why.empty()) {
     std::cerr << "twentyrooms: no audio device (" << why << "); the game plays silent\n";
-    return;
+    return false;
   }
-  Mix_AllocateChannels(kMixChannels);
-  mixOwner_.assign(kMixChannels, 0);
-  Mix_HookMusic(&SdlSound::musicHook, this);
+  open_ = true;
+  return true;
+}
+
+bool SdlSound::available() const {
+  return device();
 }
 
 void SdlSound::takeEffects() {
   if (effectsReady_) return;
   effectsReady_ = true;
-  for (auto& [name, pcm] : effectsFuture_.get()) {
-    Sound& s = sounds_[name];
-    s.pcm = std::move(pcm);
-    if (open_)
-      s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
-                                  Uint32(s.pcm.size() * sizeof(int16_t)));
-  }
+  for (auto& [name, pcm] : effectsFuture_.get()) sounds_[name] = std::move(pcm);
 }
 
 SdlSound::~SdlSound() {
+  if (deviceFuture_.valid()) device();  // a device still opening is closed like any other
   if (open_) {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [id, c] : channels_)
-      if (c.temp) Mix_FreeChunk(c.temp);
-    for (auto& [n, s] : sounds_)
-      if (s.chunk) Mix_FreeChunk(s.chunk);
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(dev_);  // waits for the callback: nothing plays from here on
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   stopMaking_ = true;
@@ -76,12 +98,13 @@ SdlSound::~SdlSound() {
   if (effectsFuture_.valid()) effectsFuture_.wait();
 }
 
-SdlSound::Sound* SdlSound::sound(const std::string& name) {
+const std::vector<int16_t>* SdlSound::sound(const std::string& name) {
   auto it = sounds_.find(name);
   if (it == sounds_.end()) return nullptr;
+  device();  // starts the making too
   if (!synth::isMusic(name)) takeEffects();
   if (synth::isMusic(name) && !musicReady_) {
-    it->second.pcm = musicFuture_.get();
+    it->second = musicFuture_.get();
     musicReady_ = true;
   }
   return &it->second;
@@ -92,162 +115,119 @@ bool SdlSound::hasSound(const std::string& name) const {
 }
 
 double SdlSound::lengthMs(const std::string& name) {
-  Sound* s = sound(name);
-  return s ? synth::durationMs(s->pcm) : 0;
+  const auto* pcm = sound(name);
+  return pcm ? synth::durationMs(*pcm) : 0;
 }
 
-void SdlSound::musicHook(void* self, uint8_t* stream, int len) {
+void SdlSound::mix(void* self, uint8_t* stream, int len) {
   auto* me = static_cast<SdlSound*>(self);
   auto* out = reinterpret_cast<int16_t*>(stream);
   size_t frames = size_t(len) / (sizeof(int16_t) * synth::kChannels);
-  std::lock_guard<std::mutex> lock(me->musicLock_);
-  MusicState& m = me->music_;
-  for (size_t i = 0; i < frames; ++i) {
-    int16_t l = 0, r = 0;
-    if (m.playing && m.frames > 0) {
-      l = int16_t(std::lround(m.pcm[2 * m.pos] * m.gain));
-      r = int16_t(std::lround(m.pcm[2 * m.pos + 1] * m.gain));
-      if (++m.pos >= m.frames) {
-        m.pos = 0;
-        if (m.repeatsLeft == 0)
-          m.playing = false;
-        else if (m.repeatsLeft > 0)
-          --m.repeatsLeft;
+  std::lock_guard<std::mutex> lock(me->lock_);
+  // Voice by voice over a stretch of the buffer, so that the work follows what sounds: a
+  // still screen with only the music on costs one voice, not thirty-three.
+  constexpr size_t kStretch = 512;
+  float sum[2 * kStretch];
+  for (size_t done = 0; done < frames; done += kStretch) {
+    size_t n = std::min(kStretch, frames - done);
+    std::fill(sum, sum + 2 * n, 0.0f);
+    auto addVoice = [&](Voice& v) {
+      if (v.frames == 0) return;
+      for (size_t i = 0; i < n && v.playing; ++i) {
+        sum[2 * i] += v.pcm[2 * v.pos] * v.gain;
+        sum[2 * i + 1] += v.pcm[2 * v.pos + 1] * v.gain;
+        if (++v.pos >= v.frames) {
+          v.pos = 0;
+          if (v.repeatsLeft == 0)
+            v.playing = false;
+          else if (v.repeatsLeft > 0)
+            --v.repeatsLeft;
+        }
       }
-    }
-    out[2 * i] = l;
-    out[2 * i + 1] = r;
+    };
+    addVoice(me->music_);
+    for (auto& v : me->voices_) addVoice(v);
+    int16_t* to = out + 2 * done;
+    for (size_t i = 0; i < 2 * n; ++i)
+      to[i] = int16_t(std::clamp(std::lround(sum[i]), -32768L, 32767L));
   }
 }
 
-void SdlSound::reap() {
-  ChannelId music = 0;
-  {
-    std::lock_guard<std::mutex> lock(musicLock_);
-    music = music_.id;
-  }
-  for (auto it = channels_.begin(); it != channels_.end();) {
-    // The last music stays known while stopped: its position is where it stopped.
-    if (!isPlaying(it->first) && it->first != music) {
-      if (it->second.temp) {
-        Mix_HaltChannel(it->second.mix);
-        Mix_FreeChunk(it->second.temp);
-      }
-      it = channels_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+const SdlSound::Voice* SdlSound::voiceOf(ChannelId id) const {
+  if (id == 0) return nullptr;
+  if (music_.id == id) return &music_;
+  for (auto& v : voices_)
+    if (v.id == id) return &v;
+  return nullptr;
 }
 
 ChannelId SdlSound::play(const std::string& name, double startMs, int loops, double volume) {
-  if (!open_) return 0;
-  Sound* s = sound(name);
-  if (!s || s->pcm.empty()) return 0;
-  reap();
+  if (!device()) return 0;
+  const auto* pcm = sound(name);
+  if (!pcm || pcm->empty()) return 0;
   volume = std::clamp(volume, 0.0, 1.0);
   startMs = std::max(0.0, startMs);
   loops = std::max(0, loops);
-  size_t frames = s->pcm.size() / synth::kChannels;
-  double length = synth::durationMs(s->pcm);
-  ChannelId id = next_++;
-  Channel c;
-  c.name = name;
-  c.lengthMs = length;
-  c.loops = loops;
-  c.startTicks = SDL_GetTicks64();
-  if (synth::isMusic(name)) {
-    // One music at a time: a new start replaces the old one.
-    size_t pos = size_t(std::fmod(startMs, length) * synth::kRate / 1000.0) % frames;
-    {
-      std::lock_guard<std::mutex> lock(musicLock_);
-      music_.pcm = s->pcm.data();
-      music_.frames = frames;
-      music_.pos = pos;
-      music_.repeatsLeft = loops >= INT_MAX ? -1 : loops;
-      music_.gain = float(volume);
-      music_.playing = true;
-      music_.id = id;
-    }
-    c.music = true;
-    c.startMs = double(pos) * 1000.0 / synth::kRate;
-    channels_[id] = c;
-    return id;
+  size_t frames = pcm->size() / synth::kChannels;
+  double length = synth::durationMs(*pcm);
+  bool music = synth::isMusic(name);
+  // The music resumes anywhere in its loop; effects from where they are asked to start, and
+  // their repeats from there too.
+  size_t pos = music ? size_t(std::fmod(startMs, length) * synth::kRate / 1000.0) % frames
+                     : size_t(startMs * synth::kRate / 1000.0);
+  if (pos >= frames) return 0;
+  std::lock_guard<std::mutex> lock(lock_);
+  Voice* v = &music_;  // one music at a time: a new start replaces the old one
+  if (!music) {
+    auto free = std::find_if(voices_.begin(), voices_.end(), [](auto& x) { return !x.playing; });
+    if (free == voices_.end()) return 0;
+    v = &*free;
   }
-  Mix_Chunk* chunk = s->chunk;
-  size_t offset = size_t(startMs * synth::kRate / 1000.0);
-  if (offset >= frames) return 0;
-  if (offset > 0) {
-    // Later repeats also start from there; effects are only ever played from the start.
-    c.temp = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data() + offset * 2),
-                               Uint32((frames - offset) * 2 * sizeof(int16_t)));
-    chunk = c.temp;
-    c.lengthMs = length - startMs;
-  }
-  int mix = Mix_PlayChannel(-1, chunk, loops >= INT_MAX ? -1 : loops);
-  if (mix < 0 || mix >= kMixChannels) {
-    if (c.temp) Mix_FreeChunk(c.temp);
-    return 0;
-  }
-  Mix_Volume(mix, int(std::lround(volume * MIX_MAX_VOLUME)));
-  c.mix = mix;
-  c.startMs = startMs;
-  mixOwner_[size_t(mix)] = id;
-  channels_[id] = c;
-  return id;
+  const int16_t* data = pcm->data() + (music ? 0 : 2 * pos);
+  *v = Voice{data,
+             music ? frames : frames - pos,
+             music ? pos : 0,
+             music ? 0 : pos,
+             loops >= INT_MAX ? -1 : loops,
+             float(volume),
+             true,
+             next_++};
+  return v->id;
 }
 
 void SdlSound::setVolume(ChannelId id, double volume) {
-  if (!isPlaying(id)) return;
-  volume = std::clamp(volume, 0.0, 1.0);
-  const Channel& c = channels_.at(id);
-  if (c.music) {
-    std::lock_guard<std::mutex> lock(musicLock_);
-    music_.gain = float(volume);
-  } else {
-    Mix_Volume(c.mix, int(std::lround(volume * MIX_MAX_VOLUME)));
-  }
+  std::lock_guard<std::mutex> lock(lock_);
+  if (auto* v = const_cast<Voice*>(voiceOf(id)); v && v->playing)
+    v->gain = float(std::clamp(volume, 0.0, 1.0));
 }
 
 bool SdlSound::isPlaying(ChannelId id) const {
-  auto it = channels_.find(id);
-  if (it == channels_.end()) return false;
-  const Channel& c = it->second;
-  if (c.music) {
-    std::lock_guard<std::mutex> lock(musicLock_);
-    return music_.playing && music_.id == id;
-  }
-  return mixOwner_[size_t(c.mix)] == id && Mix_Playing(c.mix);
+  std::lock_guard<std::mutex> lock(lock_);
+  const Voice* v = voiceOf(id);
+  return v && v->playing;
 }
 
 double SdlSound::position(ChannelId id) const {
-  auto it = channels_.find(id);
-  if (it != channels_.end() && it->second.music) {
-    // The music keeps the place where it stopped until another music replaces it, so the
-    // game can resume it from there after an idle stop.
-    std::lock_guard<std::mutex> lock(musicLock_);
-    if (music_.id == id) return double(music_.pos) * 1000.0 / synth::kRate;
-    return 0;
-  }
-  if (!isPlaying(id)) return 0;
-  const Channel& c = channels_.at(id);
-  double elapsed = double(SDL_GetTicks64() - c.startTicks);
-  if (c.lengthMs <= 0) return c.startMs;
-  return c.startMs + std::fmod(elapsed, c.lengthMs);
+  std::lock_guard<std::mutex> lock(lock_);
+  const Voice* v = voiceOf(id);
+  if (!v) return 0;
+  // The music keeps the place where it stopped until another music replaces it, so the
+  // game can resume it from there after an idle stop.
+  if (v == &music_) return double(v->pos) * 1000.0 / synth::kRate;
+  if (!v->playing) return 0;
+  return double(v->offset + v->pos) * 1000.0 / synth::kRate;
 }
 
 void SdlSound::stopAll() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  {
-    std::lock_guard<std::mutex> lock(musicLock_);
-    music_.playing = false;
-  }
-  reap();
+  if (!started_ || !device()) return;
+  std::lock_guard<std::mutex> lock(lock_);
+  music_.playing = false;
+  for (auto& v : voices_) v.playing = false;
 }
 
 int SdlSound::effectsPlaying() const {
-  return open_ ? Mix_Playing(-1) : 0;
+  std::lock_guard<std::mutex> lock(lock_);
+  return int(std::count_if(voices_.begin(), voices_.end(), [](auto& v) { return v.playing; }));
 }
 
 }  // namespace tr

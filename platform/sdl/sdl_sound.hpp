@@ -1,7 +1,10 @@
-// Sound on SDL_mixer: the synthesised effects on mixer channels, the music on a hook of our
-// own so it loops without a seam, resumes from any position and reports it exactly.
+// Sound on SDL's audio device with a small mixer of our own: the synthesised effects on up to
+// 32 voices that overlap freely, and the music, which loops without a seam, resumes from any
+// position and reports it exactly. (A mixer library would bring a dozen codec libraries that
+// every start would have to load, for sounds we make ourselves.)
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <future>
@@ -12,20 +15,25 @@
 
 #include "platform/sound.hpp"
 
-struct Mix_Chunk;
-
 namespace tr {
 
 class SdlSound : public SoundSystem {
  public:
+  enum class Start { Now, Later };
   // Opens the audio device and makes the sounds. Without a device the game stays silent
-  // (said once on stderr) and play() returns 0.
-  SdlSound();
+  // (said once on stderr) and play() returns 0. Start::Later leaves both to start() (or the
+  // first sound played), so that they cost the first frame nothing.
+  explicit SdlSound(Start when = Start::Now);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  bool available() const { return open_; }
+  // Starts making the sounds and opening the device, off the game thread; returns at once.
+  // What needs them later waits for them.
+  void start();
+  // Takes the device in once it has opened (or says why not), without waiting for it.
+  void poll();
+  bool available() const;
 
   bool hasSound(const std::string& name) const override;
   ChannelId play(const std::string& name, double startMs, int loops, double volume) override;
@@ -36,50 +44,45 @@ class SdlSound : public SoundSystem {
 
   // Length of a sound in ms (0 if unknown); waits for the music if it is still being made.
   double lengthMs(const std::string& name);
-  // Effect channels still sounding (tests).
+  // Effect voices still sounding (tests).
   int effectsPlaying() const;
 
+  static constexpr int kVoices = 32;  // effects overlap freely
+
  private:
-  struct Sound {
-    std::vector<int16_t> pcm;  // interleaved stereo
-    Mix_Chunk* chunk = nullptr;
-  };
-  struct Channel {
-    bool music = false;
-    int mix = -1;
-    std::string name;
-    double startMs = 0, lengthMs = 0;
-    uint64_t startTicks = 0;
-    int loops = 0;
-    Mix_Chunk* temp = nullptr;  // a chunk starting part-way in, freed when done
-  };
-  // The music as the audio thread sees it (guarded by musicLock_).
-  struct MusicState {
-    const int16_t* pcm = nullptr;
+  // One sound as the audio thread plays it (every field guarded by lock_).
+  struct Voice {
+    const int16_t* pcm = nullptr;  // interleaved stereo, from where it starts
     size_t frames = 0, pos = 0;
+    size_t offset = 0;          // frames of the sound before pcm (an effect started part-way)
     long long repeatsLeft = 0;  // -1 = for good
     float gain = 0;
     bool playing = false;
     ChannelId id = 0;
   };
 
-  static void musicHook(void* self, uint8_t* stream, int len);
-  Sound* sound(const std::string& name);
+  static void mix(void* self, uint8_t* stream, int len);
+  const std::vector<int16_t>* sound(const std::string& name);
   void takeEffects();
-  void reap();
+  // Waits for the device (started if it was not); true if there is one.
+  bool device() const;
+  std::string openDevice();  // on the opening thread
+  const Voice* voiceOf(ChannelId id) const;
 
-  bool open_ = false;
-  std::map<std::string, Sound> sounds_;
+  mutable bool open_ = false;
+  bool started_ = false;
+  mutable uint32_t dev_ = 0;
+  mutable std::future<std::string> deviceFuture_;  // "" when the device opened, else why not
+  std::map<std::string, std::vector<int16_t>> sounds_;
   std::atomic<bool> stopMaking_{false};
   std::future<std::vector<int16_t>> musicFuture_;
   std::future<std::map<std::string, std::vector<int16_t>>> effectsFuture_;
   bool effectsReady_ = false;
   bool musicReady_ = false;
-  std::map<ChannelId, Channel> channels_;
-  std::vector<ChannelId> mixOwner_;  // mixer channel -> our channel id
   ChannelId next_ = 1;
-  mutable std::mutex musicLock_;
-  MusicState music_;
+  mutable std::mutex lock_;
+  Voice music_;
+  std::array<Voice, kVoices> voices_;
 };
 
 }  // namespace tr

@@ -2,13 +2,20 @@
 
 #include <SDL.h>
 #include <cairo.h>
-#include <librsvg/rsvg.h>
+
+#include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
+
+#include "platform/clip.hpp"
+#include "platform/library.hpp"
+#include "platform/sdl/rsvg_loader.hpp"
 
 namespace tr {
 
@@ -50,38 +57,62 @@ void reportOnce(const std::string& file, std::string what) {
     std::cerr << "twentyrooms: picture " << file << ": " << what << "\n";
 }
 
-const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
-  auto& docs = svgDocs();
-  std::string key = path.string();
-  if (auto it = docs.find(key); it != docs.end()) return it->second.handle ? &it->second : nullptr;
-  SvgDoc& doc = docs[key];
+// Parses one SVG file into doc; false (and why) when it cannot be used.
+bool openSvg(const std::string& file, SvgDoc& doc, std::string& why) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) {
-    reportOnce(label, "file not found (" + key + "); it is not drawn");
-    return nullptr;
+  if (!fs::is_regular_file(file, ec)) {
+    why = "file not found (" + file + "); it is not drawn";
+    return false;
+  }
+  const RsvgApi* svg = rsvgApi(&why);
+  if (!svg) {
+    why += "; it is not drawn";
+    return false;
   }
   GError* err = nullptr;
-  RsvgHandle* h = rsvg_handle_new_from_file(key.c_str(), &err);
+  RsvgHandle* h = svg->newFromFile(file.c_str(), &err);
   if (!h) {
-    reportOnce(label, std::string("not a readable SVG (") + (err ? err->message : "unknown error") +
-                          "); it is not drawn");
-    if (err) g_error_free(err);
-    return nullptr;
+    why = std::string("not a readable SVG (") + (err ? err->message : "unknown error") +
+          "); it is not drawn";
+    if (err) svg->freeError(err);
+    return false;
   }
   gboolean hasW = false, hasH = false, hasVb = false;
   RsvgLength lw, lh;
   RsvgRectangle vb;
-  rsvg_handle_get_intrinsic_dimensions(h, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
+  svg->intrinsicDimensions(h, &hasW, &lw, &hasH, &lh, &hasVb, &vb);
   doc.hasViewBox = hasVb;
   if (!hasVb) {
     double w = 0, hgt = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(h, &w, &hgt) && w > 0 && hgt > 0) {
+    if (svg->intrinsicSizeInPixels(h, &w, &hgt) && w > 0 && hgt > 0) {
       doc.width = w;
       doc.height = hgt;
     }
   }
   doc.handle = h;
+  return true;
+}
+
+const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
+  auto& docs = svgDocs();
+  std::string key = path.string();
+  if (auto it = docs.find(key); it != docs.end()) return it->second.handle ? &it->second : nullptr;
+  SvgDoc& doc = docs[key];
+  std::string why;
+  if (!openSvg(key, doc, why)) {
+    reportOnce(label, why);
+    return nullptr;
+  }
   return &doc;
+}
+
+// Forgets the parsed documents below a folder (its pictures have left the screen).
+void forgetSvgDocuments(const std::string& folder) {
+  auto& docs = svgDocs();
+  for (auto it = docs.lower_bound(folder); it != docs.end() && it->first.rfind(folder, 0) == 0;) {
+    if (it->second.handle) rsvgApi()->unref(it->second.handle);
+    it = docs.erase(it);
+  }
 }
 
 // Cairo keeps premultiplied alpha; SDL's blend mode wants it straight.
@@ -100,17 +131,51 @@ void unpremultiply(uint32_t* px, int w, int h, int stridePx) {
   }
 }
 
-SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s) {
+// Readies a rasterised surface for upload (any thread).
+void finishSurface(cairo_surface_t* s) {
   cairo_surface_flush(s);
+  unpremultiply(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)),
+                cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+                cairo_image_surface_get_stride(s) / 4);
+}
+
+// The texels a uniform picture keeps: a few, so that every renderer stretches them cleanly.
+constexpr int kUniformSide = 16;
+
+// What a finished surface holds: every pixel the same (a backdrop, a shade: a few texels
+// stretched draw it just as well), and no pixel see-through (drawn without blending).
+void scan(cairo_surface_t* s, bool& same, bool& opaque) {
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   int stride = cairo_image_surface_get_stride(s);
-  auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
-  unpremultiply(px, w, h, stride / 4);
+  auto* data = cairo_image_surface_get_data(s);
+  uint32_t first = *reinterpret_cast<const uint32_t*>(data), all = 0xffffffffu;
+  same = true;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+    for (int x = 0; x < w; ++x) {
+      all &= row[x];
+      same = same && row[x] == first;
+    }
+  }
+  opaque = (all >> 24) == 0xff;
+}
+
+// A finished surface as a texture (game thread); opaque says whether it can be drawn
+// without blending.
+SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s, bool& opaque) {
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  int stride = cairo_image_surface_get_stride(s);
+  auto* px = cairo_image_surface_get_data(s);
+  bool same = false;
+  scan(s, same, opaque);
+  same = same && w >= kUniformSide && h >= kUniformSide;
+  if (same) w = h = kUniformSide;
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, px, stride);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  // Stretching equal texels: nearest is exact.
+  SDL_SetTextureScaleMode(t, same ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return t;
 }
 
@@ -124,9 +189,10 @@ cairo_surface_t* rasteriseSvg(const SvgDoc& doc, int pw, int ph, std::string& er
     viewport = {0, 0, doc.width, doc.height};
   }
   GError* err = nullptr;
-  if (!rsvg_handle_render_document(doc.handle, cr, &viewport, &err)) {
+  const RsvgApi* svg = rsvgApi();  // loaded: the document was parsed with it
+  if (!svg->renderDocument(doc.handle, cr, &viewport, &err)) {
     error = err ? err->message : "cannot be drawn";
-    if (err) g_error_free(err);
+    if (err) svg->freeError(err);
   }
   cairo_destroy(cr);
   return s;
@@ -229,6 +295,28 @@ std::pair<int, int> pixelSize(const Affine& m, double w, double h) {
   return {std::max(1, int(std::lround(pw))), std::max(1, int(std::lround(ph)))};
 }
 
+// The raster size of a picture box under m, capped at what the device can hold (a huge zoom
+// is far too large to be seen whole anyway).
+std::pair<int, int> rasterSize(const Affine& m, double w, double h, int maxTexture) {
+  auto [pw, ph] = pixelSize(m, w, h);
+  if (pw > maxTexture || ph > maxTexture) {
+    double k = double(maxTexture) / std::max(pw, ph);
+    pw = std::max(1, int(pw * k));
+    ph = std::max(1, int(ph * k));
+  }
+  return {pw, ph};
+}
+
+std::string pictureKey(const std::string& source, int pw, int ph) {
+  return "P|" + source + "|" + std::to_string(pw) + "x" + std::to_string(ph);
+}
+
+// The folder a picture belongs to: the first step of its path, "" at the top.
+std::string folderOf(const std::string& source) {
+  size_t slash = source.find('/');
+  return slash == std::string::npos ? "" : source.substr(0, slash);
+}
+
 bool axisAligned(const Affine& m) {
   return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
 }
@@ -260,9 +348,15 @@ void boxBlur(std::vector<float>& a, int w, int h, int rx, int ry, int passes) {
 
 }  // namespace
 
+void keepLargeBuffersApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
 void clearSvgDocuments() {
   for (auto& [k, d] : svgDocs())
-    if (d.handle) g_object_unref(d.handle);
+    if (d.handle) rsvgApi()->unref(d.handle);
   svgDocs().clear();
 }
 
@@ -273,6 +367,8 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer) : r_(renderer) {
 }
 
 StageRenderer::~StageRenderer() {
+  for (auto& d : firstFrame_) cairo_surface_destroy(d.surface);
+  stopWorker();
   clearCache();
 }
 
@@ -282,6 +378,300 @@ void StageRenderer::clearCache() {
   cache_.clear();
   lru_.clear();
   stats_.cachedBytes = 0;
+}
+
+// --- the first frame's pictures, kept from one start to the next ---------------------
+
+namespace {
+
+constexpr const char* kPictureMagic = "twentyrooms picture 2";
+// After the size: a picture of one colour keeps a single pixel.
+constexpr const char* kUniformMark = " uniform";
+
+std::string storeName(const std::string& key) {
+  std::ostringstream name;
+  name << std::hex << std::hash<std::string>{}(key) << ".px";
+  return name.str();
+}
+
+// What identifies the drawing a stored picture was made from.
+std::string svgStamp(const std::string& svg) {
+  std::error_code ec;
+  auto size = fs::file_size(svg, ec);
+  if (ec) return "";
+  auto when = fs::last_write_time(svg, ec);
+  if (ec) return "";
+  return std::to_string(size) + " " + std::to_string(when.time_since_epoch().count());
+}
+
+}  // namespace
+
+SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& svg, int w, int h,
+                                       bool& opaque) {
+  std::string name = storeName(key);
+  std::ifstream in(pictureStore_ / name, std::ios::binary);
+  if (!in) return nullptr;
+  // A stale or damaged file is simply drawn anew (and replaced once the frame is up).
+  std::string magic, storedKey, stamp, size;
+  std::getline(in, magic);
+  std::getline(in, storedKey);
+  std::getline(in, stamp);
+  std::getline(in, size);
+  std::string expected = std::to_string(w) + "x" + std::to_string(h);
+  bool uniform = size == expected + kUniformMark;
+  if (magic != kPictureMagic || storedKey != key || (size != expected && !uniform) ||
+      stamp.empty() || stamp != svgStamp(svg.string()))
+    return nullptr;
+  std::vector<uint32_t> px(uniform ? 1 : size_t(w) * size_t(h));
+  in.read(reinterpret_cast<char*>(px.data()), std::streamsize(px.size() * 4));
+  if (!in || in.peek() != std::char_traits<char>::eof()) return nullptr;
+  if (uniform) {
+    // As many texels as the texture of a uniform picture keeps.
+    w = h = kUniformSide;
+    px.assign(size_t(w) * size_t(h), px[0]);
+  }
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(px.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+  SDL_Texture* tex = uploadSurface(r_, s, opaque);
+  cairo_surface_destroy(s);
+  if (tex) {
+    firstFiles_.insert(name);
+    ++stats_.readBack;
+  }
+  return tex;
+}
+
+void StageRenderer::storeFirstFrame() {
+  if (pictureStore_.empty()) return;
+  fs::path dir = pictureStore_;
+  pictureStore_.clear();  // once per start
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  std::string trouble;
+  for (auto& d : firstFrame_) {
+    std::string name = storeName(d.key);
+    int w = cairo_image_surface_get_width(d.surface), h = cairo_image_surface_get_height(d.surface);
+    int stride = cairo_image_surface_get_stride(d.surface);
+    const unsigned char* data = cairo_image_surface_get_data(d.surface);
+    // Written aside and renamed: a start that reads it finds the whole file or none.
+    fs::path part = dir / (name + ".part");
+    bool uniform = false, opaque = false;
+    scan(d.surface, uniform, opaque);
+    uniform = uniform && w >= kUniformSide && h >= kUniformSide;
+    {
+      std::ofstream out(part, std::ios::binary | std::ios::trunc);
+      out << kPictureMagic << "\n"
+          << d.key << "\n"
+          << svgStamp(d.svg) << "\n"
+          << w << "x" << h << (uniform ? kUniformMark : "") << "\n";
+      for (int y = 0; y < (uniform ? 1 : h); ++y)
+        out.write(reinterpret_cast<const char*>(data + size_t(y) * size_t(stride)),
+                  std::streamsize(uniform ? 1 : w) * 4);
+      if (!out) trouble = "cannot write " + part.string();
+    }
+    if (trouble.empty()) fs::rename(part, dir / name, ec);
+    if (ec && trouble.empty()) trouble = ec.message();
+    if (trouble.empty()) firstFiles_.insert(name);
+    cairo_surface_destroy(d.surface);
+  }
+  firstFrame_.clear();
+  // What the first frame no longer shows (another window size, a changed intro) goes.
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    std::string file = it->path().filename().string();
+    if (!firstFiles_.count(file)) fs::remove(it->path(), ec);
+  }
+  firstFiles_.clear();
+  if (!trouble.empty())
+    std::cerr << "twentyrooms: start-up pictures are not kept (" << trouble
+              << "); the next start draws them again\n";
+}
+
+// --- look-ahead --------------------------------------------------------------------------
+
+namespace {
+
+// The pictures a clip class shows on a frame (its clips on their first frame), with the
+// transform each is drawn under, the way the library would place them.
+void framePictures(const Library& lib, const ClipDef& def, int frame, const Affine& m, int depth,
+                   const std::function<void(const ChildDef&, const Affine&)>& fn) {
+  for (const ChildDef& cd : def.children) {
+    if (!cd.visible || !cd.activeOn(frame, def.frames)) continue;
+    if (cd.kind != ChildKind::Picture && cd.kind != ChildKind::Clip) continue;
+    Picture placed;  // a stand-in, never on stage: only its transform is wanted
+    applyChildDef(placed, cd);
+    applyKeys(placed, cd, frame);
+    if (placed.alpha <= 0.002) continue;
+    Affine cm = m * placed.localTransform();
+    if (cd.kind == ChildKind::Picture)
+      fn(cd, cm);
+    else if (const ClipDef* sub = lib.find(cd.ref); sub && depth < 8)
+      framePictures(lib, *sub, 1, cm, depth + 1, fn);
+  }
+}
+
+// Visible objects in display order.
+void visibleObjects(DisplayObject& obj, const std::function<void(DisplayObject&)>& fn) {
+  if (!obj.visible) return;
+  fn(obj);
+  if (auto* c = obj.asContainer()) {
+    auto kids = c->children();
+    for (auto& k : kids) visibleObjects(*k, fn);
+  }
+}
+
+}  // namespace
+
+void StageRenderer::lookAhead(Stage& stage) {
+  if (box_.outW <= 0 || box_.outH <= 0) return;  // nothing drawn yet: no scale known
+  size_t budget = cacheBudget();
+  // Half of what the frame in sight leaves: the other half keeps the views seen last, for
+  // the way back (more pushes them out and costs more than it saves).
+  size_t room = (budget > frameBytes_ ? budget - frameBytes_ : 0) / 2, planned = 0;
+  Affine view;
+  view.a = view.d = box_.scale;
+  view.tx = box_.x;
+  view.ty = box_.y;
+  std::vector<Job> jobs;
+  std::set<std::pair<const Clip*, int>> targets;
+  std::set<std::string> seen;
+  bool full = false;
+  auto want = [&](const ChildDef& cd, const Affine& pm) {
+    if (full || cd.ref.empty() || cd.w <= 0 || cd.h <= 0) return;
+    auto [pw, ph] = rasterSize(pm, cd.w, cd.h, maxTexture_);
+    std::string key = pictureKey(cd.ref, pw, ph);
+    if (!seen.insert(key).second) return;
+    // What is ready or on its way counts against the room too, and is kept from the next
+    // uploads' evictions.
+    auto cached = cache_.find(key);
+    size_t bytes = cached != cache_.end() ? cached->second.bytes : size_t(pw) * size_t(ph) * 4;
+    if (planned + bytes > room) {
+      full = true;
+      return;
+    }
+    planned += bytes;
+    if (cached != cache_.end())
+      lru_.splice(lru_.begin(), lru_, cached->second.lru);
+    else if (!inFlight_.count(key))
+      jobs.push_back({key, (root_ / cd.ref).string(), folderOf(cd.ref), pw, ph});
+  };
+  auto frameOfClip = [&](Clip& clip, int frame) {
+    if (frame == clip.currentFrame() || !targets.insert({&clip, frame}).second) return;
+    framePictures(*clip.library(), *clip.def(), frame, view * clip.globalTransform(), 0, want);
+  };
+  std::lock_guard<std::mutex> lock(mutex_);
+  visibleObjects(stage, [&](DisplayObject& obj) {
+    if (full || obj.name.empty()) return;
+    // A hotspot is named after the view it opens: a frame label of a clip above it.
+    for (Container* up = obj.parent(); up; up = up->parent()) {
+      Clip* clip = up->asClip();
+      if (!clip || !clip->def() || !clip->library()) continue;
+      if (int frame = clip->frameOf(obj.name); frame > 0) {
+        frameOfClip(*clip, frame);
+        return;
+      }
+    }
+  });
+  if (jobs.empty()) return;
+  for (auto& j : jobs) {
+    inFlight_.insert(j.key);
+    jobs_.push_back(std::move(j));
+  }
+  if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+  wake_.notify_all();
+}
+
+void StageRenderer::workerLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    // A document of its own: parsed documents are not shared between threads.
+    cairo_surface_t* s = nullptr;
+    SvgDoc doc;
+    std::string why;
+    if (openSvg(job.file, doc, why)) {
+      s = rasteriseSvg(doc, job.w, job.h, why);
+      rsvgApi()->unref(doc.handle);
+      if (!why.empty()) {
+        cairo_surface_destroy(s);
+        s = nullptr;
+      } else {
+        finishSurface(s);
+      }
+    }
+    lock.lock();
+    busy_ = false;
+    done_.push_back({job.key, job.folder, s});
+    auto notice = notice_;
+    wake_.notify_all();
+    lock.unlock();
+    if (notice) notice();
+    lock.lock();
+  }
+}
+
+void StageRenderer::stopWorker() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  for (auto& d : done_)
+    if (d.surface) cairo_surface_destroy(d.surface);
+  done_.clear();
+}
+
+bool StageRenderer::takePrefetched() {
+  std::vector<Done> done;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done.swap(done_);
+    for (auto& d : done) inFlight_.erase(d.key);
+  }
+  bool any = false;
+  for (auto& d : done) {
+    // A broken picture is left to the frame that shows it, which says what is wrong.
+    if (d.surface && !cache_.count(d.key)) {
+      bool opaque = false;
+      if (SDL_Texture* tex = uploadSurface(r_, d.surface, opaque)) {
+        store(d.key, tex, cairo_image_surface_get_width(d.surface),
+              cairo_image_surface_get_height(d.surface), d.folder)
+            ->opaque = opaque;
+        ++stats_.prefetched;
+        any = true;
+      }
+    }
+    if (d.surface) cairo_surface_destroy(d.surface);
+  }
+  if (any) evict();
+  return any;
+}
+
+size_t StageRenderer::prefetchPending() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return jobs_.size() + (busy_ ? 1 : 0) + done_.size();
+}
+
+void StageRenderer::setPrefetchNotice(std::function<void()> notice) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  notice_ = std::move(notice);
+}
+
+void StageRenderer::prefetchWait(Stage& stage, double ms) {
+  lookAhead(stage);
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
+                   [this] { return jobs_.empty() && !busy_; });
+  }
+  takePrefetched();
 }
 
 Letterbox StageRenderer::currentLetterbox() const {
@@ -294,35 +684,77 @@ StageRenderer::Entry* StageRenderer::lookup(const std::string& key) {
   auto it = cache_.find(key);
   if (it == cache_.end()) return nullptr;
   Entry& e = it->second;
-  e.lastFrame = frame_;
+  touch(e);
   lru_.splice(lru_.begin(), lru_, e.lru);
   ++stats_.cacheHits;
   return &e;
 }
 
-StageRenderer::Entry* StageRenderer::store(const std::string& key, SDL_Texture* tex, int w, int h) {
+void StageRenderer::touch(Entry& e) {
+  if (e.lastFrame == frame_) return;
+  e.lastFrame = frame_;
+  frameBytes_ += e.bytes;
+}
+
+StageRenderer::Entry* StageRenderer::store(const std::string& key, SDL_Texture* tex, int w, int h,
+                                           std::string folder) {
   Entry e;
   e.texture = tex;
   e.w = w;
   e.h = h;
-  e.bytes = tex ? size_t(w) * size_t(h) * 4 : 0;
-  e.lastFrame = frame_;
+  int tw = 0, th = 0;  // a uniform picture keeps one texel, whatever size it shows at
+  if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  e.bytes = size_t(tw) * size_t(th) * 4;
+  e.folder = std::move(folder);
   lru_.push_front(key);
   e.lru = lru_.begin();
   stats_.cachedBytes += e.bytes;
   return &(cache_[key] = e);
 }
 
+void StageRenderer::drop(std::unordered_map<std::string, Entry>::iterator it) {
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  stats_.cachedBytes -= it->second.bytes;
+  lru_.erase(it->second.lru);
+  cache_.erase(it);
+}
+
+size_t StageRenderer::cacheBudget() const {
+  if (budget_ > 0) return budget_;
+  size_t screen = size_t(std::max(0, box_.outW)) * size_t(std::max(0, box_.outH)) * 4;
+  return std::max(kMinBudget, screen * kScreensCached);
+}
+
 void StageRenderer::evict() {
   // Drop the least recently used textures that the frame just drawn did not need.
-  while (stats_.cachedBytes > budget_ && !lru_.empty()) {
+  size_t budget = cacheBudget();
+  while (stats_.cachedBytes > budget && !lru_.empty()) {
     auto it = cache_.find(lru_.back());
     if (it->second.lastFrame == frame_) break;
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    stats_.cachedBytes -= it->second.bytes;
-    cache_.erase(it);
-    lru_.pop_back();
+    drop(it);
   }
+}
+
+void StageRenderer::releaseUnshownFolders() {
+  // A frame that drew no picture (a blank moment between screens) says nothing.
+  if (shownFolders_.empty()) return;
+  std::set<std::string> gone;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    auto next = std::next(it);
+    const std::string& folder = it->second.folder;
+    if (!folder.empty() && !shownFolders_.count(folder)) {
+      gone.insert(folder);
+      drop(it);
+    }
+    it = next;
+  }
+  for (auto& f : gone) forgetSvgDocuments((root_ / f).string() + "/");
+  stats_.releasedFolders += gone.size();
+#ifdef __GLIBC__
+  // A scene's worth of pictures and documents was just freed: hand it back to the system
+  // now, or the heap keeps it and the game's footprint only grows from scene to scene.
+  if (!gone.empty()) malloc_trim(0);
+#endif
 }
 
 void StageRenderer::applyClip() {
@@ -349,6 +781,8 @@ void StageRenderer::popClip() {
 void StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   ++frame_;
   ++stats_.frames;
+  frameBytes_ = 0;
+  shownFolders_.clear();
   root_ = assetRoot;
   box_ = currentLetterbox();
   SDL_RenderSetClipRect(r_, nullptr);
@@ -373,6 +807,7 @@ void StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   drawObject(stage, view, 1.0);
   clips_.clear();
   SDL_RenderSetClipRect(r_, nullptr);
+  releaseUnshownFolders();
   evict();
 }
 
@@ -407,16 +842,19 @@ void StageRenderer::drawObject(DisplayObject& obj, const Affine& parent, double 
   if (glow && obj.glow->inner) drawGlow(obj, m, a, true);
 }
 
-void StageRenderer::drawTexture(SDL_Texture* tex, int texW, int texH, double w, double h,
-                                const Affine& m, double alpha) {
+void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha) {
+  SDL_Texture* tex = e.texture;
   Uint8 a8 = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
   if (axisAligned(m)) {
-    // Whole pixels, one texel per pixel: exactly as rasterised.
-    SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), texW, texH};
+    // Whole pixels, one texel per pixel: exactly as rasterised. What hides all behind it
+    // is copied without blending, which gives the same pixels for less.
+    SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), e.w, e.h};
     SDL_SetTextureAlphaMod(tex, a8);
+    SDL_SetTextureBlendMode(tex, e.opaque && a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(r_, tex, nullptr, &dst);
     return;
   }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(tex, 255);
   Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})};
   SDL_Color col{255, 255, 255, a8};
@@ -430,34 +868,40 @@ void StageRenderer::drawTexture(SDL_Texture* tex, int texW, int texH, double w, 
 
 void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
   if (pic.width <= 0 || pic.height <= 0 || pic.source.empty()) return;
-  auto [pw, ph] = pixelSize(m, pic.width, pic.height);
-  // Far too large to be seen whole (a huge zoom): cap at what the device can hold.
-  if (pw > maxTexture_ || ph > maxTexture_) {
-    double k = double(maxTexture_) / std::max(pw, ph);
-    pw = std::max(1, int(pw * k));
-    ph = std::max(1, int(ph * k));
-  }
-  std::string key = "P|" + pic.source + "|" + std::to_string(pw) + "x" + std::to_string(ph);
+  auto [pw, ph] = rasterSize(m, pic.width, pic.height, maxTexture_);
+  std::string key = pictureKey(pic.source, pw, ph);
+  std::string folder = folderOf(pic.source);
+  if (!folder.empty()) shownFolders_.insert(folder);
   Entry* e = lookup(key);
   if (!e) {
-    const SvgDoc* doc = svgDoc(root_ / pic.source, pic.source);
     SDL_Texture* tex = nullptr;
+    bool opaque = false;
+    bool first = frame_ == 1 && !pictureStore_.empty();
+    if (first) tex = readStored(key, root_ / pic.source, pw, ph, opaque);
+    const SvgDoc* doc = tex ? nullptr : svgDoc(root_ / pic.source, pic.source);
     if (doc) {
       std::string err;
       cairo_surface_t* s = rasteriseSvg(*doc, pw, ph, err);
-      if (!err.empty())
+      if (!err.empty()) {
         reportOnce(pic.source, "cannot be drawn (" + err + ")");
+      } else {
+        finishSurface(s);
+        tex = uploadSurface(r_, s, opaque);
+      }
+      if (first && tex)
+        firstFrame_.push_back({key, (root_ / pic.source).string(), s});
       else
-        tex = uploadSurface(r_, s);
-      cairo_surface_destroy(s);
+        cairo_surface_destroy(s);
       ++stats_.rasterised;
       stats_.lastRasterW = pw;
       stats_.lastRasterH = ph;
     }
     // A broken picture is remembered as nothing to draw, so it costs nothing next frame.
-    e = store(key, tex, pw, ph);
+    e = store(key, tex, pw, ph, folder);
+    e->opaque = opaque;
+    touch(*e);
   }
-  if (e->texture) drawTexture(e->texture, e->w, e->h, pic.width, pic.height, m, alpha);
+  if (e->texture) drawTexture(*e, pic.width, pic.height, m, alpha);
 }
 
 void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
@@ -471,12 +915,16 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   Entry* e = lookup(key);
   if (!e) {
     cairo_surface_t* s = rasteriseText(t, pw, ph);
-    SDL_Texture* tex = uploadSurface(r_, s);
+    finishSurface(s);
+    bool opaque = false;
+    SDL_Texture* tex = uploadSurface(r_, s, opaque);
     cairo_surface_destroy(s);
     ++stats_.textsRendered;
-    e = store(key, tex, pw, ph);
+    e = store(key, tex, pw, ph, "");
+    e->opaque = opaque;
+    touch(*e);
   }
-  if (e->texture) drawTexture(e->texture, e->w, e->h, t.width, t.height, m, alpha);
+  if (e->texture) drawTexture(*e, t.width, t.height, m, alpha);
 }
 
 void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner) {

@@ -191,6 +191,27 @@ TEST(Library, CheckerFindsWhatTheCodeNeedsAndMissingFiles) {
   fs::remove_all(dir);
 }
 
+// The first frame's folder first, the rest later: each part reads only its own files (the
+// broken one added meanwhile to the first part is not read again).
+TEST(Library, LoadsAFolderAtATime) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "tr_library_parts";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "shell");
+  fs::create_directories(dir / "scene1" / "deep");
+  std::ofstream(dir / "shell" / "a.json") << R"({"clips": {"Main": {"frames": 2}}})";
+  std::ofstream(dir / "scene1" / "deep" / "b.json") << R"({"clips": {"Room": {"frames": 1}}})";
+  auto inShell = [](const fs::path& rel) { return *rel.begin() == "shell"; };
+  Library lib;
+  EXPECT_TRUE(lib.loadDirectory(dir, inShell).empty());
+  EXPECT_TRUE(lib.find("Main"));
+  EXPECT_FALSE(lib.find("Room"));
+  std::ofstream(dir / "shell" / "broken.json") << "{";
+  EXPECT_TRUE(lib.loadDirectory(dir, [&](const fs::path& rel) { return !inShell(rel); }).empty());
+  EXPECT_TRUE(lib.find("Room"));
+  fs::remove_all(dir);
+}
+
 TEST(Library, MissingFolderIsReported) {
   Library lib;
   auto p = lib.loadDirectory("/nonexistent/tr-assets");

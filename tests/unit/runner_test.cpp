@@ -237,9 +237,15 @@ TEST_F(RunnerTest, ParseErrorsStopBeforeAnythingRuns) {
   const Case cases[] = {
       {"tap startBtn\n# note\n\ntapp zoom1\n",
        "t.txt:4: tapp zoom1: expected a line (tap, drag, press, release, reach, wait, expect, "
-       "background, foreground, idle, restart, screenshot) but found \"tapp\""},
+       "background, foreground, idle, restart, screenshot, monkey) but found \"tapp\""},
+      {"monkey lots\n",
+       "t.txt:1: monkey lots: expected a number of monkey steps (1 to 10000000) but found "
+       "\"lots\""},
       {"tap startBtn\nwait soon\n",
        "t.txt:2: wait soon: expected a number of milliseconds (0 to 86400000) but found \"soon\""},
+      // A line of vertical tabs and form feeds is blank (it once read past the words).
+      {"tap startBtn\n\v\f\nwait soon\n",
+       "t.txt:3: wait soon: expected a number of milliseconds (0 to 86400000) but found \"soon\""},
       {"drag pos1\n", "t.txt:1: drag pos1: expected \"drag PATH PATH2\" but found 1 argument"},
       {"restart now\n", "t.txt:1: restart now: expected \"restart\" but found 1 argument"},
       {"expect flag open1 maybe\n",

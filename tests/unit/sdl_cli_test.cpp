@@ -58,6 +58,13 @@ TEST(SdlCli, ErrorsAndInformationTable) {
       {"--check-assets --headless", 2, "--check-assets runs on its own"},
       {"--version=3", 2, "--version takes no value"},
       {"--ads nonsense", 2, "--ads nonsense: use off, sim or sim:OUTCOME"},
+      {"--headless --script a.txt --from a.txt", 2, "--from needs --monkey N"},
+      {"--headless --monkey 5 --from a.txt --levels 3-2", 2, "--levels needs A-B"},
+      {"--headless --monkey 5 --levels 3", 2, "--levels needs --from FILE"},
+      {"--levels 1-2", 2, "--levels needs --headless"},
+      // An argument is echoed cut, not whole.
+      {"--xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", 2,
+       "xxxxxx... (85 bytes)'"},
   };
   for (const Case& c : cases) {
     Result r = run(c.args);

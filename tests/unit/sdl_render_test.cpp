@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/platform.hpp"
 #include "platform/sdl/stage_renderer.hpp"
@@ -251,6 +252,191 @@ TEST_F(SdlRenderTest, TextIsDrawnWithAlignmentAndClippedToItsBox) {
   EXPECT_GT(right, centre + 100);
   EXPECT_GE(firstInk(200, 230), 100);
   for (int y = 195; y < 240; ++y) EXPECT_TRUE(isStage(at(205, y))) << "clipped at the box, y=" << y;
+}
+
+// --- the texture cache -------------------------------------------------------------------
+
+// Pixels of the whole output, to compare two frames.
+std::vector<uint32_t> pixelsOf(SDL_Surface* s) {
+  std::vector<uint32_t> px;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    px.insert(px.end(), row, row + s->w);
+  }
+  return px;
+}
+
+TEST_F(SdlRenderTest, CacheStaysInItsBudgetSharesPicturesAndLetsTheOldestGo) {
+  for (const char* n : {"a", "b", "c", "d"})
+    svg(std::string(n) + ".svg",
+        "<circle cx='50' cy='50' r='40' fill='#" + std::string(n) + std::string(n) + "8844'/>");
+  constexpr size_t kOne = 100 * 100 * 4;  // one 100x100 picture at 960x540
+  renderer_->setCacheBudget(2 * kOne + kOne / 2);
+  // The same picture at the same size in two places: rasterised once.
+  auto a1 = picture("a.svg", 0, 0), a2 = picture("a.svg", 200, 0);
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, 1u);
+  EXPECT_EQ(renderer_->stats().cachedBytes, kOne);
+  a1->removeFromParent();
+  a2->removeFromParent();
+  // One view after another: never more than the budget, the least recently used goes.
+  for (const char* n : {"b", "c", "d"}) {
+    auto p = picture(std::string(n) + ".svg", 0, 0);
+    draw();
+    EXPECT_LE(renderer_->stats().cachedBytes, 2 * kOne + kOne / 2) << n;
+    p->removeFromParent();
+  }
+  uint64_t made = renderer_->stats().rasterised;
+  auto c = picture("c.svg", 0, 0), d = picture("d.svg", 200, 0);
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, made) << "the two most recent were kept";
+  c->removeFromParent();
+  d->removeFromParent();
+  picture("a.svg", 0, 0);
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, made + 1) << "the oldest had gone";
+  // What one frame shows stays even beyond the budget: it is drawn complete.
+  renderer_->setCacheBudget(kOne);
+  picture("b.svg", 0, 200);
+  picture("c.svg", 200, 200);
+  draw();
+  EXPECT_EQ(renderer_->stats().cachedBytes, 3 * kOne);
+  EXPECT_EQ(at(250, 250).r, 0xcc);
+}
+
+TEST_F(SdlRenderTest, PicturesOfAFolderGoWhenAFrameShowsNoneOfIt) {
+  fs::create_directories(dir_ / "scene1");
+  fs::create_directories(dir_ / "shell");
+  fs::copy_file(dir_ / "halves.svg", dir_ / "scene1" / "room.svg");
+  fs::copy_file(dir_ / "blue.svg", dir_ / "shell" / "frame.svg");
+  auto room = picture("scene1/room.svg", 0, 0, 960, 540);
+  picture("shell/frame.svg", 0, 0);
+  draw();
+  size_t both = renderer_->stats().cachedBytes;
+  room->removeFromParent();  // the player leaves the scene; the shell's frame stays
+  draw();
+  EXPECT_EQ(renderer_->stats().releasedFolders, 1u);
+  EXPECT_EQ(renderer_->stats().cachedBytes, both - 960 * 540 * 4);
+  draw();
+  EXPECT_EQ(renderer_->stats().releasedFolders, 1u);
+  // Coming back rasterises the room again, from the file as it is now.
+  fs::copy_file(dir_ / "blue.svg", dir_ / "scene1" / "room.svg",
+                fs::copy_options::overwrite_existing);
+  platform_->stage->addChildAt(room, 0);
+  uint64_t made = renderer_->stats().rasterised;
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, made + 1);
+  EXPECT_EQ(at(500, 300).b, 255);
+}
+
+TEST_F(SdlRenderTest, AUniformPictureKeepsAFewTexelsAndDrawsTheSame) {
+  svg("shade.svg", "<rect width='100' height='100' fill='#336699' fill-opacity='0.5'/>");
+  picture("shade.svg", 100, 100, 300, 300);
+  draw();
+  EXPECT_EQ(renderer_->stats().cachedBytes, 16u * 16u * 4u);
+  Rgb inside = at(100, 100), corner = at(399, 399);
+  for (int x = 100; x < 400; x += 7) EXPECT_EQ(at(x, 100 + (x % 300)).b, inside.b) << x;
+  EXPECT_TRUE(isStage(at(99, 100)));
+  EXPECT_TRUE(isStage(at(400, 399)));
+  EXPECT_EQ(inside.r, corner.r);
+  EXPECT_EQ(inside.b, corner.b);
+  EXPECT_NEAR(inside.b, (0x99 + int((StageRenderer::kStageColor)&0xff)) / 2, 2);
+}
+
+// A scene as the library gives it: the room (frame 1) with a hotspot named after the
+// close-up it opens (frame 2), and a door clip whose picture only the close-up shows.
+constexpr const char* kScene = R"({ "clips": {
+  "Scene": { "frames": 2, "labels": { "main1": 1, "zoom1": 2 }, "children": [
+    { "name": "bg", "picture": "scene1/room.svg", "w": 960, "h": 540, "span": [1, 1] },
+    { "name": "zoom1", "hit": true, "x": 100, "y": 100, "w": 100, "h": 100, "span": [1, 1] },
+    { "name": "near", "picture": "scene1/near.svg", "w": 960, "h": 540, "span": [2, 2] },
+    { "name": "door", "clip": "Door", "x": 300, "y": 100, "scaleX": 2, "span": [2, 2] } ] },
+  "Door": { "frames": 2, "children": [
+    { "name": "leaf", "picture": "scene1/door.svg", "w": 100, "h": 150, "span": [1, 1] } ] }
+} })";
+
+TEST_F(SdlRenderTest, LookAheadMakesTheNextViewReadyWithTheSamePixels) {
+  fs::create_directories(dir_ / "scene1");
+  svg("scene1/room.svg",
+      "<rect width='100' height='100' fill='#804020'/>"
+      "<circle cx='30' cy='60' r='20' fill='#ffee00'/>");
+  svg("scene1/near.svg",
+      "<rect width='100' height='100' fill='#203040'/>"
+      "<path d='M10 10 L90 30 L40 90 Z' fill='#c0c0ff' opacity='0.7'/>");
+  svg("scene1/door.svg", "<rect width='100' height='100' rx='10' fill='#a07040'/>");
+  ASSERT_TRUE(platform_->library.loadText(kScene, "scene.json").empty());
+  platform_->library.setAssetRoot(dir_);
+  resize(1920, 1080);
+  auto scene = platform_->library.create("Scene");
+  platform_->stage->addChild(scene);
+  draw();
+  uint64_t made = renderer_->stats().rasterised;
+  int children = scene->numChildren();
+  renderer_->prefetchWait(*platform_->stage, 5000);
+  EXPECT_EQ(renderer_->stats().prefetched, 2u) << "the close-up and its door";
+  EXPECT_EQ(renderer_->prefetchPending(), 0u);
+  EXPECT_EQ(scene->currentFrame(), 1) << "the game sees nothing of it";
+  EXPECT_EQ(scene->numChildren(), children);
+  renderer_->prefetchWait(*platform_->stage, 5000);
+  EXPECT_EQ(renderer_->stats().prefetched, 2u) << "what is ready is not made again";
+
+  scene->gotoAndStop("zoom1");
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, made) << "the close-up opens with nothing to make";
+  std::vector<uint32_t> ahead = pixelsOf(surface_);
+  // The same view drawn by a renderer that made everything on the spot.
+  resize(1920, 1080);
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, 2u);
+  EXPECT_TRUE(pixelsOf(surface_) == ahead) << "rasterised ahead or on the spot: the same pixels";
+}
+
+TEST_F(SdlRenderTest, TheFirstFrameIsReadBackAsDrawnUnlessItsPictureChanged) {
+  fs::path store = dir_ / "first-frame";
+  picture("halves.svg", 0, 0, 400, 400);
+  auto start = [&] {  // a start of the game: a fresh renderer on the same store
+    clearSvgDocuments();
+    resize(960, 540);
+    renderer_->setPictureStore(store);
+    draw();
+    std::vector<uint32_t> shown = pixelsOf(surface_);
+    renderer_->storeFirstFrame();
+    return shown;
+  };
+  std::vector<uint32_t> drawn = start();
+  EXPECT_EQ(renderer_->stats().rasterised, 1u);
+  std::vector<uint32_t> again = start();
+  EXPECT_EQ(renderer_->stats().rasterised, 0u) << "read back, not drawn";
+  EXPECT_EQ(renderer_->stats().readBack, 1u);
+  EXPECT_TRUE(again == drawn) << "the same pixels";
+  // Later frames draw as always.
+  picture("blue.svg", 500, 0);
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, 1u);
+
+  // A damaged file and a changed picture are drawn anew, and stored right again.
+  for (auto& f : fs::directory_iterator(store)) fs::resize_file(f.path(), 100);
+  start();
+  EXPECT_EQ(renderer_->stats().readBack, 0u);
+  EXPECT_EQ(renderer_->stats().rasterised, 2u);
+  svg("halves.svg", "<rect width='100' height='100' fill='#00ff00'/>");
+  fs::last_write_time(dir_ / "halves.svg",
+                      fs::last_write_time(dir_ / "halves.svg") + std::chrono::seconds(5));
+  start();
+  EXPECT_EQ(renderer_->stats().readBack, 1u) << "blue.svg is unchanged";
+  EXPECT_EQ(at(100, 100).g, 255) << "the new drawing";
+  // A picture of one colour keeps one pixel in the store, and reads back the same.
+  std::vector<uint32_t> green = pixelsOf(surface_);
+  EXPECT_TRUE(start() == green);
+  EXPECT_EQ(renderer_->stats().readBack, 2u);
+  uintmax_t smallest = UINTMAX_MAX;
+  for (auto& f : fs::directory_iterator(store)) smallest = std::min(smallest, f.file_size());
+  EXPECT_LT(smallest, 200u);
+  // Only what the first frame shows is kept.
+  platform_->stage->removeAllChildren();
+  picture("red.svg", 0, 0);
+  start();
+  EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The synthesised sounds and the SDL_mixer sound system (on SDL's dummy audio driver).
+// The synthesised sounds and the SDL sound system (on SDL's dummy audio driver).
 #include <SDL.h>
 #include <gtest/gtest.h>
 

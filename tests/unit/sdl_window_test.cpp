@@ -216,6 +216,35 @@ TEST_F(SdlWindowTest, FocusAndMinimiseBecomeLifecycleNotices) {
   EXPECT_EQ(on, 2);
 }
 
+TEST_F(SdlWindowTest, AStillScreenDrawsNothingAndSleepsTillTheIdleNotice) {
+  Platform& pf = game_->platform();
+  ASSERT_FALSE(pf.animating());
+  uint64_t shown = game_->framesShown();
+  int idles = 0, passes = 0;
+  pf.lifecycle.setIdleThreshold(0.4);
+  pf.lifecycle.onIdle = [&] { ++idles; };
+  pf.lifecycle.noteInput(pf.clock.nowMs());
+  auto start = std::chrono::steady_clock::now();
+  while (idles == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+    game_->frame(1000);
+    ++passes;
+  }
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(idles, 1);
+  EXPECT_GE(s, 0.4);
+  EXPECT_LT(s, 1.5) << "the idle notice comes when it is due";
+  EXPECT_LE(passes, 10) << "the loop sleeps instead of spinning";
+  EXPECT_EQ(game_->framesShown(), shown) << "nothing moved, so nothing was drawn";
+  // Input draws again.
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 10;
+  motion.motion.y = 10;
+  game_->handleEvent(motion);
+  game_->frame(0);
+  EXPECT_EQ(game_->framesShown(), shown + 1);
+}
+
 // Reads the window's pixels back from the X server through libX11 (loaded at run time, so
 // the test binary needs no extra link).
 bool captureX(Window win, int w, int h, std::vector<uint32_t>& out, std::string& why) {
@@ -249,29 +278,45 @@ bool captureX(Window win, int w, int h, std::vector<uint32_t>& out, std::string&
   return ok;
 }
 
-TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessScreenshotShows) {
-  int ow, oh;
-  SDL_GetRendererOutputSize(game_->sdlRenderer(), &ow, &oh);
-  ASSERT_EQ(ow, 960);
-  ASSERT_EQ(oh, 540);
-  settle(200);
+// The window's geometry as the X server has it (not as SDL believes it).
+struct XGeometry {
+  int x = -1, y = -1, w = 0, h = 0;
+};
+XGeometry xGeometry(Window win) {
+  XGeometry g;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return g;
+  XWindowAttributes a;
+  Window child;
+  if (XGetWindowAttributes(d, win, &a) &&
+      XTranslateCoordinates(d, win, DefaultRootWindow(d), 0, 0, &g.x, &g.y, &child)) {
+    g.w = a.width;
+    g.h = a.height;
+  }
+  XCloseDisplay(d);
+  return g;
+}
+
+// What the window shows against a headless screenshot of the same size.
+void expectWindowShowsStage(SdlGame& game, Window win, int w, int h) {
   std::vector<uint32_t> window;
   std::string why;
-  ASSERT_TRUE(captureX(xWindow(), ow, oh, window, why)) << why;
-
-  auto file = std::filesystem::temp_directory_path() / "sdl_window_test_shot.png";
-  ASSERT_EQ(renderStageToPng(game_->platform(), file.string(), ow, oh), "");
+  ASSERT_TRUE(captureX(win, w, h, window, why)) << why;
+  // A name of its own: the tests of this file run side by side.
+  auto file = std::filesystem::temp_directory_path() /
+              ("sdl_window_test_shot_" + std::to_string(getpid()) + ".png");
+  ASSERT_EQ(renderStageToPng(game.platform(), file.string(), w, h), "");
   cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-  ASSERT_EQ(cairo_image_surface_get_width(png), ow);
+  ASSERT_EQ(cairo_image_surface_get_width(png), w);
   auto* data = cairo_image_surface_get_data(png);
   int stride = cairo_image_surface_get_stride(png);
   double total = 0;
   int far = 0;
-  for (int y = 0; y < oh; ++y) {
+  for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
-    for (int x = 0; x < ow; ++x) {
-      uint32_t a = row[x], b = window[size_t(y) * size_t(ow) + size_t(x)];
+    for (int x = 0; x < w; ++x) {
+      uint32_t a = row[x], b = window[size_t(y) * size_t(w) + size_t(x)];
       int diff = 0;
       for (int s = 0; s < 24; s += 8)
         diff = std::max(diff, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
@@ -281,10 +326,56 @@ TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessScreenshotShows) {
   }
   cairo_surface_destroy(png);
   std::filesystem::remove(file);
-  double mean = total / (ow * oh);
+  double mean = total / (w * h);
   // Close, not equal: the GPU and the software renderer filter rotated pictures apart.
-  EXPECT_LT(mean, 2.0);
-  EXPECT_LT(far, ow * oh / 200) << "pixels that differ a lot";
+  EXPECT_LT(mean, 2.0) << w << "x" << h;
+  EXPECT_LT(far, w * h / 200) << "pixels that differ a lot at " << w << "x" << h;
+}
+
+TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessScreenshotShows) {
+  int ow, oh;
+  SDL_GetRendererOutputSize(game_->sdlRenderer(), &ow, &oh);
+  ASSERT_EQ(ow, 960);
+  ASSERT_EQ(oh, 540);
+  settle(200);
+  expectWindowShowsStage(*game_, xWindow(), ow, oh);
+}
+
+// A bare X server has no window manager to carry out a full-screen request: the window must
+// still cover the screen, show the whole stage letterboxed into it, and come back as it was.
+TEST_F(SdlWindowTest, FullScreenShowsTheWholeStageOnTheScreenAndBack) {
+  XGeometry before = xGeometry(xWindow());
+  ASSERT_EQ(before.w, 960);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("switch " + std::to_string(round + 1));
+    game_->setFullscreen(true);
+    settle(300);
+    EXPECT_TRUE(game_->fullscreen());
+    XGeometry full = xGeometry(xWindow());
+    EXPECT_EQ(full.x, 0);
+    EXPECT_EQ(full.y, 0);
+    ASSERT_EQ(full.w, 1280);
+    ASSERT_EQ(full.h, 800);
+    int ow, oh;
+    SDL_GetRendererOutputSize(game_->sdlRenderer(), &ow, &oh);
+    EXPECT_EQ(ow, 1280);
+    EXPECT_EQ(oh, 800);
+    // 16:10: bars above and below, the stage as wide as the screen.
+    Letterbox box = game_->stageRenderer().currentLetterbox();
+    EXPECT_DOUBLE_EQ(box.x, 0);
+    EXPECT_DOUBLE_EQ(box.y, 40);
+    expectWindowShowsStage(*game_, xWindow(), 1280, 800);
+
+    game_->setFullscreen(false);
+    settle(300);
+    EXPECT_FALSE(game_->fullscreen());
+    XGeometry back = xGeometry(xWindow());
+    EXPECT_EQ(back.x, before.x);
+    EXPECT_EQ(back.y, before.y);
+    ASSERT_EQ(back.w, 960);
+    ASSERT_EQ(back.h, 540);
+    expectWindowShowsStage(*game_, xWindow(), 960, 540);
+  }
 }
 
 }  // namespace

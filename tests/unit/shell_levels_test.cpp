@@ -1,5 +1,6 @@
 // Level progression: the level map, the level page from the progress store, choosing and
 // finishing levels, the rating and end pages, and damaged saves.
+#include "platform/json_read.hpp"
 #include "tests/unit/shell_fixture.hpp"
 
 namespace tr::shelltest {
@@ -175,11 +176,18 @@ TEST(ShellLevels, DamagedProgressStoreOpensWhatIsSafe) {
   const Case cases[] = {{"abc", 1, 1, 1, true},    {57, nullptr, 1, 1, false},
                         {0, nullptr, 1, 1, false}, {3.5, nullptr, 1, 1, false},
                         {4.0, 2, 4, 4.0, true},    {3, 9, 3, 3, false},
-                        {3, "two", 3, 3, false},   {Value::array({1}), 1, 1, 1, true}};
+                        {3, "two", 3, 3, false},   {Value::array({1}), 1, 1, 1, true},
+                        // Damage far out of range, shown cut in the message.
+                        {std::string(1000000, '9'), 1, 1, 1, true},
+                        {Value(uint64_t(4294967297)), nullptr, 1, 1, false},
+                        {1e308, 4294967298.0, 1, 1, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("levVar " + c.levVar.dump() + ", levSec " + c.levSec.dump());
+    SCOPED_TRACE("levVar " + shownCut(c.levVar.dump()) + ", levSec " + c.levSec.dump());
     ShellGame game({.store = progressStore(c.levVar, c.levSec)});
+    testing::internal::CaptureStderr();
     game.run("tap playbtn\nexpect screen levelpage\n");
+    std::istringstream err(testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(err, line);) EXPECT_LT(line.size(), 300u);
     EXPECT_EQ(game.main()->levVar, c.open);
     for (int i = 1; i <= 20; ++i) {
       auto button = game.main()->childAs<Clip>("N" + std::to_string(i));

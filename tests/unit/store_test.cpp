@@ -360,10 +360,17 @@ TEST(SqliteStore, UnreadableRowIsSkippedAndTheRestKept) {
     EXPECT_FALSE(data.count("key5"));
     EXPECT_EQ(data.size(), 300u);
     EXPECT_EQ(data["levVar"], 7);
-    EXPECT_EQ(lines(err), 1) << shownCut(err, 400);
-    EXPECT_LT(err.size(), 400u) << "the value is never echoed whole";
+    EXPECT_EQ(lines(err), 2) << shownCut(err, 400);
+    EXPECT_LT(err.size(), 600u) << "the value is never echoed whole";
     EXPECT_NE(err.find("\"key5\""), std::string::npos) << shownCut(err, 400);
-    EXPECT_TRUE(damagedFiles(dir.path).empty());
+    // Nothing is lost: the save as it was is kept aside, and the next start is quiet.
+    ASSERT_EQ(damagedFiles(dir.path).size(), 1u);
+    EXPECT_EQ(b.copiedAsideTo(), damagedFiles(dir.path)[0]);
+    EXPECT_EQ(integrity(b.copiedAsideTo()), "ok");
+    testing::internal::CaptureStderr();
+    SqliteStoreBackend again(dir.path);
+    EXPECT_EQ(again.load("level").size(), 300u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   }
 }
 

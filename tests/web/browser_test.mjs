@@ -1,6 +1,7 @@
 // The web build in headless chromium: level 1 of each scene by its runner script in the page,
-// a touch tap handled once, a reload that keeps progress, a damaged save set aside, and the
-// start screen and a room against the window build's screenshots.
+// a room continued after a relaunch, a touch tap handled once, a reload that keeps progress,
+// a refused save told on screen, damaged saves and values set aside, and the start screen and
+// a room against the window build's screenshots.
 //
 //   node tests/web/browser_test.mjs [--native BIN] [--only NAME]
 // BIN is the native game (default build-test/twentyrooms, else build/twentyrooms).
@@ -109,7 +110,8 @@ async function touchTap(page, path) {
 // progress script restarts the app on the browser's save entry.
 const levels = ["scripts/scene1/level1.txt", "scripts/scene2/level6.txt",
                 "scripts/scene3/level11.txt", "scripts/scene4/level16.txt",
-                "scripts/scene4/level20.txt", "scripts/shell/progress.txt"];
+                "scripts/scene4/level20.txt", "scripts/shell/progress.txt",
+                "scripts/shell/continue.txt"];
 for (const script of levels) {
   await test(`script ${script}`, async () => {
     const { r, context } = await runScript(script);
@@ -228,12 +230,57 @@ await test("a refused save is said once and lands later", async () => {
   await new Promise((r) => setTimeout(r, 500));
   const said = errors.filter((e) => e.includes("could not save in this browser"));
   check(said.length === 1, `the failure was said ${said.length} times`);
+  check((await probe(page, "savenote")).found === 1, "the player is not told progress is unsaved");
   await page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
   await new Promise((r) => setTimeout(r, 300));
+  check((await probe(page, "savenote")).found === 0, "the notice stays after saving works again");
   await touchTap(page, "zoom1");
   const saved = await page.evaluate(() => JSON.parse(localStorage.getItem("twentyrooms.save")));
   check(saved && saved.stores.level && saved.stores.level.levSec === 1,
         `after storage came back the save holds ${JSON.stringify(saved && saved.stores.level)}`);
+  await context.close();
+});
+
+await test("a browser that keeps no saves says so on screen", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1, hasTouch: true,
+                           isMobile: true });
+  // Storage turned off: touching localStorage throws, as it does in some private modes.
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, "localStorage", {
+      get() { throw new DOMException("denied", "SecurityError"); },
+    });
+  });
+  await page.goto(url);
+  await gameReady(page);
+  await untilScreen(page, "start");
+  await touchTap(page, "playbtn");
+  await untilScreen(page, "levelpage");
+  await touchTap(page, "N1");
+  await untilScreen(page, "game1");
+  check((await probe(page, "savenote")).found === 1, "nothing tells the player progress is not kept");
+  await context.close();
+});
+
+await test("a value the game cannot read is dropped, the save kept aside first", async () => {
+  const { page, context } = await openPage();
+  await gameReady(page);
+  let deep = "1";
+  for (let i = 0; i < 40; ++i) deep = `[${deep}]`;
+  const text = `{"version":1,"stores":{"level":{"levVar":3,"junk":${deep}},"escape":{}}}`;
+  await page.evaluate((t) => localStorage.setItem("twentyrooms.save", t), text);
+  await page.reload();
+  await gameReady(page);
+  const seen = await page.evaluate(() => ({
+    kept: Object.keys(localStorage).filter((k) => k.startsWith("twentyrooms.save.damaged-"))
+      .map((k) => localStorage.getItem(k)),
+    save: JSON.parse(localStorage.getItem("twentyrooms.save")),
+  }));
+  check(seen.kept.length === 1 && seen.kept[0] === text, "the save as it was was not kept");
+  check(seen.save.stores.level.levVar === 3 && !("junk" in seen.save.stores.level),
+        `the save holds ${JSON.stringify(seen.save.stores.level)}`);
+  await untilScreen(page, "start");
   await context.close();
 });
 

@@ -251,15 +251,19 @@ def tile_face(p, w, h, label, fill, dots=0):
     return b
 
 
-def room_sign(p, x, y, w=96, h=76):
-    """The `main3` / `main5` button: drawn as the back button is (teal, a downward chevron),
-    since it does the same, back to the room."""
-    k = w / 96
-    b = rect(x + 2 * k, y + 8 * k, 92 * k, 66 * k, "#1c605a", p, rx=22 * k, stroke=None)
-    b += rect(x + 2 * k, y + 2 * k, 92 * k, 66 * k, "#2f9488", p, rx=22 * k, stroke=None)
-    b += rect(x + 20 * k, y + 8 * k, 56 * k, 5 * k, "#ffffff", p, rx=2.5 * k, stroke=None, extra='opacity="0.18"')
-    return b + path(f"M{x + 30 * k} {y + 26 * k} L{x + 48 * k} {y + 44 * k} L{x + 66 * k} {y + 26 * k}", "none", p,
-                    stroke="#fbeed7", sw=9 * k)
+ROOM_SIGN = (16, 452, 80, 80)  # x, y, w, h in the view: the bottom-left corner, far from the back button
+
+
+def room_sign(p):
+    """The `main3` / `main5` button: a cream tile with a house, the way home to the room. It
+    differs from the back button (teal, a chevron, bottom middle) in colour, shape and place."""
+    x, y, w, h = ROOM_SIGN
+    b = rect(x + 2, y + 6, w - 4, h - 6, "#b89b6a", p, rx=16, stroke=None)
+    b += rect(x + 2, y + 2, w - 4, h - 8, CREAM, p, rx=16, sw=2.5)
+    cx, top = x + w / 2, y + 14
+    b += poly([(cx, top), (cx + 26, top + 22), (cx - 26, top + 22)], CORAL, p, sw=2.5)
+    b += rect(cx - 19, top + 22, 38, 26, CORAL, p, sw=2.5)
+    return b + rect(cx - 6, top + 32, 12, 16, DARK, p, rx=2, stroke=None)
 
 
 # ------------------------------------------------------------------ what a view shows of the state
@@ -311,7 +315,9 @@ def item_clip(scene, cls, item, size):
     if cls in scene.clips:
         return scene.clips[cls]
     c = scene.clip(cls, 2)
-    c.pic(f"items/spot_{item}_{int(size)}.svg", size, size, item_pic(item, Pen(1), 0, 0, size), span=(1, 1))
+    # a small picture takes a thinner outline, or the outline swallows its colour
+    pen, name = (Pen(1), "spot") if size > 48 else (Pen(1.8), "small")
+    c.pic(f"items/{name}_{item}_{int(size)}.svg", size, size, item_pic(item, pen, 0, 0, size), span=(1, 1))
     return c
 
 

@@ -114,25 +114,63 @@ def clue_paper(p, emb):
         b += emblem("circle", 34, 34, 9, p)
         return b + line(30, 54, 72, 54, p, sw=2) + line(30, 66, 66, 66, p, sw=2)
     if emb == "clock":
-        b = rect(12, 12, 76, 76, "#c9ced8", p, rx=3)
-        for i in range(1, 4):
-            b += line(12 + i * 19, 12, 12 + i * 19, 88, p, stroke="#8a93a6", sw=1.5)
-            b += line(12, 12 + i * 19, 88, 12 + i * 19, p, stroke="#8a93a6", sw=1.5)
-        for r in range(4):
-            for c in range(4):
-                b += text(21.5 + c * 19, 27 + r * 19, str((r * 7 + c * 3) % 10), 11, fill=METAL_D)
-        return b + circle(74, 24, 12, CREAM, p, sw=2) + line(74, 24, 74, 16, p, sw=2) + line(74, 24, 80, 26, p, sw=2)
+        return clock_sheet(p)
+    if emb == "holes":
+        return holes_card(p)
     b = path("M18 14 L76 10 L84 86 L24 90 Z", PAPER, p)
-    if emb == "holes":  # the sheet with windows cut in it
-        b += rect(34, 30, 16, 16, DARK, p, sw=1.5) + rect(56, 44, 16, 16, DARK, p, sw=1.5)
-        b += rect(38, 62, 16, 16, DARK, p, sw=1.5)
-    elif emb == "clock":
-        b += circle(50, 48, 20, "none", p, sw=2.5) + line(50, 48, 50, 34, p, sw=2.5) + line(50, 48, 60, 52, p, sw=2.5)
-        for (x, y) in ((36, 76), (60, 30), (64, 70)):
-            b += text(x, y, "?", 12, fill=METAL_D)
-    else:
-        b += emblem(emb, 36, 30, 9, p)
-        b += line(32, 52, 70, 50, p, sw=2) + line(32, 64, 66, 62, p, sw=2) + line(34, 76, 60, 74, p, sw=2)
+    b += emblem(emb, 36, 30, 9, p)
+    b += line(32, 52, 70, 50, p, sw=2) + line(32, 64, 66, 62, p, sw=2) + line(34, 76, 60, 74, p, sw=2)
+    return b
+
+
+# The clock sheet (Clue Paper 17) and the card with windows (Clue Paper 19) are drawn once, in
+# the item box, and the examine view shows the same drawings enlarged: the windows of the card
+# sit over two cells of the sheet, which read the hour and the minute.
+SHEET = (12, 10, 76, 80)  # x, y, w, h of both papers
+GRID = [["3", "9", "1", "6"],
+        ["7", "2", "5", "8"],
+        ["4", "6", "0", "3"],
+        ["1", "5", "9", "2"]]
+WINDOWS = [(1, 0, "hour"), (1, 3, "minute")]  # row, column of the cells the card leaves open
+
+
+def grid_cell(r, c):
+    x, y, w, h = SHEET
+    cw, ch = w / 4, (h - 16) / 4
+    return x + c * cw, y + 16 + r * ch, cw, ch
+
+
+def clock_sheet(p):
+    """A grey sheet headed "clock", ruled in a 4 x 4 grid of digits."""
+    x, y, w, h = SHEET
+    b = rect(x, y, w, h, "#c9ced8", p, rx=3)
+    b += text(x + w / 2, y + 12, "clock", 10, fill=DARK)
+    for i in range(1, 4):
+        b += line(x + i * w / 4, y + 16, x + i * w / 4, y + h, p, stroke="#8a93a6", sw=1.2)
+    for r in range(4):
+        _, gy, _, _ = grid_cell(r, 0)
+        b += line(x, gy, x + w, gy, p, stroke="#8a93a6", sw=1.2)
+        for c in range(4):
+            cx, cy, cw, ch = grid_cell(r, c)
+            b += text(cx + cw / 2, cy + ch * 0.75, GRID[r][c], 11, fill="#3b4660")
+    return b
+
+
+def holes_card(p, over=False):
+    """A cream card the size of the clock sheet with two square windows cut in it. Laid on the
+    sheet (over=True) the windows show the cells under them, named below each."""
+    x, y, w, h = SHEET
+    b = rect(x, y, w, h, "#f4eedd", p, rx=3)
+    for r, c, label in WINDOWS:
+        cx, cy, cw, ch = grid_cell(r, c)
+        if over:
+            b += rect(cx + 3, cy + 1, cw - 6, ch - 2, "#c9ced8", p, sw=1.2)
+            b += text(cx + cw / 2, cy + ch * 0.75, GRID[r][c], 11, fill=DARK)
+            b += text(cx + cw / 2, cy + ch + 6, label, 5, fill=DARK)
+        else:
+            b += rect(cx + 3, cy + 1, cw - 6, ch - 2, DARK, p, sw=1.2)
+    if over:
+        b += text(x + w / 2, y + h - 4, "set the clock", 6, fill=DARK)
     return b
 
 

@@ -83,8 +83,11 @@ def drawer(p, st):
 
 
 def toolbox(p, st):
-    """An open-topped tool tray with a carrying handle across its middle (no lid, no clasp)."""
-    b = rect(0, 60, 300, 140, CORAL, p, rx=10) + rect(0, 60, 300, 22, "#d9735a", p, rx=8)
+    """An open-topped tool tray with a carrying handle across its middle (no lid, no clasp):
+    a screwdriver and a hammer stand in it, so it reads as open, nothing to unlock."""
+    b = rect(40, 10, 12, 60, "#e2b23a", p, rx=5) + rect(43, 0, 6, 14, METAL_L, p, rx=2)
+    b += rect(234, 8, 12, 62, WOOD_L, p, rx=4) + rect(214, 0, 52, 18, METAL_D, p, rx=4)
+    b += rect(0, 60, 300, 140, CORAL, p, rx=10) + rect(0, 60, 300, 22, "#d9735a", p, rx=8)
     b += rect(146, 20, 8, 44, METAL_D, p, rx=3) + rect(100, 14, 100, 14, METAL_D, p, rx=7)
     b += text(150, 150, "TOOLS", 26, fill="#b5503c")  # painted on, not a plate
     return b
@@ -154,6 +157,7 @@ def phone_view(p, st):
     elif st == "on":
         b += rect(30, 60, 200, 300, TEAL_L, p, rx=10)
         b += text(130, 170, "12:00", 40) + text(130, 220, "READY", 24, fill=DARK)
+        b += rect(52, 272, 156, 48, DARK, p, rx=24) + text(130, 304, "tap to take", 20, fill=CREAM)
     b += circle(130, 400, 16, METAL, p, sw=2)
     return b
 
@@ -185,7 +189,7 @@ def door_panel(p, st):
     b += text(210, 60, "LATCH", 28, fill=DARK)
     # phone dock (left), its label under it
     b += rect(50, 80, 130, 230, "#26324d", p, rx=14)
-    b += text(115, 342, "PHONE", 22, fill=DARK)
+    b += text(115, 342, "1 PHONE", 22, fill=DARK)
     if st == "phone":
         b += rect(60, 92, 110, 36, CORAL, p, rx=8) + text(115, 117, "MESSAGE", 16, fill=CREAM)
     elif st == "slot":
@@ -193,12 +197,14 @@ def door_panel(p, st):
             b += text(115, 130 + i * 34, ln, 20, fill=MUSTARD if i > 1 else CREAM)
     # hook slot (right)
     b += rect(240, 80, 130, 230, "#26324d", p, rx=14)
-    b += text(305, 342, "HOOK", 22, fill=DARK)
+    b += text(305, 342, "2 HOOK", 22, fill=DARK)
     if st == "hooked":
         b += group(item_pic(22, Pen(p.k * 1.2), 0, 0, 100), 245, 120, 1.2)
         b += text(305, 292, "OPEN", 20, fill=MUSTARD)
     else:
         b += path("M305 110 L305 200", "none", p, stroke=METAL_L, sw=6)
+        if st == "dock":  # nothing goes in here before the phone
+            b += text(305, 250, "phone", 20, fill=CREAM) + text(305, 276, "first", 20, fill=CREAM)
     return b
 
 
@@ -313,7 +319,7 @@ def build(scene, views):
               ("zoom2", cabinet_room, "closed", 200, 70, 0.42, BOX_W, BOX_H),
               ("zoom11", lambda p, s: window(p), None, 380, 60, 0.6, 220, 200),
               ("zoom6", poster, "closed", 540, 90, 0.5, 200, 260),
-              ("zoom3", toolbox, "closed", 20, 270, 0.36, 300, 200),
+              ("zoom3", toolbox, "closed", 20, 274, 0.33, 300, 200),
               ("zoom5", lambda p, s: lockbox(p, s, "circle", "#5d8fb0", 4), "closed", 140, 256, 0.3, BOX_W, BOX_H),
               ("zoom7", lambda p, s: lockbox(p, s, "triangle", "#c77d6a", 4), "closed", 262, 256, 0.3, BOX_W, BOX_H),
               ("zoom9", lambda p, s: lockbox(p, s, "square", "#8a7aa6", 4), "closed", 384, 256, 0.3, BOX_W, BOX_H),
@@ -336,7 +342,7 @@ def build(scene, views):
     state_clip(scene, "S3RoomHolderLit11", F, holder, 0.32, 300, 320, None, "far")
     v.place("st_holderlit", "S3RoomHolderLit11", 520, 236)
     item_clip(scene, "S3RoomKey11", 1, 44)
-    v.place("st_key", "S3RoomKey11", 68, 268)
+    v.place("st_key", "S3RoomKey11", 48, 279)  # in the tray, below its handle, as in the close-up
     v.bg(f"{F}/main1.svg", furnish(v, p1, places, bg))
     v.place("door", "Symbol55copy_562", 660, 130)
 

@@ -176,7 +176,13 @@ def build(scene, views):
 
     dial_lock(scene, "Symbol83_629", F, "square", "#8aa9c7", [5, 7, 3, 6], disp, item=9, flag_label="ICE")
 
-    kinds.pickup_spot(scene, "Symbol7copy38_770", 23, 140)
+    # the Paper lies loose in the Book: askew, its shadow under it, a corner out past the page
+    c = scene.clip("Symbol7copy38_770", 1)
+    sheet = (rect(23, 24, 64, 64, "#000000", Pen(2), stroke=None, extra='opacity="0.22"')
+             + item_pic(23, Pen(2), 0, 0, 100))
+    c.pic("room2/book_paper.svg", 200, 200,
+          '<g transform="translate(100,100) rotate(-14)">' + group(sheet, -100, -100, 2.0) + "</g>",
+          name="pt1", mouse=True, hand=True)
 
     c = scene.clip("Symbol86_759", 3)
     kinds.frames_pics(c, F, knob_panel, 1.0, 460, 360, [((1, 1), "sockets"), ((2, 2), "dials"), ((3, 3), "open")])
@@ -269,7 +275,9 @@ def build(scene, views):
     pages = rect(40, 76, 700, 440, BLUE, p1, rx=14)
     pages += rect(58, 92, 332, 408, PAPER, p1) + rect(390, 92, 332, 408, PAPER, p1)
     pages += text(224, 150, "Recipes", 30) + text(556, 150, "Note", 30)
+    for i, wd in enumerate((230, 190, 250, 160, 210)):  # the recipe's lines, too faint to matter
+        pages += line(224 - wd / 2, 200 + i * 30, 224 + wd / 2, 200 + i * 30, p1, stroke="#d9cdb3", sw=6)
     pages += text(556, 230, "Door dials", 28) + text(556, 320, "6  4  9", 64)
     pages += text(556, 400, "then press E", 24)
     v.bg(f"{F}/iner3.svg", pages)
-    v.place("paper", "Symbol7copy38_770", 154, 240)
+    v.place("paper", "Symbol7copy38_770", 136, 338)  # a corner out past the page

@@ -63,6 +63,8 @@ def strips_frame(p, st):
     if st in ("clue", "far"):
         b += group(note(Pen(p.k * 0.8), 460, 240, "diamond", ["3", "3", "8"] if st == "clue" else hidden("338")),
                    96, 40, 0.8)
+    if st == "plain":  # the close-up, while the strips are out of order
+        b += text(280, 42, "tap two strips to swap them", 20, fill=DARK)
     if st == "strips":  # the five strips as they hang at the start (the room view)
         for i, place in enumerate([5, 4, 2, 3, 1]):
             b += group(strip(i + 1, number=False), 34 + (place - 1) * 100, 50)
@@ -161,13 +163,14 @@ def build(scene, views):
               ("zoom25", strips_frame, "strips", 250, 60, 0.3, 560, 300),
               ("zoom23", drawer2, "closed", 460, 60, 0.3, 480, 300),
               ("zoom22", keybox, "closed", 40, 250, 0.3, BOX_W, BOX_H),
-              ("zoom24", seedchest, "closed", 180, 250, 0.3, BOX_W, BOX_H),
-              ("zoom26", planter, "closed", 320, 250, 0.3, BOX_W, BOX_H)]
+              ("zoom24", seedchest, "closed", 204, 250, 0.3, BOX_W, BOX_H),  # its door opens clear of the tag
+              ("zoom26", planter, "closed", 344, 250, 0.3, BOX_W, BOX_H)]
     wall += group(bench(Pen(0.8), None), 20, 334, 0.8)
     # the key box's tag, pinned above it
     # the key box's tag, where its close-up has it: at the box's right, halfway down
-    wall += group(card(Pen(KEYTAG * 0.3 / 1.3), 200, 160, "KEY", ["2 8 5"], fill="#fff3b0"),
-                  40 + (KEYTAG_AT[0] - BOX_X) * 0.3 / 1.3, 250 + (KEYTAG_AT[1] - 60) * 0.3 / 1.3, KEYTAG * 0.3 / 1.3)
+    tag_x, tag_y = 40 + (KEYTAG_AT[0] - BOX_X) * 0.3 / 1.3, 250 + (KEYTAG_AT[1] - 60) * 0.3 / 1.3
+    wall += group(card(Pen(KEYTAG * 0.3 / 1.3), 200, 160, "KEY", ["2 8 5"], fill="#fff3b0"), tag_x, tag_y,
+                  KEYTAG * 0.3 / 1.3)
     places = furnish_states(scene, v, F, places, {
         "zoom25": ("S3RoomStrips13", "far", ()),
         "zoom23": ("S3RoomDrawer13", "far", ()),
@@ -175,6 +178,9 @@ def build(scene, views):
         "zoom24": ("S3RoomSeed13", "open", [(12, 130, 40, 100)]),
         "zoom26": ("S3RoomPlanter13", "open", [(12, 130, 40, 100)])})
     v.bg(f"{F}/main3.svg", furnish(v, p1, places, wall))
+    # the tag is too small to read here: the key box's hotspot takes it in, so a tap brings it close
+    hot = next(d for kind, d in v.items if kind == "hot" and d["name"] == "zoom22")
+    hot["w"] = tag_x + 40 - hot["x"]
     v.place("door", "Symbol124_653", 660, 130)
 
     v = views.zoom("zoom22", "main3")
@@ -200,8 +206,8 @@ def build(scene, views):
 
     v = views.zoom("zoom27", "main3")
     v.bg(f"{F}/zoom27.svg", closeup_wall(WALL, TRIM) + group(sign(Pen(1.15), None), 20, 110, 1.15)
-         + room_sign(p1, 640, 456))
-    v.hot("main3", 640, 456, 96, 76)
+         + room_sign(p1))
+    v.hot("main3", *ROOM_SIGN)
 
     v = views.zoom("zoom28", "main3")
     v.bg(f"{F}/zoom28.svg", rect(0, 0, W, H, "#5d8f4e", p1, stroke=None) + rect(150, -10, W - 300, H + 20, "none", p1, sw=4))

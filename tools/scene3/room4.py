@@ -60,9 +60,9 @@ def tile_back(i):
 
 
 def shelf(p, st):
+    """A bare wall shelf: nothing on it but the Key."""
     return rect(0, 100, 300, 20, WOOD, p, rx=4) + poly([(20, 120), (50, 120), (20, 150)], WOOD_D, p) + \
-        poly([(250, 120), (280, 120), (280, 150)], WOOD_D, p) + rect(200, 30, 40, 70, CORAL, p, rx=4) + \
-        rect(244, 40, 30, 60, TEAL, p, rx=4)
+        poly([(250, 120), (280, 120), (280, 150)], WOOD_D, p)
 
 
 def desk(p, st):
@@ -282,8 +282,8 @@ def build(scene, views):
                                                   "zoom29": ("S3RoomTiles14", "turned", ())})
     state_clip(scene, "S3RoomDeskOpen14", F, desk, 0.3, 480, 270, None, "open", [(14, 170, 120, 130)])
     v.place("st_deskopen", "S3RoomDeskOpen14", 230, 310)
-    item_clip(scene, "S3RoomKey14", 13, 32)
-    v.place("st_key", "S3RoomKey14", 45, 218)
+    item_clip(scene, "S3RoomKey14", 13, 44)
+    v.place("st_key", "S3RoomKey14", 60, 212)
     # the metronome's card, beside it
     wall += group(far_card(Pen(0.2), 380, 250), 488, 330, 0.2)
     bg = furnish(v, p1, places, wall)
@@ -312,7 +312,7 @@ def build(scene, views):
     v.place("draw3", "Symbol146_687", (W - 480) / 2 - 20, 100)
 
     v = views.zoom("zoom33", "main4")
-    v.bg(f"{F}/zoom33.svg", closeup_wall(WALL, TRIM) + group(sheet(Pen(1.1), None), 100, 50, 1.1))
+    v.bg(f"{F}/zoom33.svg", closeup_wall(WALL, TRIM) + group(sheet(Pen(0.98), None), (W - 520 * 0.98) / 2 - 20, 76, 0.98))
 
     v = views.zoom("zoom35", "main4")
     v.bg(f"{F}/zoom35.svg", closeup_wall(WALL, TRIM) + group(metronome_view(Pen(1), None), 40, 40))

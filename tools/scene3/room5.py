@@ -87,7 +87,12 @@ def painting(p, st):
     b += text(210, 56, "Telescope", 26, fill=CREAM)
     for i, n in enumerate([4, 2, 6]):
         cx = 100 + i * 110
-        b += moon(p, cx, 130, 34, MOONS[n - 1]) + text(cx, 210, str(n), 36, fill=MUSTARD)
+        if st == "far":
+            # From across the room: three pale moons and a glint where the numbers are; the
+            # phases and the order are read up close.
+            b += circle(cx, 130, 34, "#3a4666", p, sw=2) + rect(cx - 14, 196, 28, 20, "#8a7a4a", p, rx=8)
+        else:
+            b += moon(p, cx, 130, 34, MOONS[n - 1]) + text(cx, 210, str(n), 36, fill=MUSTARD)
         if i < 2:
             b += text(cx + 55, 140, ">", 30, fill=CREAM)
     return b
@@ -100,8 +105,8 @@ def clock(p, st):
         a = math.pi * 2 * i / 12
         b += line(200 + 140 * math.sin(a), 200 - 140 * math.cos(a), 200 + 152 * math.sin(a),
                   200 - 152 * math.cos(a), p, sw=4)
-    if st == "locked":
-        b += line(200, 200, 200, 90, p, sw=8) + line(200, 200, 270, 230, p, sw=6)
+    if st == "locked":  # no hands: the clock shows no time until its dials are set
+        b += circle(200, 200, 10, DARK, p)
         b += group(keyhole_plate(Pen(p.k * 0.5), 90, 150, "heart"), 178, 230, 0.5)
     elif st == "dials":  # the two dials and their "+" buttons, all inside the clock face
         b += rect(88, 98, 224, 226, "#26324d", p, rx=12)
@@ -111,23 +116,17 @@ def clock(p, st):
     return b
 
 
+PAPER_K = 4.6  # the examine view draws the item box's paper this much larger
+
+
 def paper17(p, st):
-    """Clue Paper 17: a page of digits; only the windows of Clue Paper 19 pick out the code."""
-    b = rect(0, 0, 520, 400, PAPER, p, rx=8)
-    b += text(260, 44, "clock", 28)
-    import random
-    rnd = random.Random(17)
-    for r in range(5):
-        for c in range(7):
-            x, y = 50 + c * 70, 100 + r * 62
-            b += text(x, y, str(rnd.randint(0, 9)), 34, fill="#7a8aa0")
+    """Clue Paper 17 as examined: the same sheet as its item picture; with Clue Paper 19 laid on
+    it, the card's windows pick out the hour and the minute."""
+    import items
+    b = items.clock_sheet(Pen(p.k * PAPER_K))
     if st == "both":
-        b += rect(20, 60, 480, 320, "#f4eedd", p, rx=6)
-        b += rect(110, 70, 90, 80, CREAM, p, rx=6) + text(155, 132, "7", 56)
-        b += rect(320, 70, 90, 80, CREAM, p, rx=6) + text(365, 132, "8", 56)
-        b += text(155, 190, "hour", 24) + text(365, 190, "minute", 24)
-        b += text(260, 300, "set the clock", 26)
-    return b
+        b += items.holes_card(Pen(p.k * PAPER_K), over=True)
+    return group(b, -items.SHEET[0] * PAPER_K, -items.SHEET[1] * PAPER_K, PAPER_K)
 
 
 def armchair(p, st):
@@ -162,8 +161,9 @@ def build(scene, views):
     dial_lock(scene, "Symbol189_729", F, "star", "#b58b4c", [3, 1, 2, 4], disp, item=19, flag_label="MAPS")
 
     c = scene.clip("Symbol194_773", 2)
-    kinds.frames_pics(c, F, paper17, 1.0, 520, 400, [((1, 1), "one"), ((2, 2), "both")])
-    c.hit("hit", 0, 0, 520, 400, span=(1, 1), hand=False)
+    pw, ph = 76 * PAPER_K, 80 * PAPER_K
+    kinds.frames_pics(c, F, paper17, 1.0, pw, ph, [((1, 1), "one"), ((2, 2), "both")])
+    c.hit("hit", 0, 0, pw, ph, span=(1, 1), hand=False)
 
     for i in range(6):
         b = scene.clip(f"s3Moon{i+1}", 1)
@@ -201,7 +201,7 @@ def build(scene, views):
     wall += group(wall_shelf(Pen(0.28)), 280, 200 + BOX_H * 0.28, 0.28)
     places = [("zoom47", roundwindow, None, 20, 30, 0.5, 240, 240),
               ("zoom42", chart_small, None, 170, 40, 0.3, 560, 300),
-              ("zoom50", painting, None, 350, 40, 0.3, 420, 260),
+              ("zoom50", painting, "far", 350, 40, 0.3, 420, 260),
               ("zoom44", clock, "locked", 500, 30, 0.3, 400, 400),
               ("zoom43", telescope, "closed", 150, 160, 0.3, BOX_W, 340),
               ("zoom39", lambda p, s: group(desk(p, s), 0, DESK_TOP), None, 20, 300 - DESK_TOP * 0.4, 0.4, 420,
@@ -236,8 +236,8 @@ def build(scene, views):
 
     v = views.zoom("zoom42", "main5")
     v.bg(f"{F}/zoom42.svg", closeup_wall(WALL, TRIM) + group(chart(Pen(1.2), None), 40, 80, 1.2)
-         + room_sign(p1, 640, 456))
-    v.hot("main5", 640, 456, 96, 76)
+         + room_sign(p1))
+    v.hot("main5", *ROOM_SIGN)
 
     v = views.zoom("zoom43", "main5")
     v.bg(f"{F}/zoom43.svg", closeup_wall(WALL, TRIM))
@@ -260,4 +260,4 @@ def build(scene, views):
     v.bg(f"{F}/iner5.svg", group(note(Pen(1), 480, 320, "circle", ["5", "4", "2"], "Clue Paper"), 120, 110))
 
     v = views.inner("iner6")
-    v.place("paper", "Symbol194_773", 110, 70)
+    v.place("paper", "Symbol194_773", (W - 76 * PAPER_K) / 2 - 40, 66)

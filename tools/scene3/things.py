@@ -47,14 +47,18 @@ def note(p, w, h, emb, cells, title=None, tilt=0):
     body += emblem(emb, 34, 34, 18, p)
     if title:
         body += text(w / 2 + 16, 42, title, 20)
-    cw = min(70, (w - 40) / n)
-    x0 = (w - cw * n) / 2
+    # a two-digit cell is drawn wider, so that "10" stands as large as "9"
+    wide = [1.5 if len(c) > 1 else 1.0 for c in cells]
+    cw = min(70, (w - 40) / sum(wide))
+    x = (w - cw * sum(wide)) / 2
     for i, c in enumerate(cells):
-        cx = x0 + cw * i + cw / 2
-        body += rect(cx - cw / 2 + 5, h - 96, cw - 10, 70, "#fffdf6" if c != "·" else "#efe4cc", p,
+        ww = cw * wide[i]
+        cx = x + ww / 2
+        x += ww
+        body += rect(cx - ww / 2 + 5, h - 96, ww - 10, 70, "#fffdf6" if c != "·" else "#efe4cc", p,
                      rx=6, sw=2)
-        body += text(cx, h - 40 if len(c) < 2 else h - 44, c if c != "·" else "?",
-                     46 if len(c) < 2 else min(46, (cw - 10) * 0.6),
+        body += text(cx, h - 40 if len(c) < 2 else h - 42, c if c != "·" else "?",
+                     46 if len(c) < 2 else min(42, (ww - 10) * 0.45),
                      fill=INK if c != "·" else "#b8a88a")
         body += text(cx, h - 104, str(i + 1), 14, fill="#8a7a5a")
     if tilt:
@@ -67,11 +71,16 @@ def keyhole_plate(p, w, h, shape):
     body = rect(0, 0, w, h, BRASS, p, rx=14)
     body += rect(10, 10, w - 20, h - 20, "none", p, rx=10, stroke=BRASS_D, sw=2)
     cx, cy = w / 2, h * 0.3
-    body += emblem({"ring": "circle", "clover": "hexagon", "square": "square", "heart": "circle",
-                    "diamond": "diamond", "star": "star"}[shape] if shape != "heart" else "circle",
-                   cx, cy, 18, p, fill=BRASS_D) if shape != "heart" else path(
-        f"M{cx} {cy+20} C{cx-26} {cy+4} {cx-22} {cy-20} {cx-8} {cy-18} C{cx-2} {cy-17} {cx} {cy-12} {cx} {cy-8} "
-        f"C{cx} {cy-12} {cx+2} {cy-17} {cx+8} {cy-18} C{cx+22} {cy-20} {cx+26} {cy+4} {cx} {cy+20} Z", BRASS_D, p, sw=2)
+    if shape == "heart":
+        body += path(
+            f"M{cx} {cy+20} C{cx-26} {cy+4} {cx-22} {cy-20} {cx-8} {cy-18} C{cx-2} {cy-17} {cx} {cy-12} {cx} {cy-8} "
+            f"C{cx} {cy-12} {cx+2} {cy-17} {cx+8} {cy-18} C{cx+22} {cy-20} {cx+26} {cy+4} {cx} {cy+20} Z", BRASS_D, p, sw=2)
+    elif shape == "clover":  # four round leaves, as on the key's bow
+        for dx, dy in ((-8, -8), (8, -8), (-8, 8), (8, 8)):
+            body += circle(cx + dx, cy + dy, 10, BRASS_D, p, sw=2)
+    else:
+        body += emblem({"ring": "circle", "square": "square", "diamond": "diamond", "star": "star"}[shape],
+                       cx, cy, 18, p, fill=BRASS_D)
     body += circle(cx, h * 0.58, 11, DARK, p)
     body += path(f"M{cx-6} {h*0.6} L{cx-10} {h*0.8} L{cx+10} {h*0.8} L{cx+6} {h*0.6} Z", DARK, p)
     return body

@@ -155,6 +155,23 @@ def define_widgets():
         txt("wait", "One moment...", -250, 100, 500, 40, 30, CREAM, span=[2, 2]),
     ]}
 
+    # Continue: back into the room left unfinished at the last quit. The room's number is
+    # written into "room" by the shell.
+    CLIPS["BtnContinue"] = {"frames": 1, "children": [
+        pic("face", "pill_gold_260x88.svg", 0, 0, 260, 88),
+        pic("icon", "icon_next_ink.svg", 20, 21, 40, 40),
+        txt("label", "Continue", 64, 10, 180, 40, 30, INK),
+        txt("room", "", 64, 48, 180, 26, 20, INK, bold=False),
+    ]}
+
+    # The notice while progress cannot be written; the shell sets its text.
+    CLIPS["SaveNote"] = {"frames": 1, "children": [
+        pic("face", "pill_red_560x50.svg", 0, 0, 560, 50),
+        pic("icon", "icon_disk.svg", 16, 7, 32, 32),
+        txt("txt", "Progress can't be saved: the disk is full", 54, label_y(50, 21), 494, 28,
+            21, CREAM),
+    ]}
+
     CLIPS["SceneNote"] = {"frames": 1, "children": [
         pic("card", "note_card.svg", 0, 0, 560, 220),
         txt("title", "This scene is being built", 120, 30, 420, 40, 30, INK, "left"),
@@ -211,6 +228,7 @@ def define_main():
            txt("tagline", "Twenty rooms. One way out of each.", 64, 250, 520, 36, 26, SAND,
                "left", bold=False, span=s),
            button("playbtn", "BtnPlay", 64, 304, span=s),
+           button("continuebtn", "BtnContinue", 360, 304, visible=False, span=s),
            button("optionbtn", "BtnOptions", 64, 412, span=s)]
 
     # --- level page ----------------------------------------------------------------
@@ -337,6 +355,7 @@ def define_main():
 
     # --- the intro, and the ad shield above everything on every frame --------------
     ch.insert(0, clip("intro", "IntroAnim", 0, 0, span=on("intro")))
+    ch.append(clip("savenote", "SaveNote", 200, 8, visible=False, mouseChildren=False))
     ch.append(clip("adblock", "AdShield", 480, 850, mouseChildren=False))
     CLIPS["Main"] = {"frames": len(SCREENS), "labels": F, "children": ch}
 

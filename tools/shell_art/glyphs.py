@@ -107,3 +107,11 @@ def star_glyph(c):
 def replay(c):
     return (path("M48 34 A16 16 0 1 1 40 19", stroke=c, width=7) +
             poly([(34, 8), (50, 18), (34, 28)], c))
+
+
+def disk(c, hole):
+    """A save disk with a cross: the save cannot be written."""
+    body = path("M12 10 H46 L54 18 V54 H12 Z", fill=c)
+    body += rect(20, 10, 22, 14, hole, 2) + rect(20, 34, 26, 20, hole, 2)
+    body += path("M26 39 L40 51 M40 39 L26 51", stroke=c, width=4)
+    return body

@@ -322,6 +322,8 @@ def all_pictures():
         "icon_list.svg": icon(g.grid(CREAM), 40, "levels"),
         "icon_book.svg": icon(g.bulb(CREAM, ORANGE), 40, "how to play"),
         "icon_next.svg": icon(g.fwd_chevron(CREAM), 40, "next"),
+        "icon_next_ink.svg": icon(g.fwd_chevron(INK), 40, "next, on a gold button"),
+        "icon_disk.svg": icon(g.disk(CREAM, RED), 32, "the save: it cannot be written"),
         "icon_again.svg": icon(g.replay(CREAM), 40, "again"),
         "shield.svg": shield(),
         "note_card.svg": note_card(),
@@ -336,7 +338,8 @@ def all_pictures():
         "inst_back.svg": inst_back(),
     }
     for style in ("orange", "teal", "gold", "red"):
-        for w, h in ((280, 88), (320, 70), (340, 70), (260, 70), (240, 70), (360, 54)):
+        for w, h in ((280, 88), (260, 88), (320, 70), (340, 70), (260, 70), (240, 70),
+                     (560, 50), (360, 54)):
             pics[f"pill_{style}_{w}x{h}.svg"] = pill(style, w, h)
     rounds = {
         "back": ("orange", g.back(CREAM)),

@@ -1,0 +1,28 @@
+// librsvg, loaded when the first picture has to be rasterised. A start usually shows pictures
+// read back as they were drawn last time, and the library with the two dozen it brings along
+// (text shaping, Unicode tables, XML, GIO) would cost every start time and memory before
+// anything needs it.
+#pragma once
+
+#include <librsvg/rsvg.h>
+
+#include <string>
+
+namespace tr {
+
+struct RsvgApi {
+  RsvgHandle* (*newFromFile)(const char* file, GError** error);
+  void (*intrinsicDimensions)(RsvgHandle*, gboolean* hasWidth, RsvgLength* width,
+                              gboolean* hasHeight, RsvgLength* height, gboolean* hasViewBox,
+                              RsvgRectangle* viewBox);
+  gboolean (*intrinsicSizeInPixels)(RsvgHandle*, double* width, double* height);
+  gboolean (*renderDocument)(RsvgHandle*, cairo_t*, const RsvgRectangle* viewport, GError** error);
+  void (*unref)(gpointer object);
+  void (*freeError)(GError* error);
+};
+
+// The library, loaded on the first call (from any thread); null when it cannot be loaded,
+// and then why says so.
+const RsvgApi* rsvgApi(std::string* why = nullptr);
+
+}  // namespace tr
