@@ -261,12 +261,91 @@ def level_script(n):
     return "\n".join(out) + "\n"
 
 
+# Level 1: what does not open (yet) says so when tapped, and changes nothing.
+SAYS_1 = [
+    '# What does not open (yet) says so when tapped, and changes nothing.',
+    'reach s1SayDesk1',
+    'tap! s1SayDesk1/hit',
+    'wait 300',
+    'expect visible s1SayDesk1/tx/bubble',
+    'expect view zoom1',
+    'wait 2000',
+    'expect novisible s1SayDesk1/tx/bubble',
+    'reach box',
+    'tap! box/hit',
+    'wait 300',
+    'expect visible box/tx/bubble',
+    'expect frame box 1',
+    'wait 2000',
+    'expect novisible box/tx/bubble',
+    'reach door1',
+    'tap! door1/hit',
+    'wait 300',
+    'expect visible door1/tx/bubble',
+    'expect frame door1 1',
+    'expect view zoom7',
+    'wait 2000',
+    'expect novisible door1/tx/bubble',
+]
+
+# Level 2: what does not open (yet) says so when tapped, and changes nothing.
+SAYS_2 = [
+    '# The dark niche says it is too dark, and stays dark.',
+    'reach self',
+    'tap! self/hit',
+    'wait 300',
+    'expect visible self/tx/bubble',
+    'expect frame self 1',
+    'expect flag Clue4_saw false',
+    'wait 2000',
+    'expect novisible self/tx/bubble',
+]
+
+# Level 3: what does not open (yet) says so when tapped, and changes nothing.
+SAYS_3 = [
+    '# The scarf on the key board is only a scarf; the television without its cable says so.',
+    'reach s1SayCloth3',
+    'tap! s1SayCloth3/hit',
+    'wait 300',
+    'expect visible s1SayCloth3/tx/bubble',
+    'expect noitem 10',
+    'wait 2000',
+    'expect novisible s1SayCloth3/tx/bubble',
+    'reach tv',
+    'tap! tv/hit',
+    'wait 300',
+    'expect visible tv/tx/bubble',
+    'expect frame tv 1',
+    'expect flag open6 false',
+    'wait 2000',
+    'expect novisible tv/tx/bubble',
+]
+
+# Level 5: what does not open (yet) says so when tapped, and changes nothing.
+SAYS_5 = [
+    '# The fire and the vase only answer.',
+    'reach s1SayFire5',
+    'tap! s1SayFire5/hit',
+    'wait 300',
+    'expect visible s1SayFire5/tx/bubble',
+    'wait 2000',
+    'expect novisible s1SayFire5/tx/bubble',
+    'reach s1SayVase5',
+    'tap! s1SayVase5/hit',
+    'wait 300',
+    'expect visible s1SayVase5/tx/bubble',
+    'expect view zoom30',
+    'wait 2000',
+    'expect novisible s1SayVase5/tx/bubble',
+]
+
+
 EDGE = {}
 
 EDGE["edge_level1"] = [
     "# Level 1: resumes in close-ups, the lock tried before its clue, the four-dial lock without",
     "# the Diary, and the exit door left while it opens.",
-    "tap playbtn", "tap N1",
+    "tap playbtn", "tap N1", *SAYS_1,
     "reach lens", "tap lens/pt1",
     "# The right setting before the bottle has been read does not open the safe.",
     "reach safe", *taps("safe/N1", 2), *taps("safe/N2", 5), *taps("safe/N3", 4),
@@ -303,7 +382,7 @@ EDGE["edge_level2"] = [
     "# Level 2: the sequence before its clue, door2's hint, the Cutter before the Oil Pump and",
     "# the six-dial lock pushed past its target.",
     "tap playbtn", "tap N1", *quick(LEVEL[1]), "tap setbtn", "tap selectbtn", "tap N2",
-    "expect view main2",
+    "expect view main2", *SAYS_2,
     "# The whole sequence before the clue: nothing opens.",
     "reach chest", "tap chest/N2", "tap chest/N4", "tap chest/N2", "tap chest/N3", "tap chest/N2",
     "tap chest/N4", "tap chest/N2", "expect flag puzzlesolved4 false", "expect frame chest 1",
@@ -337,7 +416,7 @@ EDGE["edge_level3"] = [
     "# Level 3: the Cutter with the power on, the television turned on with the power off, the",
     "# set lock before its clue, and a resume in zoom15.",
     "tap playbtn", "tap N1", *quick(LEVEL[1]), *quick(LEVEL[2]), "tap setbtn", "tap selectbtn", "tap N3",
-    "expect view main3",
+    "expect view main3", *SAYS_3,
     "reach key10", "tap key10/pt1", "reach cutter", "tap cutter/pt1", "tap screwdriver/pt1",
     "reach self1", "drag pos1 self1/hit", "expect frame self1 3",
     "# Power on: the Cutter does nothing to the radio, and touching it shows the warning.",
@@ -381,7 +460,7 @@ EDGE["edge_level4"] = [
 EDGE["edge_level5"] = [
     "# Level 5: the sequence before its clue, and the Key shared by the two panels.",
     "tap playbtn", "tap N1", *quick(LEVEL[1]), *quick(LEVEL[2]), *quick(LEVEL[3]), "tap bck_btn1",
-    *quick(LEVEL[4]), "tap setbtn", "tap selectbtn", "tap N5", "expect view main5",
+    *quick(LEVEL[4]), "tap setbtn", "tap selectbtn", "tap N5", "expect view main5", *SAYS_5,
     "reach zoom32", "tap zoom32", "tap panel/N3", "tap panel/N6", "tap panel/N1", "tap panel/N5",
     "expect flag puzzlesolved9 false", "expect frame panel 1",
     "reach ashtray", "tap ashtray/pt1", "reach brush", "tap brush/pt1",
