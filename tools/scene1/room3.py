@@ -220,13 +220,14 @@ def build(scene, views):
                       [((1, 1), "nocable"), ((2, 2), "off"), ((3, 3), "nopower"), ((4, 4), "clue")])
     c.hit("hit", 0, 0, 460 * k, 300 * k, span=(1, 1), hand=False)
     c.hit("mc", 380 * k, 40 * k, 68 * k, 80 * k, span=(2, 2))
-    kinds.say_on(scene, "room3", c, "S1SayTv3Line", "Nothing happens: no cable in it.", 80, 200)
     # the standby light: lit while the fuse box gives power
     led = scene.clip("S1PowerLed3", 2)
     led.pic("room3/led_on.svg", 28, 28, circle(14, 14, 12, "#7ee07e", p1, stroke=None, extra='opacity="0.4"')
             + circle(14, 14, 6, "#7ee07e", p1, sw=2), span=(1, 1))
     led.pic("room3/led_off.svg", 28, 28, circle(14, 14, 6, "#4a4f55", p1, sw=2), span=(2, 2))
     c.clip("led", "S1PowerLed3", 400 * k, 140 * k)
+    # Said over everything of the set, its standby light included.
+    kinds.say_on(scene, "room3", c, "S1SayTv3Line", "Nothing happens: no cable in it.", 80, 200)
 
     c = scene.clip("Symbol4copy7_153", 3)  # plate with the set lock
     k = 1.2

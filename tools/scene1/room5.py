@@ -109,7 +109,9 @@ def dusty_tray(p, st):
     if st == "dusty":
         for dx, dy, rx, ry in ((0, 0, 150, 55), (-60, -10, 60, 26), (70, 12, 70, 28)):
             b += ellipse(260 + dx, 180 + dy, rx, ry, "#6e6e6e", p, stroke=None)
-        b += text(260, 190, "· · ·", 30, fill="#8a8a8a")
+        # The one sign that the dish is worth cleaning: marks show through the ash.
+        b += text(260, 172, "something is written", 24, fill="#fbf7ee")
+        b += text(260, 202, "under the ash...", 24, fill="#fbf7ee")
     else:
         b += emblem("triangle", 150, 178, 24, p)
         b += text(290, 200, "3 6 5", 58)
