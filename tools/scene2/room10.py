@@ -141,7 +141,7 @@ def build(scene, views):
 
     c = scene.clip("Symbol103copy_523", 20)
     sleeve = rect(0, 0, 460, 220, CORAL, P1, rx=12) + rect(60, 50, 340, 120, PAPER, P1, rx=8) + \
-        emblem("sun", 230, 110, 40, P1, fill=MUSTARD) + text(230, 205, "slide me", 20, fill=DARK)
+        emblem("sun", 230, 110, 40, P1, fill=MUSTARD) + text(230, 205, "tap to open", 20, fill=DARK)
     tray = rect(0, 0, 440, 200, "#e8c594", P1, rx=8) + rect(16, 16, 408, 168, "#c99a63", P1, rx=6)
     c.pic(f"{F}/tray.svg", 440, 200, tray, x=10, y=10, span=(2, 20),
           keys=[{"frame": 2, "x": 10}, {"frame": 19, "x": 150}, {"frame": 20, "x": 150}])
