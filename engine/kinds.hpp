@@ -488,6 +488,7 @@ class FramesClip : public KindClip {
   // A press of a lock whose entry the dots show: a full entry that does not open flashes and
   // the dots start again.
   void countPress(bool opens, size_t length);
+  void dropMarks();  // takes away the dots and stop bars of the last lock
   void swap(const step::Swap& w);
 };
 

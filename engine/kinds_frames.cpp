@@ -67,6 +67,7 @@ void FramesClip::init() {
   for (auto& entry : at) {
     onFrame(entry.first, [this, steps = entry.second] {
       left_ = false;
+      dropMarks();  // a frame shows the dots of its own lock only
       for (auto* f : steps) {
         if (!f->plays) stop();
         for (auto& s : f->steps) {
@@ -109,7 +110,19 @@ void FramesClip::solve(const Solve& s) {
   if (!s.group.empty() && allFlags(s.group)) setFlag(s.groupClue, true);
   if (auto* sc = scene())
     for (int id : s.removes) sc->visiblefalse(id);
-  later(kSolveDelayMs, [this, g = s.go] { go(g); });
+  later(kSolveDelayMs, [this, g = s.go] {
+    dropMarks();  // the entry is over: the dots would lie over what the lock opens to
+    go(g);
+  });
+}
+
+void FramesClip::dropMarks() {
+  if (!lock_) return;
+  lock_->marks.build(*this, {}, 0);
+  // and the stop bars under dials at their end
+  for (auto& d : lock_->displays)
+    if (auto* holder = d ? d->parent() : nullptr)
+      if (auto bar = holder->child("end_" + d->name)) bar->removeFromParent();
 }
 
 void FramesClip::run(const step::Any& any) {
