@@ -77,7 +77,8 @@ struct Checker {
               flag(s->useFlag, where);
               flags(s->when, where);
             }
-          } else if constexpr (std::is_same_v<R, MultiPartRule> || std::is_same_v<R, KeptItemRule>) {
+          } else if constexpr (std::is_same_v<R, MultiPartRule> ||
+                               std::is_same_v<R, KeptItemRule>) {
             where += " (parts of '" + x.target + "')";
             for (int id : x.items) item(id, where);
             view(x.view, where);

@@ -53,7 +53,8 @@ void showPressed(const ObjectPtr& control) {
 
 void flashRefused(Container& holder, Rect area) {
   if (area.empty() || !Platform::exists()) return;
-  std::weak_ptr<DisplayObject> flash = overlay(holder, "engine/refused.svg", area, nullptr, "refused");
+  std::weak_ptr<DisplayObject> flash =
+      overlay(holder, "engine/refused.svg", area, nullptr, "refused");
   // On, off, then on long enough to be seen after the finger has lifted, gone.
   const double at[] = {kRefusedFlashMs * 0.2, kRefusedFlashMs * 0.35, kRefusedFlashMs};
   for (int i = 1; i <= 3; ++i) {

@@ -29,7 +29,8 @@ constexpr double kRefusedFlashMs = 900;
 Rect areaInParent(const DisplayObject& control);
 // Lays an overlay of `source` over `area` of `holder` (just above `above`, if given).
 std::shared_ptr<Overlay> overlay(Container& holder, const std::string& source, Rect area,
-                                 const DisplayObject* above = nullptr, const std::string& name = "");
+                                 const DisplayObject* above = nullptr,
+                                 const std::string& name = "");
 // The pressed look: a shade over the control from the press until kPressedHoldMs after the
 // release, wherever the release is.
 void showPressed(const ObjectPtr& control);

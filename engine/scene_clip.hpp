@@ -103,8 +103,8 @@ class SceneClip : public Clip, public SceneTeardown {
   // ---- tap or drag on a slot ------------------------------------------------------------
   // A press on a slot waits: released within kDragSlop it is a tap (`downFun`); moved
   // further it drags the slot's item, whose picture follows the pointer.
-  static constexpr double kDragSlop = 12;        // stage px
-  static constexpr double kDragLift = 64;        // the picture rides above a finger
+  static constexpr double kDragSlop = 12;  // stage px
+  static constexpr double kDragLift = 64;  // the picture rides above a finger
   static constexpr double kGlideBackMs = 220;
   static constexpr double kCaptionMs = 1500;
   static constexpr double kCaptionFadeMs = 300;
@@ -191,7 +191,7 @@ class SceneClip : public Clip, public SceneTeardown {
     bool dragging = false;
     int slot = 0;
     Point at;
-    ClipPtr ghost;      // the dragged item's picture
+    ClipPtr ghost;  // the dragged item's picture
     TimerId follow = 0;
     bool dropped = false;  // the release reached a drop target
     bool used = false;     // and a rule fired there
@@ -201,7 +201,8 @@ class SceneClip : public Clip, public SceneTeardown {
   TimerId captionTimer_ = 0;
   TimerId tapMarkTimer_ = 0;
   std::vector<std::weak_ptr<DisplayObject>> tapMarks_;
-  std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerId>> scrollPress_;  // the fade of a caption shown by a tap
+  std::vector<std::pair<std::weak_ptr<DisplayObject>, ListenerId>>
+      scrollPress_;  // the fade of a caption shown by a tap
 
   const SceneCatalogue& cat_;
   std::vector<Slot> slots_;  // index 1..30

@@ -58,8 +58,8 @@ void SceneClip::showTappable() {
     Rect g = o->globalBounds();
     Point a = globalToLocal({g.x - 4, g.y - 4});
     Point b = globalToLocal({g.x + g.w + 4, g.y + g.h + 4});
-    tapMarks_.push_back(
-        overlay(*this, "engine/tap_mark.svg", {a.x, a.y, b.x - a.x, b.y - a.y}, nullptr, "tapmark"));
+    tapMarks_.push_back(overlay(*this, "engine/tap_mark.svg", {a.x, a.y, b.x - a.x, b.y - a.y},
+                                nullptr, "tapmark"));
   }
   std::weak_ptr<SceneClip> weak = std::static_pointer_cast<SceneClip>(shared_from_this());
   tapMarkTimer_ = pf().scheduler.setTimeout(kTapMarksMs, [weak] {

@@ -30,7 +30,7 @@ struct Rect {
 struct Affine {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  Rect mapRect(Rect r) const;  // the axis-aligned rectangle that holds r after this
+  Rect mapRect(Rect r) const;               // the axis-aligned rectangle that holds r after this
   Affine operator*(const Affine& o) const;  // this after o
   std::optional<Affine> inverse() const;
 };

@@ -79,8 +79,8 @@ class SqliteStoreBackend : public StoreBackend {
   std::unique_ptr<Statements> st_;
   Opened opened_ = Opened::Unavailable;
   uint64_t transactions_ = 0;
-  bool failing_ = false;  // a commit failed and has not succeeded since (report once)
-  bool full_ = false;     // the last failure was for want of disk space
+  bool failing_ = false;      // a commit failed and has not succeeded since (report once)
+  bool full_ = false;         // the last failure was for want of disk space
   bool createLater_ = false;  // no save existed and the disk had no room to create one
   int saidExclusive_ = 0;
 };

@@ -38,13 +38,13 @@ std::shared_ptr<Main> Main::current() {
 ClipExpect Main::expectations() {
   ClipExpect ex;
   ex.labels = kScreens;
-  ex.children = {{"intro", 105}, {"adblock", 2},     {"playbtn"},   {"optionbtn"},
-                 {"bck_btn3"},   {"mscbtn", 2},      {"sndbtn", 2}, {"selectbtn"},
-                 {"instbtn"},    {"ratbtn"},         {"bck_btn4"},  {"video_button"},
-                 {"bck_btn"},    {"bck_btn2"},       {"closebtn"},  {"fwd"},
-                 {"bwd"},        {"spot", 7},        {"bck_btn1"},  {"plagain"},
-                 {"more"},       {"rate"},           {"setbtn"},    {"walkbtn"},
-                 {"menubtn"},    {"levelbadge", 20}, {"scenenote"}, {"hintbtn", 2},
+  ex.children = {{"intro", 105}, {"adblock", 2},     {"playbtn"},     {"optionbtn"},
+                 {"bck_btn3"},   {"mscbtn", 2},      {"sndbtn", 2},   {"selectbtn"},
+                 {"instbtn"},    {"ratbtn"},         {"bck_btn4"},    {"video_button"},
+                 {"bck_btn"},    {"bck_btn2"},       {"closebtn"},    {"fwd"},
+                 {"bwd"},        {"spot", 7},        {"bck_btn1"},    {"plagain"},
+                 {"more"},       {"rate"},           {"setbtn"},      {"walkbtn"},
+                 {"menubtn"},    {"levelbadge", 20}, {"scenenote"},   {"hintbtn", 2},
                  {"hintHead"},   {"hintText"},       {"continuebtn"}, {"savenote"}};
   for (int i = 1; i <= kLevels; ++i) ex.children.push_back({"N" + std::to_string(i), 2});
   for (int s = 1; s <= kScenes; ++s) ex.children.push_back({kSceneInstance[s]});

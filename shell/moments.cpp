@@ -65,9 +65,8 @@ void Main::showEscapeCard(int level) {
                               sceneDone ? 288 : 450, sceneDone ? 150 : 154, sceneDone ? 384 : 60,
                               sceneDone ? 84 : 60));
   double titleY = sceneDone ? 250 : 236;
-  std::string title =
-      sceneDone ? "Scene " + std::to_string(scene) + " complete!"
-                : "Room " + std::to_string(level) + " escaped!";
+  std::string title = sceneDone ? "Scene " + std::to_string(scene) + " complete!"
+                                : "Room " + std::to_string(level) + " escaped!";
   panel->addChild(cardText("escapetitle", title, titleY, 38, 0x3a2430));
   std::string sub = sceneDone ? "Room " + std::to_string(level) + " escaped: all five rooms done"
                               : "Tap to go on";
@@ -95,13 +94,13 @@ void Main::showEscapeCard(int level) {
     auto m = weak.lock();
     if (!d || !m) return;
     m->escapePop_ = 0;
-    m->escapeHold_ = pf().scheduler.tweenTo(d, 0, 0, kEscapeCardMs - kCardPopMs, Ease::Linear,
-                                            [weak] {
-                                              if (auto mm = weak.lock()) {
-                                                mm->escapeHold_ = 0;
-                                                mm->dismissEscapeCard();
-                                              }
-                                            });
+    m->escapeHold_ =
+        pf().scheduler.tweenTo(d, 0, 0, kEscapeCardMs - kCardPopMs, Ease::Linear, [weak] {
+          if (auto mm = weak.lock()) {
+            mm->escapeHold_ = 0;
+            mm->dismissEscapeCard();
+          }
+        });
   });
   // The end page is silent from its first frame: the last room's card shows without a chime.
   if (currentLabel() != "endpage") playsound1("escaped");

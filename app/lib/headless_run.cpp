@@ -63,7 +63,8 @@ std::function<std::unique_ptr<StoreBackend>()> withLevelsOpen(
       Store::Changes progress;
       progress.writes["levVar"] = Value(open);
       if (!backend->commit({{"level", progress}}))
-        std::cerr << "twentyrooms: # open: " << open << ": the progress store could not be written\n";
+        std::cerr << "twentyrooms: # open: " << open
+                  << ": the progress store could not be written\n";
     }
     return backend;
   };

@@ -15,8 +15,8 @@ namespace {
 constexpr int kMaxDepth = 12;
 
 // The scene clip's own furniture: the covering controls themselves and the bar.
-const std::set<std::string> kChrome = {"backbtn", "closeBtn1", "upbtn",   "downbtn",
-                                       "inventory_mc", "name_bg", "name_txt"};
+const std::set<std::string> kChrome = {"backbtn",      "closeBtn1", "upbtn",   "downbtn",
+                                       "inventory_mc", "name_bg",   "name_txt"};
 
 Affine placement(const ChildDef& cd, int frame) {
   DisplayObject o;
@@ -64,8 +64,8 @@ struct Control {
 // The controls a player can tap among `children` on `frame` of `def` (and, below, on every
 // frame of the clips they contain, since a clip may show any of its frames).
 void collectControls(const Library& lib, const ClipDef& def, int frame, const Affine& m,
-                     const std::set<std::string>& viewLabels, const std::string& prefix,
-                     int depth, std::vector<Control>& out) {
+                     const std::set<std::string>& viewLabels, const std::string& prefix, int depth,
+                     std::vector<Control>& out) {
   if (depth > kMaxDepth) return;
   for (const auto& cd : def.children) {
     if (!cd.activeOn(frame, def.frames)) continue;
@@ -82,8 +82,7 @@ void collectControls(const Library& lib, const ClipDef& def, int frame, const Af
       case ChildKind::Picture:
         // A named picture that takes the pointer is a control (a hotspot by its name, an
         // item to take, a button); decoration is drawn with the pointer off.
-        if (tappable && !cd.name.empty())
-          out.push_back({path, t.mapRect({0, 0, cd.w, cd.h})});
+        if (tappable && !cd.name.empty()) out.push_back({path, t.mapRect({0, 0, cd.w, cd.h})});
         break;
       case ChildKind::Text:
         break;

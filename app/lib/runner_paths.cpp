@@ -126,7 +126,9 @@ std::set<std::string> libraryNames(const Library& lib) {
   return names;
 }
 
-std::vector<std::string> pathSteps(const std::string& path) { return splitPath(path); }
+std::vector<std::string> pathSteps(const std::string& path) {
+  return splitPath(path);
+}
 
 PathLookup findPath(Stage& stage, const std::string& path) {
   Snapshot s = Snapshot::of(stage);

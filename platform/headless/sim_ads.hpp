@@ -34,7 +34,9 @@ const char* simOutcomeName(SimOutcome outcome);
 class SimAds : public AdService {
  public:
   // Names of the objects it puts on stage (scripts may look for them).
-  static std::vector<std::string> objectNames() { return {"adLayer", "adbanner", "adinterstitial"}; }
+  static std::vector<std::string> objectNames() {
+    return {"adLayer", "adbanner", "adinterstitial"};
+  }
   static constexpr double kBannerWidth = 320, kBannerHeight = 50;
   static constexpr double kDefaultAnswerMs = 600;
 

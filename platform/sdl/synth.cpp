@@ -450,9 +450,9 @@ const std::map<std::string, Recipe>& recipes() {
 }  // namespace
 
 const std::vector<std::string>& soundNames() {
-  static const std::vector<std::string> names = {
-      kMusic, "but1",        "but",      "short",  "close",  "fit",
-      "but2", "cap",         "itemcollect", "dooropen", "refuse", "escaped"};
+  static const std::vector<std::string> names = {kMusic,        "but1",     "but",    "short",
+                                                 "close",       "fit",      "but2",   "cap",
+                                                 "itemcollect", "dooropen", "refuse", "escaped"};
   return names;
 }
 

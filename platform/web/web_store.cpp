@@ -150,9 +150,8 @@ void WebStoreBackend::dropUnreadable(const std::string& text) {
   bool kept = keepAside(text);
   for (auto& [name, key] : bad) {
     std::cerr << "twentyrooms: saved game: store " << quoted(name) << ", key " << quoted(key)
-              << " holds no value the game keeps (another kind, nested more than "
-              << kMaxStoreDepth << " deep or over 1 MB); "
-              << (kept ? "dropped it" : "skipped it") << "\n";
+              << " holds no value the game keeps (another kind, nested more than " << kMaxStoreDepth
+              << " deep or over 1 MB); " << (kept ? "dropped it" : "skipped it") << "\n";
     if (kept) doc_["stores"][name].erase(key);
   }
   if (kept) {

@@ -20,10 +20,10 @@ class HintBubble : public Clip {
 // else changes (no flag, no store record).
 const char* const kSaySpots[] = {"S1SayDesk1", "S1SayCloth3", "S1SayFire5", "S1SayVase5"};
 // The bubbles of those, and of the kinds that say a line on their first frame.
-const char* const kSayLines[] = {"S1SayDesk1Line", "S1SayCloth3Line", "S1SayFire5Line",
-                                 "S1SayVase5Line", "S1SayChest1Line", "S1SayDoor1Line",
-                                 "S1SayNiche2Line", "S1SayTv3Line", "S1SayDoor3Line",
-                                 "S1SayDoor4Line", "S1SayDoor5Line"};
+const char* const kSayLines[] = {"S1SayDesk1Line",  "S1SayCloth3Line", "S1SayFire5Line",
+                                 "S1SayVase5Line",  "S1SayChest1Line", "S1SayDoor1Line",
+                                 "S1SayNiche2Line", "S1SayTv3Line",    "S1SayDoor3Line",
+                                 "S1SayDoor4Line",  "S1SayDoor5Line"};
 
 ClipExpect expectHint() {
   ClipExpect e;

@@ -14,9 +14,8 @@ namespace tr {
 const ClipTable kLevel1Clips = {
     {"Symbol1copy3_72",
      ToggleClip{.flag = "open1", .clickSound = "cap", .pickup = {1, "handle_taken1"}}},
-    {"Symbol5copy6_76", DropTarget{.useFlag = "handle_hit1",
-                                   .pickup = {2, "dairy_taken1"},
-                                   .hint = Hint{}}},
+    {"Symbol5copy6_76",
+     DropTarget{.useFlag = "handle_hit1", .pickup = {2, "dairy_taken1"}, .hint = Hint{}}},
     {"Symbol1_70", PickupSpot{.item = 3, .flag = "lens_taken1"}},
     {"Symbol3copy9_80", ClueClip{.useFlag = "lens_hit1", .clue = "Clue1_saw"}},
     {"Symbol3copy11_82", DialLock{.targets = {3, 6, 5},

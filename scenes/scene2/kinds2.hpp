@@ -107,9 +107,9 @@ struct ExaminedItem {
   std::vector<int> items{};
 };
 
-using Scene2Kind = std::variant<ToggleAway, ToggleTake, PrizeDialLock, SwitchLamp, CardHolder,
-                                DoorKeypad, ToyBox, PartsPanel, KeyedExitDoor, PartsExitDoor,
-                                ExaminedItem>;
+using Scene2Kind =
+    std::variant<ToggleAway, ToggleTake, PrizeDialLock, SwitchLamp, CardHolder, DoorKeypad, ToyBox,
+                 PartsPanel, KeyedExitDoor, PartsExitDoor, ExaminedItem>;
 
 struct Scene2Entry {
   std::string className{};

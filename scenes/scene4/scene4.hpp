@@ -156,9 +156,9 @@ struct HandleDoor {
 };
 
 using OwnKind =
-    std::variant<MadeItem, TwoClickCover, WallClock, CdTray, TrayPicture, SlidingTiles, RolledKeypad,
-                 PageTurner, BatteryLock, KeyDoor, PowerSwitch, HeldPrize, Assembly, PanelLock,
-                 TwoPrizeBox, RemoteClip, TvSet, ObjectHunt, FlagPicture, HandleDoor>;
+    std::variant<MadeItem, TwoClickCover, WallClock, CdTray, TrayPicture, SlidingTiles,
+                 RolledKeypad, PageTurner, BatteryLock, KeyDoor, PowerSwitch, HeldPrize, Assembly,
+                 PanelLock, TwoPrizeBox, RemoteClip, TvSet, ObjectHunt, FlagPicture, HandleDoor>;
 struct OwnEntry {
   std::string className;
   OwnKind kind;

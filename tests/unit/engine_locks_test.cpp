@@ -192,7 +192,7 @@ TEST_F(EngineTest, SwapTilesTradeTheirScreenPositions) {
   double x1 = n1->x, x2 = n2->x;
   tap("swap", "N1");
   EXPECT_TRUE(n1->glow.has_value());  // the picked tile shows that it is picked
-  tap("swap", "N1");  // the picked tile itself: it stays picked
+  tap("swap", "N1");                  // the picked tile itself: it stays picked
   EXPECT_EQ(n1->x, x1);
   EXPECT_TRUE(n1->glow.has_value());
   tap("swap", "N2");

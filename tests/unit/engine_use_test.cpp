@@ -302,10 +302,10 @@ struct Gesture {
 TEST_F(EngineTest, APressIsATapUntilItMovesPastTheSlop) {
   // A drag that comes back over its slot is still a drag: it lifts the item and brings it
   // home, and the tap's outcome (a select, a deselect) does not happen.
-  for (const Gesture& g : {Gesture{"still", 0, false, false}, Gesture{"wobbly tap", 11, false, false},
-                           Gesture{"short drag", 13, false, true},
-                           Gesture{"tap deselects", 6, true, false},
-                           Gesture{"drag keeps it", 30, true, true}}) {
+  for (const Gesture& g :
+       {Gesture{"still", 0, false, false}, Gesture{"wobbly tap", 11, false, false},
+        Gesture{"short drag", 13, false, true}, Gesture{"tap deselects", 6, true, false},
+        Gesture{"drag keeps it", 30, true, true}}) {
     SCOPED_TRACE(g.what);
     storeItems({{Handle, 1}});
     store().set("currentlabel", "zoom2");

@@ -37,7 +37,8 @@ std::vector<uint32_t> pixels(Platform& p, const fs::path& file) {
     int stride = cairo_image_surface_get_stride(s);
     const unsigned char* d = cairo_image_surface_get_data(s);
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) out.push_back(reinterpret_cast<const uint32_t*>(d + y * stride)[x]);
+      for (int x = 0; x < w; ++x)
+        out.push_back(reinterpret_cast<const uint32_t*>(d + y * stride)[x]);
   }
   cairo_surface_destroy(s);
   return out;

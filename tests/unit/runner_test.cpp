@@ -657,8 +657,7 @@ TEST_F(RunnerTest, OpenHeaderWritesTheProgressStoreFirst) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(runHeadless(o), 1) << value;
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind(bad.string() + ": line 2: # open: " + value + ": use a level 1..20", 0),
-              0u)
+    EXPECT_EQ(err.rfind(bad.string() + ": line 2: # open: " + value + ": use a level 1..20", 0), 0u)
         << err;
   }
   fs::remove_all(tmp);

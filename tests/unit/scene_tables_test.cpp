@@ -43,24 +43,26 @@ TEST(SceneTables, EveryNameATableUsesMustExist) {
       {"misspelt use flag",
        [](SceneCatalogue& c) { std::get<SingleRule>(c.rules[0]).useFlag = "lid_hti"; },
        "scene FixScene: rule 1 (item 1 on 'lid'): flag 'lid_hti' is not a flag of FixData"},
-      {"unknown item",
-       [](SceneCatalogue& c) { std::get<SingleRule>(c.rules[0]).item = 3; },
+      {"unknown item", [](SceneCatalogue& c) { std::get<SingleRule>(c.rules[0]).item = 3; },
        "scene FixScene: rule 1 (item 3 on 'lid'): item 3 is not one of its 2 items"},
-      {"unknown view",
-       [](SceneCatalogue& c) { std::get<SingleRule>(c.rules[0]).view = "zoom2"; },
+      {"unknown view", [](SceneCatalogue& c) { std::get<SingleRule>(c.rules[0]).view = "zoom2"; },
        "scene FixScene: rule 1 (item 1 on 'lid'): no view 'zoom2'"},
       {"condition on a flag that does not exist",
        [](SceneCatalogue& c) { std::get<SingleRule>(c.rules[0]).when = {{"lid_open"}}; },
        "scene FixScene: rule 1 (item 1 on 'lid'): flag 'lid_open' is not a flag of FixData"},
       {"clue view with a misspelt flag",
-       [](SceneCatalogue& c) { c.viewClues = {{"zoom1", "sen"}}; },
+       [](SceneCatalogue& c) {
+         c.viewClues = {{"zoom1", "sen"}};
+       },
        "scene FixScene: clue view zoom1: flag 'sen' is not a flag of FixData"},
       {"removal of an item that does not exist",
        [](SceneCatalogue& c) { c.removals[0].remove = {7}; },
        "scene FixScene: removal on 'key_taken': item 7 is not one of its 2 items"},
       {"parts of a multi-part target",
        [](SceneCatalogue& c) {
-         c.rules.push_back(MultiPartRule{.items = {1}, .view = "zoom1", .target = "lid",
+         c.rules.push_back(MultiPartRule{.items = {1},
+                                         .view = "zoom1",
+                                         .target = "lid",
                                          .parts = {{"lid_hit", "p1"}, {"part2_hit", "p2"}},
                                          .combinedFlag = ""});
        },
@@ -83,9 +85,10 @@ TEST(SceneTables, TargetsAndViewsAreCheckedAgainstTheSceneClip) {
   EXPECT_TRUE(catalogueProblems(fixture(), &lib).empty());
   SceneCatalogue c = fixture();
   std::get<SingleRule>(c.rules[0]).target = "lidd";
-  EXPECT_EQ(catalogueProblems(c, &lib),
-            std::vector<std::string>{
-                "scene FixScene: rule 1 (item 1 on 'lidd'): target 'lidd' is not placed in FixScene"});
+  EXPECT_EQ(
+      catalogueProblems(c, &lib),
+      std::vector<std::string>{
+          "scene FixScene: rule 1 (item 1 on 'lidd'): target 'lidd' is not placed in FixScene"});
   c = fixture();
   c.clipClass = "NoScene";
   EXPECT_EQ(catalogueProblems(c, &lib).front(),

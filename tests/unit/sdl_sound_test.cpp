@@ -33,9 +33,9 @@ Features features(const std::vector<int16_t>& pcm) {
 }
 
 TEST(SdlSynth, EverySoundTheGameUsesIsMadeCleanAndDistinct) {
-  const std::set<std::string> used = {"bgSound", "but1", "but",         "short",    "close",
-                                      "fit",     "but2", "itemcollect", "dooropen", "cap",
-                                      "refuse",  "escaped"};
+  const std::set<std::string> used = {"bgSound",  "but1", "but",    "short",
+                                      "close",    "fit",  "but2",   "itemcollect",
+                                      "dooropen", "cap",  "refuse", "escaped"};
   const auto& names = synth::soundNames();
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), used);
   std::map<std::string, Features> f;

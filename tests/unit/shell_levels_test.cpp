@@ -173,10 +173,14 @@ TEST(ShellLevels, DamagedProgressStoreOpensWhatIsSafe) {
     Value storedLevVar;  // afterwards
     bool keepsLevSec;    // levSec still in the store
   };
-  const Case cases[] = {{"abc", 1, 1, 1, true},    {57, nullptr, 1, 1, false},
-                        {0, nullptr, 1, 1, false}, {3.5, nullptr, 1, 1, false},
-                        {4.0, 2, 4, 4.0, true},    {3, 9, 3, 3, false},
-                        {3, "two", 3, 3, false},   {Value::array({1}), 1, 1, 1, true},
+  const Case cases[] = {{"abc", 1, 1, 1, true},
+                        {57, nullptr, 1, 1, false},
+                        {0, nullptr, 1, 1, false},
+                        {3.5, nullptr, 1, 1, false},
+                        {4.0, 2, 4, 4.0, true},
+                        {3, 9, 3, 3, false},
+                        {3, "two", 3, 3, false},
+                        {Value::array({1}), 1, 1, 1, true},
                         // Damage far out of range, shown cut in the message.
                         {std::string(1000000, '9'), 1, 1, 1, true},
                         {Value(uint64_t(4294967297)), nullptr, 1, 1, false},

@@ -61,8 +61,8 @@ fs::path scripts() {
 
 // Runs the game headless on the save folder; its exit status.
 int play(const fs::path& script, const fs::path& saveDir) {
-  std::string cmd = std::string("'") + TR_APP_BINARY + "' --headless --script '" +
-                    script.string() + "' --save-dir '" + saveDir.string() + "' >/dev/null 2>&1";
+  std::string cmd = std::string("'") + TR_APP_BINARY + "' --headless --script '" + script.string() +
+                    "' --save-dir '" + saveDir.string() + "' >/dev/null 2>&1";
   int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
