@@ -168,4 +168,11 @@ bool Stage::anyClipPlaying() {
   return false;
 }
 
+void Stage::hintView(const std::string& slot, ViewHint hint) {
+  if (hint.label.empty())
+    hints_.erase(slot);
+  else
+    hints_[slot] = std::move(hint);
+}
+
 }  // namespace tr

@@ -1,6 +1,10 @@
 // The stage: root of the display tree, hit testing and pointer dispatch.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "platform/clip.hpp"
 
 namespace tr {
@@ -37,6 +41,19 @@ class Stage : public Container {
   void stepTimelines();
   bool anyClipPlaying();
 
+  // A screen the game may show next that no hotspot in sight names: where the back button
+  // leads, the next level behind the escape card. The clip goes to label; when inner is
+  // set, its child of that name shows innerLabel. Only for whoever draws the stage, to have
+  // the screen's pictures ready: the game never reads hints back.
+  struct ViewHint {
+    std::weak_ptr<Clip> clip;
+    std::string label;
+    std::string inner, innerLabel;
+  };
+  // One hint per slot ("back", "next level"); an empty label clears the slot.
+  void hintView(const std::string& slot, ViewHint hint);
+  const std::map<std::string, ViewHint>& viewHints() const { return hints_; }
+
  private:
   void dispatch(const ObjectPtr& target, PointerType type, Point p);
   void updateOver(Point p);
@@ -46,6 +63,7 @@ class Stage : public Container {
   bool hovering_ = false;
   std::weak_ptr<DisplayObject> pressTarget_;
   std::vector<std::weak_ptr<DisplayObject>> overChain_;  // outermost first
+  std::map<std::string, ViewHint> hints_;
 };
 
 }  // namespace tr

@@ -74,6 +74,8 @@ class Main : public Clip {
   // Scene of a level (1..4, 0 if the level is not in the map); writes the level's room
   // label into `Data.currentlabel`.
   int fn(int level);
+  // Tells whoever draws the stage which level's first view the escape card leads to.
+  void hintNextLevel();
   // Goes to the scene frame of `levSec`, with its room label written first.
   void enterCurrentLevel();
   // Calls `removel1` on the scene clip of the current level, if it runs.
