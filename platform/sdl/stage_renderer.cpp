@@ -596,7 +596,7 @@ void StageRenderer::lookAhead(Stage& stage) {
   view.ty = box_.y;
   std::vector<Job> jobs;
   std::set<std::pair<const Clip*, int>> targets;
-  std::set<std::string> seen;
+  std::set<std::string> seen, aheadFolders;
   bool full = false;
   auto want = [&](const ChildDef& cd, const Affine& pm) {
     if (full || cd.ref.empty() || cd.w <= 0 || cd.h <= 0) return;
@@ -612,6 +612,7 @@ void StageRenderer::lookAhead(Stage& stage) {
       return;
     }
     planned += bytes;
+    if (!folderOf(cd.ref).empty()) aheadFolders.insert(folderOf(cd.ref));
     if (cached != cache_.end())
       lru_.splice(lru_.begin(), lru_, cached->second.lru);
     else
@@ -657,6 +658,9 @@ void StageRenderer::lookAhead(Stage& stage) {
       if (step >= n) continue;
       frameOfClip(*c, (c->currentFrame() - 1 + step) % n + 1);
     }
+  // The folders of what is wanted stay while frames show none of them (the next level's
+  // scene behind the escape card).
+  aheadFolders_ = std::move(aheadFolders);
   std::lock_guard<std::mutex> lock(mutex_);
   // What was queued ahead for views out of reach now goes; what a frame waits for stays.
   for (auto it = jobs_.begin(); it != jobs_.end();) {
@@ -908,7 +912,7 @@ void StageRenderer::releaseUnshownFolders() {
   for (auto it = cache_.begin(); it != cache_.end();) {
     auto next = std::next(it);
     const std::string& folder = it->second.folder;
-    if (!folder.empty() && !shownFolders_.count(folder)) {
+    if (!folder.empty() && !shownFolders_.count(folder) && !aheadFolders_.count(folder)) {
       gone.insert(folder);
       drop(it);
     }

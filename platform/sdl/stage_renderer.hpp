@@ -211,6 +211,7 @@ class StageRenderer {
   uint64_t frame_ = 0;
   size_t frameBytes_ = 0;               // bytes of the textures the current frame used
   std::set<std::string> shownFolders_;  // folders the current frame drew from
+  std::set<std::string> aheadFolders_;  // folders of what the last look-ahead wanted
   std::unordered_map<std::string, Entry> cache_;
   std::list<std::string> lru_;  // most recent first
   Stats stats_;

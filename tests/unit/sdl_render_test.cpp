@@ -533,11 +533,16 @@ TEST_F(SdlRenderTest, TheScreenAHintNamesIsReadyBeforeItShows) {
   auto host = std::dynamic_pointer_cast<Clip>(platform_->library.create("Host"));
   ASSERT_TRUE(host);
   platform_->stage->addChild(host);
+  fs::create_directories(dir_ / "shell");
+  fs::copy_file(dir_ / "blue.svg", dir_ / "shell" / "card.svg");
+  auto card = picture("shell/card.svg", 300, 200);
   renderer_->setDeferPictures(true);
   draw();
   platform_->stage->hintView("next level", {host, "game1", "inner", "zoom1"});
   renderer_->prefetchWait(*platform_->stage, 5000);
   EXPECT_EQ(renderer_->stats().prefetched, 2u) << "the close-up and its door, not the room";
+  draw();  // the card stands: frames that show nothing of the scene keep what it will show
+  card->removeFromParent();
   host->gotoAndStop("game1");
   auto inner = std::dynamic_pointer_cast<Clip>(host->find("inner"));
   ASSERT_TRUE(inner);
