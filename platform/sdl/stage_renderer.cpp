@@ -186,19 +186,37 @@ Scan scan(cairo_surface_t* s) {
   return sc;
 }
 
-// A finished and scanned surface as a texture (game thread); null when nothing of it shows.
-SDL_Texture* uploadScanned(SDL_Renderer* r, cairo_surface_t* s, const Scan& sc) {
+// The texture a finished and scanned surface goes into, its texels not yet given (game
+// thread); null when nothing of it shows.
+SDL_Texture* textureFor(SDL_Renderer* r, const Scan& sc) {
   if (sc.empty()) return nullptr;
-  int stride = cairo_image_surface_get_stride(s);
-  auto* px = cairo_image_surface_get_data(s) + size_t(sc.y0) * size_t(stride) + size_t(sc.x0) * 4;
-  int w = sc.x1 - sc.x0, h = sc.y1 - sc.y0;
-  if (sc.same) w = h = kUniformSide;
+  int w = sc.same ? kUniformSide : sc.x1 - sc.x0, h = sc.same ? kUniformSide : sc.y1 - sc.y0;
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, px, stride);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // Stretching equal texels: nearest is exact.
   SDL_SetTextureScaleMode(t, sc.same ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  return t;
+}
+
+// Rows [row, row + n) of the texture from the surface.
+void uploadRows(SDL_Texture* t, cairo_surface_t* s, const Scan& sc, int row, int n) {
+  int stride = cairo_image_surface_get_stride(s);
+  auto* px =
+      cairo_image_surface_get_data(s) + size_t(sc.y0 + row) * size_t(stride) + size_t(sc.x0) * 4;
+  int w = sc.same ? kUniformSide : sc.x1 - sc.x0;
+  SDL_Rect rows{0, row, w, n};
+  SDL_UpdateTexture(t, &rows, px, stride);
+}
+
+int textureRows(const Scan& sc) {
+  return sc.same ? kUniformSide : sc.y1 - sc.y0;
+}
+
+// A finished and scanned surface as a texture, at once (game thread).
+SDL_Texture* uploadScanned(SDL_Renderer* r, cairo_surface_t* s, const Scan& sc) {
+  SDL_Texture* t = textureFor(r, sc);
+  if (t) uploadRows(t, s, sc, 0, textureRows(sc));
   return t;
 }
 
@@ -752,9 +770,58 @@ void StageRenderer::stopWorker() {
   for (auto& d : done_)
     if (d.surface) cairo_surface_destroy(d.surface);
   done_.clear();
+  if (partial_) {
+    SDL_DestroyTexture(partial_->texture);
+    cairo_surface_destroy(partial_->done.surface);
+    partial_.reset();
+  }
+}
+
+bool StageRenderer::continueUpload(std::chrono::steady_clock::time_point start, double budgetMs) {
+  Partial& p = *partial_;
+  int rows = textureRows(p.done.scan);
+  // Stripes of about a quarter of a million texels: a large picture goes over a few passes.
+  int width = std::max(1, p.done.scan.x1 - p.done.scan.x0);
+  int stripe = std::max(16, (1 << 18) / width);
+  while (p.row < rows) {
+    int n = std::min(stripe, rows - p.row);
+    uploadRows(p.texture, p.done.surface, p.done.scan, p.row, n);
+    p.row += n;
+    double spent =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (p.row < rows && spent >= budgetMs) return false;
+  }
+  Done& d = p.done;
+  store(d.key, p.texture, cairo_image_surface_get_width(d.surface),
+        cairo_image_surface_get_height(d.surface), d.folder, &d.scan);
+  ++stats_.prefetched;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (urgent_.count(d.key)) ++stats_.madeOnDemand;
+    inFlight_.erase(d.key);
+    urgent_.erase(d.key);
+  }
+  cairo_surface_destroy(d.surface);
+  partial_.reset();
+  return true;
 }
 
 bool StageRenderer::takePrefetched(double budgetMs) {
+  auto start = std::chrono::steady_clock::now();
+  auto spentMs = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  bool any = false;
+  // The picture begun in an earlier pass comes first.
+  if (partial_) {
+    if (!continueUpload(start, budgetMs)) return false;
+    any = true;
+    if (spentMs() >= budgetMs) {
+      evict();
+      return true;
+    }
+  }
   std::vector<Done> done;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -763,20 +830,27 @@ bool StageRenderer::takePrefetched(double budgetMs) {
   }
   // What a waiting frame needs first.
   std::stable_partition(done.begin(), done.end(), [](const Done& d) { return d.urgent; });
-  auto start = std::chrono::steady_clock::now();
-  bool any = false;
   size_t taken = 0;
+  bool begun = false;  // a picture is on its way up, to go on next pass
   for (auto& d : done) {
-    double spent =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (taken > 0 && spent >= budgetMs) break;
+    if ((any || taken > 0) && spentMs() >= budgetMs) break;
     ++taken;
     if (!cache_.count(d.key)) {
       if (d.surface) {
-        SDL_Texture* tex = uploadScanned(r_, d.surface, d.scan);
-        // (Without a texture: nothing of it shows, or the renderer is out of room; either
-        // way it is drawn as nothing rather than asked for again and again.)
-        store(d.key, tex, cairo_image_surface_get_width(d.surface),
+        SDL_Texture* tex = textureFor(r_, d.scan);
+        if (tex) {
+          partial_ = Partial{std::move(d), tex, 0};
+          d.surface = nullptr;
+          if (!continueUpload(start, budgetMs)) {
+            begun = true;
+            break;
+          }
+          any = true;
+          continue;
+        }
+        // Without a texture: nothing of it shows, or the renderer is out of room; either
+        // way it is drawn as nothing rather than asked for again and again.
+        store(d.key, nullptr, cairo_image_surface_get_width(d.surface),
               cairo_image_surface_get_height(d.surface), d.folder, &d.scan);
         ++stats_.prefetched;
         if (d.urgent) ++stats_.madeOnDemand;
@@ -795,7 +869,9 @@ bool StageRenderer::takePrefetched(double budgetMs) {
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (size_t i = 0; i < taken; ++i) {
+    // (The one begun stays in flight until its last rows are up.)
+    for (size_t i = 0; i < taken - (begun ? 1 : 0); ++i) {
+      if (partial_ && done[i].key == partial_->done.key) continue;
       inFlight_.erase(done[i].key);
       urgent_.erase(done[i].key);
     }
@@ -809,12 +885,12 @@ bool StageRenderer::takePrefetched(double budgetMs) {
 
 bool StageRenderer::readyToUpload() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return !done_.empty();
+  return !done_.empty() || partial_;
 }
 
 size_t StageRenderer::prefetchPending() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return jobs_.size() + size_t(busy_) + done_.size();
+  return jobs_.size() + size_t(busy_) + done_.size() + (partial_ ? 1 : 0);
 }
 
 void StageRenderer::setPrefetchNotice(std::function<void()> notice) {

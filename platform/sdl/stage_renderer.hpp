@@ -11,6 +11,7 @@
 // screen): the picture goes to the workers first in line instead of holding up the game.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -184,6 +186,9 @@ class StageRenderer {
   void releaseUnshownFolders();
   SDL_Texture* readStored(const std::string& key, const std::filesystem::path& svg, int w, int h,
                           PictureScan& scan);
+  // Uploads the next rows of the picture on its way up, within the budget; true when it is
+  // all up (and in the cache).
+  bool continueUpload(std::chrono::steady_clock::time_point start, double budgetMs);
   // Queues a picture (under mutex_); an urgent one goes first, ahead of the look-ahead.
   void request(Job job);
   void startWorkers();
@@ -229,6 +234,13 @@ class StageRenderer {
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   std::vector<Done> done_;
+  // A large picture goes up a few rows per pass (game thread only).
+  struct Partial {
+    Done done;
+    SDL_Texture* texture = nullptr;
+    int row = 0;
+  };
+  std::optional<Partial> partial_;
   std::set<std::string> inFlight_;  // keys queued, being made, or done and not yet taken
   std::set<std::string> urgent_;    // of those, the ones a frame waits for
   std::function<void()> notice_;

@@ -453,10 +453,11 @@ namespace tr {
 namespace {
 
 // Draws until a deferred renderer has the whole frame (the workers take their time), with
-// a generous bound so that a fault shows as a failure rather than a hang.
+// a generous bound so that a fault shows as a failure rather than a hang. Each pass uploads
+// as little as it may: a large picture goes up over several.
 bool drawWhenReady(StageRenderer& r, Stage& stage, const fs::path& root) {
   for (int i = 0; i < 1000; ++i) {
-    r.takePrefetched();
+    r.takePrefetched(0);
     if (r.draw(stage, root)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -469,8 +470,8 @@ TEST_F(SdlRenderTest, AWindowNeverShowsAFrameWithAPictureMissing) {
   draw();  // the first frame is drawn whole at once
   EXPECT_EQ(renderer_->stats().rasterised, 1u);
   ASSERT_EQ(at(50, 50).r, 255);
-  picture("halves.svg", 200, 0);
-  picture("nothing/there.svg", 400, 0);  // broken: said once, drawn as nothing
+  picture("halves.svg", 200, 0, 540, 540);
+  picture("nothing/there.svg", 800, 0);  // broken: said once, drawn as nothing
   EXPECT_FALSE(renderer_->draw(*platform_->stage, dir_));
   EXPECT_EQ(renderer_->waitingFor(), 2u);
   EXPECT_TRUE(isStage(at(210, 50))) << "the output still holds the last complete frame";
@@ -480,7 +481,7 @@ TEST_F(SdlRenderTest, AWindowNeverShowsAFrameWithAPictureMissing) {
   EXPECT_EQ(renderer_->stats().madeOnDemand, 1u);
   std::vector<uint32_t> deferred = pixelsOf(surface_);
   EXPECT_EQ(at(210, 50).r, 0);
-  EXPECT_EQ(at(290, 50).r, 255);
+  EXPECT_EQ(at(600, 500).r, 255);
   // A screenshot draws everything at once: the same pixels.
   resize(960, 540);
   draw();
