@@ -175,4 +175,11 @@ void Stage::hintView(const std::string& slot, ViewHint hint) {
     hints_[slot] = std::move(hint);
 }
 
+void Stage::hintPictures(const std::string& slot, std::vector<PictureHint> pictures) {
+  if (pictures.empty())
+    pictureHints_.erase(slot);
+  else
+    pictureHints_[slot] = std::move(pictures);
+}
+
 }  // namespace tr

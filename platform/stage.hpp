@@ -53,6 +53,16 @@ class Stage : public Container {
   // One hint per slot ("back", "next level"); an empty label clears the slot.
   void hintView(const std::string& slot, ViewHint hint);
   const std::map<std::string, ViewHint>& viewHints() const { return hints_; }
+  // Pictures the game will put up by itself (not from the library) at w x h stage units,
+  // unturned: the escape card at the end of a level. An empty list clears the slot.
+  struct PictureHint {
+    std::string source;
+    double w = 0, h = 0;
+  };
+  void hintPictures(const std::string& slot, std::vector<PictureHint> pictures);
+  const std::map<std::string, std::vector<PictureHint>>& pictureHints() const {
+    return pictureHints_;
+  }
 
  private:
   void dispatch(const ObjectPtr& target, PointerType type, Point p);
@@ -64,6 +74,7 @@ class Stage : public Container {
   std::weak_ptr<DisplayObject> pressTarget_;
   std::vector<std::weak_ptr<DisplayObject>> overChain_;  // outermost first
   std::map<std::string, ViewHint> hints_;
+  std::map<std::string, std::vector<PictureHint>> pictureHints_;
 };
 
 }  // namespace tr

@@ -168,11 +168,10 @@ void Main::levup() {
   int escaped = levSec;
   gotoAndStop("levelup");
   showEscapeCard(escaped);
-  hintNextLevel();
 }
 
 void Main::hintNextLevel() {
-  // The level that follows the card (levelUpLogic goes there), or none: the end page.
+  // The level the open exit door leads to (levelUpLogic goes there), or none: the end page.
   int next = levSec + 1;
   Stage* st = stage();
   if (!st) return;

@@ -647,6 +647,15 @@ void StageRenderer::lookAhead(Stage& stage) {
     framePictures(*clip->library(), *clip->def(), frame, view * clip->globalTransform(), 0, want,
                   hint.inner, hint.innerLabel);
   }
+  // Pictures the game will put up by itself, at the stage's scale.
+  for (auto& [slot, pictures] : stage.pictureHints())
+    for (auto& p : pictures) {
+      ChildDef cd;
+      cd.ref = p.source;
+      cd.w = p.w;
+      cd.h = p.h;
+      want(cd, view * stage.localTransform());
+    }
   auto frameOfClip = [&](Clip& clip, int frame) {
     if (frame == clip.currentFrame() || !targets.insert({&clip, frame}).second) return;
     framePictures(*clip.library(), *clip.def(), frame, view * clip.globalTransform(), 0, want);

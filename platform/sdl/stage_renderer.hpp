@@ -119,7 +119,7 @@ class StageRenderer {
   // Uploads what the workers have finished, for at most budgetMs (at least one picture, and
   // the ones a waiting frame needs first); true if anything was. Game thread only.
   bool takePrefetched(double budgetMs = 1e9);
-  static constexpr double kUploadBudgetMs = 6;
+  static constexpr double kUploadBudgetMs = 4;
   // Rasterising threads (started on first use).
   static int workerCount();
   // Finished pictures are waiting for their upload (the loop should not sleep).
