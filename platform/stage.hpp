@@ -42,7 +42,7 @@ class Stage : public Container {
   bool anyClipPlaying();
 
   // A screen the game may show next that no hotspot in sight names: where the back button
-  // leads, the next level behind the escape card. The clip goes to label; when inner is
+  // leads, the next level once the exit door stands open. The clip goes to label; when inner is
   // set, its child of that name shows innerLabel. Only for whoever draws the stage, to have
   // the screen's pictures ready: the game never reads hints back.
   struct ViewHint {

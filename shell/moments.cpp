@@ -52,9 +52,9 @@ CardPictures cardPictures(int level) {
   c.dim = cardPicture("shell/dark.svg", 0, 0, 960, 540);
   // The panel keeps its picture's proportions (640 x 380), so the words stay on it.
   c.panel = cardPicture("shell/panel_640x380.svg", 220, 126, 520, 309);
-  c.star = cardPicture(sceneDone ? "shell/stars_won.svg" : "shell/icon_star.svg",
-                       sceneDone ? 288 : 450, sceneDone ? 150 : 154, sceneDone ? 384 : 60,
-                       sceneDone ? 84 : 60);
+  c.star =
+      cardPicture(sceneDone ? "shell/stars_won.svg" : "shell/icon_star.svg", sceneDone ? 288 : 450,
+                  sceneDone ? 150 : 154, sceneDone ? 384 : 60, sceneDone ? 84 : 60);
   return c;
 }
 }  // namespace

@@ -636,7 +636,7 @@ void StageRenderer::lookAhead(Stage& stage) {
     else
       jobs.push_back({key, (root_ / cd.ref).string(), cd.ref, folderOf(cd.ref), pw, ph, false});
   };
-  // Screens the game hints at come first: the next level behind the escape card, where the
+  // Screens the game hints at come first: the next level once the exit door is open, where the
   // back button leads.
   for (auto& [slot, hint] : stage.viewHints()) {
     auto clip = hint.clip.lock();
@@ -685,8 +685,8 @@ void StageRenderer::lookAhead(Stage& stage) {
       if (step >= n) continue;
       frameOfClip(*c, (c->currentFrame() - 1 + step) % n + 1);
     }
-  // The folders of what is wanted stay while frames show none of them (the next level's
-  // scene behind the escape card).
+  // The folders of what is wanted stay while frames show none of them (the scene of the
+  // next level while the escape card stands).
   aheadFolders_ = std::move(aheadFolders);
   std::lock_guard<std::mutex> lock(mutex_);
   // What was queued ahead for views out of reach now goes; what a frame waits for stays.
