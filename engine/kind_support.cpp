@@ -38,8 +38,9 @@ void showPressed(const ObjectPtr& control) {
   if (!holder || !st || !Platform::exists()) return;
   Rect r = areaInParent(*control);
   if (r.empty()) return;
-  std::weak_ptr<DisplayObject> shade =
-      overlay(*holder, "engine/pressed.svg", r, control.get(), "pressed");
+  auto shown = overlay(*holder, "engine/pressed.svg", r, control.get(), "pressed");
+  shown->stretched = true;  // one raster for every control's size: shows at once
+  std::weak_ptr<DisplayObject> shade = shown;
   // Ends with the release, wherever it is; the stage hears every release.
   auto id = std::make_shared<ListenerId>(0);
   std::weak_ptr<DisplayObject> stage = st->shared_from_this();
@@ -53,8 +54,9 @@ void showPressed(const ObjectPtr& control) {
 
 void flashRefused(Container& holder, Rect area) {
   if (area.empty() || !Platform::exists()) return;
-  std::weak_ptr<DisplayObject> flash =
-      overlay(holder, "engine/refused.svg", area, nullptr, "refused");
+  auto shown = overlay(holder, "engine/refused.svg", area, nullptr, "refused");
+  shown->stretched = true;
+  std::weak_ptr<DisplayObject> flash = shown;
   // On, off, then on long enough to be seen after the finger has lifted, gone.
   const double at[] = {kRefusedFlashMs * 0.2, kRefusedFlashMs * 0.35, kRefusedFlashMs};
   for (int i = 1; i <= 3; ++i) {

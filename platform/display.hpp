@@ -199,6 +199,9 @@ class Picture : public DisplayObject {
  public:
   std::string source;  // asset path relative to assets/, e.g. "shell/title.svg"
   double width = 0, height = 0;
+  // A picture made to be stretched to any box (a shade, a rim: preserveAspectRatio="none"):
+  // drawn from one raster of it, scaled, so that a box of a new size costs no rasterising.
+  bool stretched = false;
   Rect contentBounds() const override { return {0, 0, width, height}; }
   Rect bounds() const override { return contentBounds(); }
 };

@@ -58,6 +58,7 @@ class Stage : public Container {
   struct PictureHint {
     std::string source;
     double w = 0, h = 0;
+    bool stretched = false;  // as Picture::stretched
   };
   void hintPictures(const std::string& slot, std::vector<PictureHint> pictures);
   const std::map<std::string, std::vector<PictureHint>>& pictureHints() const {

@@ -354,6 +354,20 @@ std::pair<int, int> rasterSize(const Affine& m, double w, double h, int maxTextu
   return {pw, ph};
 }
 
+// A stretched picture (a shade, a rim) is made once at this size and scaled to every box:
+// enough texels for a smooth rim on the largest control, few enough to cost little.
+constexpr int kStretchedRaster = 256;
+
+// The pixel size a picture is rasterised at, drawn w x h under m.
+std::pair<int, int> pictureRaster(bool stretched, const Affine& m, double w, double h,
+                                  int maxTexture) {
+  if (stretched) {
+    int side = std::min(kStretchedRaster, maxTexture);
+    return {side, side};
+  }
+  return rasterSize(m, w, h, maxTexture);
+}
+
 std::string pictureKey(const std::string& source, int pw, int ph) {
   return "P|" + source + "|" + std::to_string(pw) + "x" + std::to_string(ph);
 }
@@ -654,7 +668,15 @@ void StageRenderer::lookAhead(Stage& stage) {
       cd.ref = p.source;
       cd.w = p.w;
       cd.h = p.h;
-      want(cd, view * stage.localTransform());
+      if (p.stretched) {
+        // Asked for at its one raster size, whatever the box.
+        Affine one;
+        one.a = double(kStretchedRaster) / p.w;
+        one.d = double(kStretchedRaster) / p.h;
+        want(cd, one);
+      } else {
+        want(cd, view * stage.localTransform());
+      }
     }
   auto frameOfClip = [&](Clip& clip, int frame) {
     if (frame == clip.currentFrame() || !targets.insert({&clip, frame}).second) return;
@@ -1123,10 +1145,11 @@ void StageRenderer::drawObject(DisplayObject& obj, const Affine& parent, double 
   if (glow && obj.glow->inner) drawGlow(obj, m, a, true);
 }
 
-void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha) {
+void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha,
+                                bool scaled) {
   SDL_Texture* tex = e.texture;
   Uint8 a8 = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  if (axisAligned(m)) {
+  if (axisAligned(m) && !scaled) {
     // Whole pixels, one texel per pixel: exactly as rasterised. What hides all behind it
     // is copied without blending, which gives the same pixels for less.
     SDL_Rect dst{int(std::lround(m.tx)) + e.ox, int(std::lround(m.ty)) + e.oy, e.dw, e.dh};
@@ -1168,7 +1191,7 @@ void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine
 
 void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
   if (pic.width <= 0 || pic.height <= 0 || pic.source.empty()) return;
-  auto [pw, ph] = rasterSize(m, pic.width, pic.height, maxTexture_);
+  auto [pw, ph] = pictureRaster(pic.stretched, m, pic.width, pic.height, maxTexture_);
   std::string key = pictureKey(pic.source, pw, ph);
   std::string folder = folderOf(pic.source);
   if (!inGlowPass_) ++order_;
@@ -1179,8 +1202,8 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
       // Opaque, whole, on the pixel grid and over all the stage there is to see?
       const Entry& e = cached->second;
       const ClipBox& c = clips_.back();
-      if (!inGlowPass_ && e.texture && e.opaque && std::lround(alpha * 255) == 255 &&
-          axisAligned(m)) {
+      if (!inGlowPass_ && !pic.stretched && e.texture && e.opaque &&
+          std::lround(alpha * 255) == 255 && axisAligned(m)) {
         int x = int(std::lround(m.tx)) + e.ox, y = int(std::lround(m.ty)) + e.oy;
         ClipBox hides{std::max(x, c.x0), std::max(y, c.y0), std::min(x + e.dw, c.x1),
                       std::min(y + e.dh, c.y1)};
@@ -1236,7 +1259,7 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
     e = store(key, tex, pw, ph, folder, &sc);
     touch(*e);
   }
-  if (e->texture) drawTexture(*e, pic.width, pic.height, m, alpha);
+  if (e->texture) drawTexture(*e, pic.width, pic.height, m, alpha, pic.stretched);
 }
 
 void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {

@@ -171,7 +171,9 @@ class StageRenderer {
   void drawPicture(Picture& pic, const Affine& m, double alpha);
   void drawText(TextField& text, const Affine& m, double alpha);
   void drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner);
-  void drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha);
+  // scaled: the texture is stretched to the box rather than made at its pixel size.
+  void drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha,
+                   bool scaled = false);
   static ClipBox uncovered(ClipBox box, const ClipBox& cover);
   void pushClip(ClipBox box);
   void popClip();

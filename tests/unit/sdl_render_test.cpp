@@ -446,6 +446,63 @@ TEST_F(SdlRenderTest, TheFirstFrameIsReadBackAsDrawnUnlessItsPictureChanged) {
   EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
 }
 
+// The press shade: made once, scaled to each control, it looks as one made at the control's
+// size, and a hinted one is there before the first press.
+TEST_F(SdlRenderTest, AStretchedPictureIsMadeOnceForAnyBoxAndLooksAsMadeAtItsSize) {
+  fs::create_directories(dir_ / "engine");
+  std::ofstream(dir_ / "engine" / "rim.svg")
+      << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' "
+         "preserveAspectRatio='none'><rect x='2' y='2' width='96' height='96' rx='12' "
+         "fill='#1f2a44' fill-opacity='0.35' stroke='#fbeed7' stroke-width='4'/></svg>";
+  renderer_->setDeferPictures(true);
+  draw();  // a first frame, for the scale the look-ahead works at
+  platform_->stage->hintPictures("press", {{"engine/rim.svg", 100, 100, true}});
+  renderer_->prefetchWait(*platform_->stage, 5000);
+  EXPECT_EQ(renderer_->stats().prefetched, 1u);
+  uint64_t made = renderer_->stats().rasterised + renderer_->stats().prefetched;
+  struct Box {
+    double x, y, w, h;
+  };
+  for (Box b : {Box{100, 100, 60, 90}, Box{300, 80, 240, 70}, Box{50, 300, 400, 200}}) {
+    auto plain = picture("engine/rim.svg", b.x, b.y, b.w, b.h);
+    renderer_->setDeferPictures(false);
+    draw();
+    std::vector<uint32_t> want = pixelsOf(surface_);
+    plain->removeFromParent();
+    auto shade = picture("engine/rim.svg", b.x, b.y, b.w, b.h);
+    shade->stretched = true;
+    renderer_->setDeferPictures(true);
+    ASSERT_TRUE(renderer_->draw(*platform_->stage, dir_)) << "no wait for a box of a new size";
+    SDL_RenderPresent(sdl_);
+    std::vector<uint32_t> got = pixelsOf(surface_);
+    shade->removeFromParent();
+    // Every pixel as the picture made at the box's size has it there or a pixel or two over
+    // (an edge lands where scaling puts it), and on the whole hardly any different.
+    int w = surface_->w, h = surface_->h, worst = 0;
+    double off = 0;
+    auto channel = [](uint32_t p, int sh) { return int((p >> sh) & 0xff); };
+    auto diff = [&](uint32_t a, uint32_t c) {
+      int d = 0;
+      for (int sh : {0, 8, 16}) d = std::max(d, std::abs(channel(a, sh) - channel(c, sh)));
+      return d;
+    };
+    for (int y = 2; y + 2 < h; ++y)
+      for (int x = 2; x + 2 < w; ++x) {
+        uint32_t g = got[size_t(y) * size_t(w) + size_t(x)];
+        int nearest = 255;
+        for (int dy = -2; dy <= 2; ++dy)
+          for (int dx = -2; dx <= 2; ++dx)
+            nearest = std::min(nearest, diff(g, want[size_t(y + dy) * size_t(w) + size_t(x + dx)]));
+        worst = std::max(worst, nearest);
+        off += diff(g, want[size_t(y) * size_t(w) + size_t(x)]);
+      }
+    EXPECT_LT(worst, 96) << b.w << "x" << b.h;
+    EXPECT_LT(off / (b.w * b.h), 8.0) << b.w << "x" << b.h;
+  }
+  uint64_t atSize = 3;  // the plain ones
+  EXPECT_EQ(renderer_->stats().rasterised + renderer_->stats().prefetched, made + atSize);
+}
+
 }  // namespace
 }  // namespace tr
 
