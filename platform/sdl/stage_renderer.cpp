@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <iomanip>
 #include <sstream>
 
 #include "platform/clip.hpp"
@@ -464,6 +465,8 @@ void StageRenderer::clearCache() {
   for (auto& [k, e] : cache_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   cache_.clear();
+  for (auto& [k, g] : glows_) SDL_DestroyTexture(g.texture);
+  glows_.clear();
   lru_.clear();
   stats_.cachedBytes = 0;
 }
@@ -1110,6 +1113,15 @@ bool StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   SDL_RenderSetClipRect(r_, nullptr);
   releaseUnshownFolders();
   evict();
+  // A glow no longer shown goes.
+  for (auto it = glows_.begin(); it != glows_.end();) {
+    if (it->second.frame == frame_) {
+      ++it;
+    } else {
+      SDL_DestroyTexture(it->second.texture);
+      it = glows_.erase(it);
+    }
+  }
   return true;
 }
 
@@ -1287,6 +1299,34 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   if (e->texture) drawTexture(*e, t.width, t.height, m, alpha);
 }
 
+namespace {
+
+// Everything a glow's pass draws of obj, under m: the same text, the same glow.
+void glowShape(DisplayObject& obj, const Affine& m, std::ostringstream& k) {
+  k << std::setprecision(9) << '[' << m.a << ',' << m.b << ',' << m.c << ',' << m.d << ','
+    << m.tx << ',' << m.ty;
+  if (auto* pic = dynamic_cast<const Picture*>(&obj)) {
+    k << "|P" << pic->source << '|' << pic->width << 'x' << pic->height << pic->stretched;
+  } else if (auto* t = dynamic_cast<const TextField*>(&obj)) {
+    k << "|T" << t->text << '|' << t->size << '|' << t->color << '|' << t->bold << '|'
+      << int(t->align) << '|' << t->font << '|' << t->width << 'x' << t->height;
+  } else if (auto* c = obj.asContainer()) {
+    if (c->clipRect)
+      k << "|C" << c->clipRect->x << ',' << c->clipRect->y << ',' << c->clipRect->w << ','
+        << c->clipRect->h;
+    for (auto& kid : c->children()) {
+      if (!kid->visible) continue;
+      double a = std::clamp(kid->alpha, 0.0, 1.0);
+      if (a <= 0.002) continue;
+      k << "|a" << a;
+      glowShape(*kid, m * kid->localTransform(), k);
+    }
+  }
+  k << ']';
+}
+
+}  // namespace
+
 void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner) {
   ++order_;
   if (checking_ || order_ < cover_) return;
@@ -1305,6 +1345,20 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   int y1 = std::min(clip.y1, int(std::ceil(out.y + out.h)) + my);
   int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0 || w > maxTexture_ || h > maxTexture_) return;
+  // A glow that was shown last frame and has not changed is not made again: making it reads
+  // pixels back from the renderer, which stalls it.
+  std::ostringstream made;
+  made << std::setprecision(9) << "G|" << g.color << '|' << g.alpha << '|' << g.blurX << '|'
+    << g.blurY << '|' << g.strength << '|' << g.quality << '|' << inner << '|' << alpha << '|'
+    << box_.scale << '|' << x0 << ',' << y0 << ',' << w << 'x' << h;
+  glowShape(obj, m, made);
+  std::string key = made.str();
+  if (auto kept = glows_.find(key); kept != glows_.end()) {
+    kept->second.frame = frame_;
+    SDL_Rect dst{x0, y0, w, h};
+    SDL_RenderCopy(r_, kept->second.texture, nullptr, &dst);
+    return;
+  }
   if (!SDL_RenderTargetSupported(r_)) return;
   SDL_Texture* target =
       SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -1364,7 +1418,7 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   SDL_SetTextureBlendMode(glowTex, SDL_BLENDMODE_BLEND);
   SDL_Rect dst{x0, y0, w, h};
   SDL_RenderCopy(r_, glowTex, nullptr, &dst);
-  SDL_DestroyTexture(glowTex);
+  glows_[key] = {glowTex, frame_};
 }
 
 }  // namespace tr

@@ -220,6 +220,12 @@ class StageRenderer {
   std::set<std::string> shownFolders_;  // folders the current frame drew from
   std::set<std::string> aheadFolders_;  // folders of what the last look-ahead wanted
   std::unordered_map<std::string, Entry> cache_;
+  // The glows the last frame showed, by what they are made of (kept while shown unchanged).
+  struct KeptGlow {
+    SDL_Texture* texture = nullptr;
+    uint64_t frame = 0;
+  };
+  std::unordered_map<std::string, KeptGlow> glows_;
   std::list<std::string> lru_;  // most recent first
   Stats stats_;
 

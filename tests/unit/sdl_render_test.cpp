@@ -22,6 +22,15 @@ struct Rgb {
   int r, g, b;
 };
 
+std::vector<uint32_t> pixelsOf(SDL_Surface* s) {
+  std::vector<uint32_t> px;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    px.insert(px.end(), row, row + s->w);
+  }
+  return px;
+}
+
 class SdlRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -212,6 +221,16 @@ TEST_F(SdlRenderTest, GlowShinesAroundTheShapeOnly) {
   EXPECT_TRUE(isStage(far)) << "the glow is soft and near";
   EXPECT_EQ(inside.b, 255) << "the object itself stays on top";
   EXPECT_EQ(renderer_->stats().glowPasses, 1u);
+  // A still glow is kept, with the same pixels; one whose object changes is made again.
+  std::vector<uint32_t> shown = pixelsOf(surface_);
+  draw();
+  EXPECT_EQ(renderer_->stats().glowPasses, 1u);
+  EXPECT_EQ(pixelsOf(surface_), shown);
+  slot->childAt(0)->x = 30;
+  draw();
+  EXPECT_EQ(renderer_->stats().glowPasses, 2u);
+  EXPECT_GT(at(227, 250).r, 120) << "the glow follows the picture";
+  EXPECT_TRUE(isStage(at(197, 250))) << "and is not left behind";
 }
 
 TEST_F(SdlRenderTest, TextIsDrawnWithAlignmentAndClippedToItsBox) {
@@ -259,15 +278,6 @@ TEST_F(SdlRenderTest, TextIsDrawnWithAlignmentAndClippedToItsBox) {
 // --- the texture cache -------------------------------------------------------------------
 
 // Pixels of the whole output, to compare two frames.
-std::vector<uint32_t> pixelsOf(SDL_Surface* s) {
-  std::vector<uint32_t> px;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-    px.insert(px.end(), row, row + s->w);
-  }
-  return px;
-}
-
 TEST_F(SdlRenderTest, CacheStaysInItsBudgetSharesPicturesAndLetsTheOldestGo) {
   for (const char* n : {"a", "b", "c", "d"})
     svg(std::string(n) + ".svg",
