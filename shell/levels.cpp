@@ -187,6 +187,21 @@ void Main::hintNextLevel() {
   st->hintView("next level", std::move(hint));
 }
 
+void Main::hintLevelPage(bool on) {
+  Stage* st = stage();
+  if (!st) return;
+  Stage::ViewHint page;
+  if (on && hasLabel("levelpage")) {
+    page.clip = std::static_pointer_cast<Clip>(shared_from_this());
+    page.label = "levelpage";
+    page.inner = "N1";  // every button looks alike but for its number
+    page.innerLabel = "open";
+  }
+  st->hintView("level page", std::move(page));
+  st->hintPictures("level page", on ? std::vector<Stage::PictureHint>{{"shell/level_done.svg", 28, 28}}
+                                    : std::vector<Stage::PictureHint>{});
+}
+
 void Main::levelUpLogic() {
   if (levSec == kLevels) {
     gotoAndStop("endpage");

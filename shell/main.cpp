@@ -181,6 +181,7 @@ void Main::addScreenScripts() {
     m.opVar = false;
     m.clickTo("playbtn", "levelpage");
     m.clickTo("optionbtn", "optionpage");
+    m.hintLevelPage(true);
     // A level quit unfinished is offered again; every other way in still starts fresh.
     int level = m.unfinishedLevel();
     if (auto cont = m.childAs<Clip>("continuebtn")) {
@@ -193,6 +194,7 @@ void Main::addScreenScripts() {
 
   script("levelpage", [](Main& m) {
     m.stop();
+    m.hintLevelPage(false);
     m.levelPageSetUp();
   });
 
@@ -361,6 +363,7 @@ void Main::enterCurrentLevel() {
   }
   gotoAndStop("game" + std::to_string(scene));
   hintEscapeCard(levSec);
+  hintLevelPage(false);
   if (Stage* st = stage()) st->hintView("next level", {});
 }
 

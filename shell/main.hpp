@@ -76,6 +76,9 @@ class Main : public Clip {
   int fn(int level);
   // Tells whoever draws the stage which level's first view the open exit door leads to.
   void hintNextLevel();
+  // While the start screen is up, the level page's pictures are made ready (the buttons' open
+  // look and the tick of a level done); off, the hint is cleared.
+  void hintLevelPage(bool on);
   // Goes to the scene frame of `levSec`, with its room label written first.
   void enterCurrentLevel();
   // Calls `removel1` on the scene clip of the current level, if it runs.
