@@ -651,7 +651,7 @@ void StageRenderer::lookAhead(Stage& stage) {
     if (cached != cache_.end())
       lru_.splice(lru_.begin(), lru_, cached->second.lru);
     else
-      jobs.push_back({key, (root_ / cd.ref).string(), cd.ref, folderOf(cd.ref), pw, ph, false});
+      jobs.push_back({key, (root_ / cd.ref).string(), cd.ref, folderOf(cd.ref), pw, ph, false, nullptr});
   };
   // Screens the game hints at come first: the next level once the exit door is open, where the
   // back button leads.
@@ -741,6 +741,20 @@ void StageRenderer::request(Job job) {
   wake_.notify_all();  // (prefetchWait waits on it too)
 }
 
+void StageRenderer::askNow(Job job) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (urgent_.count(job.key)) return;
+  auto queued =
+      std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == job.key; });
+  if (queued != jobs_.end()) {
+    jobs_.erase(queued);  // asked ahead: now first in line
+  } else if (inFlight_.count(job.key)) {
+    urgent_.insert(job.key);  // being made, or made and not yet taken
+    return;
+  }
+  request(std::move(job));
+}
+
 int StageRenderer::workerCount() {
   // A few: a new level's pictures come at once, and the game and the GL driver need cores too.
   unsigned cores = std::thread::hardware_concurrency();
@@ -767,7 +781,12 @@ void StageRenderer::workerLoop() {
     done.source = job.source;
     done.folder = job.folder;
     SvgDoc doc;
-    if (openSvg(job.file, doc, done.error)) {
+    if (job.text) {
+      cairo_surface_t* s = rasteriseText(*job.text, job.w, job.h);
+      finishSurface(s);
+      done.scan = scan(s);
+      done.surface = s;
+    } else if (openSvg(job.file, doc, done.error)) {
       std::string err;
       cairo_surface_t* s = rasteriseSvg(doc, job.w, job.h, err);
       rsvgApi()->unref(doc.handle);
@@ -1228,17 +1247,7 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
     }
     if (!askMissing_) return;
     ++waitingFor_;
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (urgent_.count(key)) return;
-    auto queued =
-        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; });
-    if (queued != jobs_.end())
-      jobs_.erase(queued);  // asked ahead: now first in line
-    else if (inFlight_.count(key)) {
-      urgent_.insert(key);  // being made, or made and not yet taken
-      return;
-    }
-    request({key, (root_ / pic.source).string(), pic.source, folder, pw, ph, true});
+    askNow({key, (root_ / pic.source).string(), pic.source, folder, pw, ph, true, nullptr});
     return;
   }
   if (!folder.empty()) shownFolders_.insert(folder);
@@ -1276,8 +1285,7 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
 
 void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   if (!inGlowPass_) ++order_;
-  // Text is quick to make: made during the frame (unless it is hidden).
-  if (checking_ || (!inGlowPass_ && order_ < cover_)) return;
+  if (!checking_ && !inGlowPass_ && order_ < cover_) return;  // hidden
   if (t.text.empty() || t.width <= 0 || t.height <= 0 || t.size <= 0) return;
   auto [pw, ph] = pixelSize(m, t.width, t.height);
   if (pw > maxTexture_ || ph > maxTexture_) return;
@@ -1285,6 +1293,24 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   k << "T|" << t.text << '|' << t.size << '|' << t.color << '|' << t.bold << '|' << int(t.align)
     << '|' << t.font << '|' << t.width << 'x' << t.height << '|' << pw << 'x' << ph;
   std::string key = k.str();
+  if (checking_) {
+    // In a window, text is set by the workers too: a frame never waits on it.
+    if (!askMissing_ || cache_.count(key)) return;
+    ++waitingFor_;
+    auto copy = std::make_shared<TextField>();
+    copy->text = t.text;
+    copy->width = t.width;
+    copy->height = t.height;
+    copy->size = t.size;
+    copy->color = t.color;
+    copy->bold = t.bold;
+    copy->align = t.align;
+    copy->font = t.font;
+    Job job{key, "", "text", "", pw, ph, true, nullptr};
+    job.text = std::move(copy);
+    askNow(std::move(job));
+    return;
+  }
   Entry* e = lookup(key);
   if (!e) {
     cairo_surface_t* s = rasteriseText(t, pw, ph);

@@ -9,6 +9,7 @@
 // never sees when, since the same pixels reach the screen either way. In a window, a frame
 // that would show a picture not made yet is not drawn at all (the last one stays on the
 // screen): the picture goes to the workers first in line instead of holding up the game.
+// Text goes the same way.
 #pragma once
 
 #include <chrono>
@@ -73,8 +74,8 @@ class StageRenderer {
   // deferred and one the stage shows is not ready yet: it is on its way, and the output
   // still holds the last complete frame.
   bool draw(Stage& stage, const std::filesystem::path& assetRoot);
-  // Window mode: a picture that is not ready is left to the workers (first in line) rather
-  // than rasterised during the frame. Off (screenshots, tests): every frame is complete.
+  // Window mode: a picture or text that is not ready is left to the workers (first in line)
+  // rather than made during the frame. Off (screenshots, tests): every frame is complete.
   // The first frame is always drawn whole, from the picture store where it can be.
   void setDeferPictures(bool on) { defer_ = on; }
   // Pictures the last draw found missing and waits for (0 after a complete frame).
@@ -154,6 +155,7 @@ class StageRenderer {
     std::string key, file, source, folder;
     int w = 0, h = 0;
     bool urgent = false;  // a frame waits for it
+    std::shared_ptr<TextField> text;  // set: a text to set (a copy, off stage), not a picture
   };
   struct Done {
     std::string key, source, folder;
@@ -193,6 +195,8 @@ class StageRenderer {
   bool continueUpload(std::chrono::steady_clock::time_point start, double budgetMs);
   // Queues a picture (under mutex_); an urgent one goes first, ahead of the look-ahead.
   void request(Job job);
+  // What a frame waits for: queued first in line, or marked urgent if already on its way.
+  void askNow(Job job);
   void startWorkers();
   void workerLoop();
   void stopWorker();

@@ -539,13 +539,24 @@ TEST_F(SdlRenderTest, AWindowNeverShowsAFrameWithAPictureMissing) {
   ASSERT_EQ(at(50, 50).r, 255);
   picture("halves.svg", 200, 0, 540, 540);
   picture("nothing/there.svg", 800, 0);  // broken: said once, drawn as nothing
+  // Text too is set by the workers, and the screen shows with it or not at all.
+  auto line = std::make_shared<TextField>();
+  line->text = "Room 7";
+  line->x = 760;
+  line->y = 200;
+  line->width = 180;
+  line->height = 40;
+  line->size = 30;
+  line->color = 0xffffff;
+  platform_->stage->addChild(line);
   EXPECT_FALSE(renderer_->draw(*platform_->stage, dir_));
-  EXPECT_EQ(renderer_->waitingFor(), 2u);
+  EXPECT_EQ(renderer_->waitingFor(), 3u);
   EXPECT_TRUE(isStage(at(210, 50))) << "the output still holds the last complete frame";
   ASSERT_TRUE(drawWhenReady(*renderer_, *platform_->stage, dir_));
   EXPECT_EQ(renderer_->waitingFor(), 0u);
   EXPECT_EQ(renderer_->stats().rasterised, 1u) << "nothing rasterised during a frame";
-  EXPECT_EQ(renderer_->stats().madeOnDemand, 1u);
+  EXPECT_EQ(renderer_->stats().textsRendered, 0u) << "nor any text set";
+  EXPECT_EQ(renderer_->stats().madeOnDemand, 2u);
   std::vector<uint32_t> deferred = pixelsOf(surface_);
   EXPECT_EQ(at(210, 50).r, 0);
   EXPECT_EQ(at(600, 500).r, 255);
