@@ -46,7 +46,7 @@ struct Form {
   Verb verb;
   const char* usage;
   int minArgs, maxArgs;
-  bool input;  // may take "!"
+  bool input;  // may take "!" or "~"
 };
 
 const Form kForms[] = {
@@ -232,7 +232,8 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
     if (words.empty()) continue;
     std::string verb = words[0];
     bool bang = verb.size() > 1 && verb.back() == '!';
-    if (bang) verb.pop_back();
+    bool tilde = verb.size() > 1 && verb.back() == '~';
+    if (bang || tilde) verb.pop_back();
     const Form* form = nullptr;
     size_t used = 1;
     for (auto& f : kForms) {
@@ -257,11 +258,12 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
           "foreground, idle, restart, screenshot, monkey) but found " +
           inQuotes(words[0]));
     }
-    if (bang && (!form->input || used == 2))
-      return fail("expected \"!\" only after tap, drag, press or release but found " +
-                  inQuotes(words[0]));
+    if ((bang || tilde) && (!form->input || used == 2))
+      return fail(std::string("expected \"") + (bang ? "!" : "~") +
+                  "\" only after tap, drag, press or release but found " + inQuotes(words[0]));
     line.verb = form->verb;
-    line.settle = !bang;
+    line.settle = !bang && !tilde;
+    line.sameFrame = tilde;
     line.args.assign(words.begin() + long(used), words.end());
     if (int(line.args.size()) < form->minArgs || int(line.args.size()) > form->maxArgs)
       return fail("expected " + inQuotes(form->usage) + " but found " +

@@ -264,6 +264,9 @@ TEST_F(RunnerTest, ParseErrorsStopBeforeAnythingRuns) {
       {"wait! 10\n",
        "t.txt:1: wait! 10: expected \"!\" only after tap, drag, press or release but found "
        "\"wait!\""},
+      {"wait~ 10\n",
+       "t.txt:1: wait~ 10: expected \"~\" only after tap, drag, press or release but found "
+       "\"wait~\""},
       {"tap gameMc//zoom1\n",
        "t.txt:1: tap gameMc//zoom1: expected a PATH of names separated by \"/\" but found "
        "\"gameMc//zoom1\""},
