@@ -2,6 +2,7 @@
 // virtual clock, and says which line did not hold and what it found instead.
 #include "app/lib/runner.hpp"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -491,6 +492,19 @@ std::string Runner::expectLine(const ScriptLine& line) {
     case Verb::ExpectVisible: {
       ObjectPtr obj;
       return resolveOne(a[0], obj);
+    }
+    case Verb::ExpectOpaque: {
+      // Shown at full strength: a part placed, not the faint outline of where it goes.
+      ObjectPtr obj;
+      if (std::string why = resolveOne(a[0], obj); !why.empty()) return why;
+      for (DisplayObject* o = obj.get(); o; o = o->parent()) {
+        if (o->alpha >= 1) continue;
+        char alpha[32];
+        std::snprintf(alpha, sizeof alpha, "%g", o->alpha);
+        return "expected " + inQuotes(a[0]) + " at full opacity but " + inQuotes(objectPath(*o)) +
+               " has opacity " + alpha;
+      }
+      return "";
     }
     case Verb::ExpectNoVisible: {
       PathLookup look = findPath(*p.stage, a[0]);

@@ -83,6 +83,7 @@ enum class Verb {
   ExpectFrame,
   ExpectVisible,
   ExpectNoVisible,
+  ExpectOpaque,
   ExpectFlag,
   ExpectItem,
   ExpectNoItem,
