@@ -525,12 +525,19 @@ def in_parallel(fns):
 
 
 def failed_tests(log):
+    """The tests ctest lists as failed ("  271 - Suite/Name.Case  # GetParam() = ... (Failed)")."""
     names = []
+    listing = False
     with open(log) as f:
         for line in f:
-            m = re.match(r'\s*\d+ - (\S+) \(', line)
+            if line.startswith('The following tests FAILED:'):
+                listing = True
+                continue
+            m = re.match(r'\s+\d+ - (\S+)', line) if listing else None
             if m:
                 names.append(m.group(1))
+            elif listing:
+                listing = False
     return names
 
 
