@@ -672,6 +672,7 @@ def try_all(trees, places, chosen):
         alive = [f for f, o in r if o == 'SURVIVED']
         survivors += [(place, f) for f in alive]
         print('%-8s %7d %7d %9d %9d' % (place, len(r), caught, broken, len(alive)))
+    print('\nLogs (fault-NNN.log for [NNN/...] above): ' + ', '.join(t.logs for t in trees))
     if survivors:
         print('\nFaults no test caught:')
         for place, f in survivors:
