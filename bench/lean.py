@@ -21,7 +21,7 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-WALK = os.path.join(ROOT, "tests", "scripts", "scene4", "level20.txt")  # levels 1-20, fresh save
+WALK = os.path.join(ROOT, "tests", "scripts", "whole_game.txt")  # levels 1-20, fresh save
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 

@@ -18,7 +18,7 @@ import sys
 import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-FULL = os.path.join(ROOT, "tests", "scripts", "scene4", "level20.txt")
+FULL = os.path.join(ROOT, "tests", "scripts", "whole_game.txt")
 
 
 def put(out, target, data):
@@ -41,7 +41,7 @@ def main():
     binary, out = sys.argv[1], sys.argv[2]
     for f in files(os.path.join(ROOT, "assets"), (".json",)):
         put(out, "fuzz_library", open(f, "rb").read())
-    for f in files(os.path.join(ROOT, "tests", "scripts"), (".txt", ".play")):
+    for f in files(os.path.join(ROOT, "tests", "scripts"), (".txt",)):
         put(out, "fuzz_script", open(f, "rb").read())
     lines = open(FULL).read().splitlines(keepends=True)
     with tempfile.TemporaryDirectory() as tmp:

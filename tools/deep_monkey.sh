@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build-rel/twentyrooms}
 steps=${2:-100000}
-script=tests/scripts/scene4/level20.txt
+script=tests/scripts/whole_game.txt
 out=$(mktemp -d)
 # A dry run counts the key steps of each level.
 "$bin" --headless --monkey 1 --from "$script" >"$out/dry.txt"

@@ -13,6 +13,7 @@
 #include "app/lib/ad_backends.hpp"
 #include "app/lib/crash_report.hpp"
 #include "app/lib/game.hpp"
+#include "app/lib/open_levels.hpp"
 #include "app/lib/runner.hpp"
 #include "platform/sqlite_store.hpp"
 #include "shell/settings.hpp"
@@ -26,48 +27,6 @@ namespace {
 std::function<std::unique_ptr<StoreBackend>()> saveStoreFor(const std::string& saveDir) {
   if (!saveDir.empty()) return [saveDir] { return openSaveStore(saveDir); };
   return keptMemoryStore();
-}
-
-// A script's "# open: N": the player has earned levels 1 to N, so a level's playthrough can
-// start at its own level. 0 when the script has no such header; -1 (with why) for a bad one.
-int openLevelsForScript(const std::string& text, std::string& why) {
-  int open = 0;
-  for (const auto& [number, value] : scriptHeader(text, "open")) {
-    int n = 0;
-    size_t used = 0;
-    try {
-      n = std::stoi(value, &used);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-    if (used == 0 || used != value.size() || n < 1 || n > settings::kLevels) {
-      why = "line " + std::to_string(number) + ": # open: " + value + ": use a level 1.." +
-            std::to_string(settings::kLevels) + " (levels 1 to it are open)";
-      return -1;
-    }
-    open = n;
-  }
-  return open;
-}
-
-// Before the first app opens it, the progress store holds levels 1..open as earned; later
-// builds (a `restart`) find whatever the game has saved since.
-std::function<std::unique_ptr<StoreBackend>()> withLevelsOpen(
-    std::function<std::unique_ptr<StoreBackend>()> stores, int open) {
-  if (open <= 0) return stores;
-  auto pending = std::make_shared<bool>(true);
-  return [stores, open, pending]() -> std::unique_ptr<StoreBackend> {
-    auto backend = stores();
-    if (backend && *pending) {
-      *pending = false;
-      Store::Changes progress;
-      progress.writes["levVar"] = Value(open);
-      if (!backend->commit({{"level", progress}}))
-        std::cerr << "twentyrooms: # open: " << open
-                  << ": the progress store could not be written\n";
-    }
-    return backend;
-  };
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/lib/ad_backends.hpp"
 #include "app/lib/game.hpp"
+#include "app/lib/open_levels.hpp"
 #include "app/lib/runner.hpp"
 #include "platform/headless/headless_sound.hpp"
 #include "platform/sdl/synth.hpp"
@@ -166,14 +167,15 @@ EMSCRIPTEN_KEEPALIVE const char* tr_probe(const char* path) {
   return out.c_str();
 }
 
-// Plays a runner script in the page on the web backend (its own save entry, cleared first)
-// and reports "script ok: N lines" or the failing line.
+// Plays a runner script in the page on the web backend (its own save entry, cleared first,
+// then holding the levels of its "# open: N") and reports "script ok: N lines" or the failing line.
 EMSCRIPTEN_KEEPALIVE void tr_run_script(const char* text, const char* label, int seed) {
   using namespace tr;
   std::string script = text, file = label;
   AdChoice ads = adsFromPage();
   std::string why;
-  if (!adChoiceForScript(script, ads, why)) {
+  int open = 0;
+  if (!adChoiceForScript(script, ads, why) || (open = openLevelsForScript(script, why)) < 0) {
     std::string msg = file + ": " + why;
     std::cerr << msg << "\n";
     tr_js_script_done(0, msg.c_str());
@@ -185,9 +187,11 @@ EMSCRIPTEN_KEEPALIVE void tr_run_script(const char* text, const char* label, int
   setup.start = tr::startGame;
   setup.seed = seed > 0 ? uint64_t(seed) : 1;
   auto builds = std::make_shared<int>(0);
-  setup.storeBackend = [builds]() -> std::unique_ptr<StoreBackend> {
-    return std::make_unique<WebStoreBackend>("twentyrooms.script-save", (*builds)++ == 0);
-  };
+  setup.storeBackend = withLevelsOpen(
+      [builds]() -> std::unique_ptr<StoreBackend> {
+        return std::make_unique<WebStoreBackend>("twentyrooms.script-save", (*builds)++ == 0);
+      },
+      open);
   setup.configureParts = [ads](PlatformParts& parts) {
     installAdBackends(parts, ads);
     if (auto* hs = dynamic_cast<HeadlessSound*>(parts.sound.get())) {

@@ -80,7 +80,7 @@ TEST(DeepMonkey, WhatItFoundStaysFixed) {
       {"a display named like a view", "expect flag Clue5_saw true",
        "tap backbtn\nexpect view main2\ntap st_zoom19\nexpect view main2\n"},
   };
-  const fs::path full = kLevel1.parent_path().parent_path() / "scene4/level20.txt";
+  const fs::path full = kLevel1.parent_path().parent_path() / "whole_game.txt";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ifstream in(full);

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/lib/game.hpp"
+#include "app/lib/open_levels.hpp"
 #include "app/lib/runner.hpp"
 #include "engine/scene_clip.hpp"
 #include "platform/render.hpp"
@@ -23,9 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Case {
-  const char* script;
+  const char* script;  // its "# open: N" header, if any, opens levels 1 to N first
   int level;
-  bool allOpen;  // the save has every level open (else the script opens them on its way)
 };
 
 std::vector<uint32_t> pixels(Platform& p, const fs::path& file) {
@@ -61,16 +61,16 @@ TEST_P(PressFeedback, EveryControlOfTheLevelShowsItsPress) {
   setup.assetDir = TR_SOURCE_ASSET_DIR;
   setup.bindClasses = bindGameClasses;
   setup.start = startGame;
-  auto data = keptMemoryStore();
-  if (c.allOpen) {
-    Store::Changes open;
-    open.writes["levVar"] = Value(20);
-    ASSERT_TRUE(data()->commit({{"level", open}}));
-  }
-  setup.storeBackend = data;
+  std::ifstream file(c.script);
+  ASSERT_TRUE(file) << c.script;
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string why;
+  int open = openLevelsForScript(text.str(), why);
+  ASSERT_GE(open, 0) << why;
+  setup.storeBackend = withLevelsOpen(keptMemoryStore(), open);
   Runner runner(makeGameFactory(setup));
-  std::ifstream in(c.script);
-  ASSERT_TRUE(in) << c.script;
+  std::istringstream in(text.str());
   std::set<std::string> seen;
   int pressed = 0;
   std::string line;
@@ -113,10 +113,10 @@ TEST_P(PressFeedback, EveryControlOfTheLevelShowsItsPress) {
 
 INSTANTIATE_TEST_SUITE_P(
     OneLevelOfEachScene, PressFeedback,
-    testing::Values(Case{TR_TEST_DATA_DIR "/../scripts/scene1/level1.txt", 1, false},
-                    Case{TR_TEST_DATA_DIR "/../scripts/scene2/level6.txt", 6, false},
-                    Case{TR_TEST_DATA_DIR "/../scripts/scene3/level11.txt", 11, false},
-                    Case{TR_TEST_DATA_DIR "/scene4/level16.txt", 16, true}));
+    testing::Values(Case{TR_TEST_DATA_DIR "/../scripts/scene1/level1.txt", 1},
+                    Case{TR_TEST_DATA_DIR "/../scripts/scene2/level6.txt", 6},
+                    Case{TR_TEST_DATA_DIR "/../scripts/scene3/level11.txt", 11},
+                    Case{TR_TEST_DATA_DIR "/../scripts/scene4/level16.txt", 16}));
 
 }  // namespace
 }  // namespace tr

@@ -98,10 +98,10 @@ TEST(Resume, ContinueAfterARelaunchBringsBackTheLevelAsItWasLeft) {
        "tap continuebtn\nexpect view main1\nexpect flag open8 true\nexpect flag key_hit1 true\n"
        "tap door/mc\nexpect view main2\nexpect store level levVar 2\n"},
       // Scenes 2 to 4 resume in the room's main view.
-      {"in scene 3", prefix("scene3/level11.play", "expect item 3"),
+      {"in scene 3", prefix("scene3/level11.txt", "expect item 3"),
        "tap continuebtn\nexpect screen game3\nexpect view main1\nexpect flag key_hit2 true\n"
        "expect flag puzzlesolved1 true\nexpect item 2\nexpect item 3\nexpect noitem 1\n",
-       15},
+       11},
       // The level page still starts a room afresh: that is how a player restarts it.
       {"then choosing the level again", prefix(l1, "expect flag lens_taken1 true"),
        "tap playbtn\ntap N1\nexpect view main1\nexpect flag open1 false\nexpect noitem 1\n"

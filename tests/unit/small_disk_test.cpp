@@ -71,7 +71,7 @@ TEST(SmallDisk, TheFullPlaythroughSavesToTheLastRoomIn256KB) {
   SmallDisk disk("256k");
   SKIP_UNLESS_MOUNTED(disk);
   fs::path save = disk.path() / "save";
-  ASSERT_EQ(play(scripts() / "scene4" / "level20.txt", save), 0);
+  ASSERT_EQ(play(scripts() / "whole_game.txt", save), 0);
   fs::path check = fs::temp_directory_path() / ("tr_small_disk_check_" + std::to_string(getpid()));
   std::ofstream(check) << "expect store level levVar 20\n";
   EXPECT_EQ(play(check, save), 0) << "the last room's progress did not reach the disk";

@@ -106,11 +106,12 @@ async function touchTap(page, path) {
 }
 
 // ---- Level 1 of each scene, and a failing script ---------------------------------------
-// Level 20's playthrough replays the whole game from a fresh save to the end page; the
-// progress script restarts the app on the browser's save entry.
+// Levels 11 and 16 start at their level ("# open: N" on the browser's save entry); the whole
+// game plays from a fresh save to the end page; the progress script restarts the app on the
+// browser's save entry.
 const levels = ["scripts/scene1/level1.txt", "scripts/scene2/level6.txt",
                 "scripts/scene3/level11.txt", "scripts/scene4/level16.txt",
-                "scripts/scene4/level20.txt", "scripts/shell/progress.txt",
+                "scripts/whole_game.txt", "scripts/shell/progress.txt",
                 "scripts/shell/continue.txt"];
 for (const script of levels) {
   await test(`script ${script}`, async () => {

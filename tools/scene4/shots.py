@@ -1,17 +1,15 @@
 #!/usr/bin/env python3
 """Screenshots of every view of scene 4's rooms in the game's own renderer, for a look at the art:
-each level's views fresh, after every step of its playthrough (tests/data/scene4/levelNN.txt),
+each level's views fresh, after every step of its playthrough (tests/scripts/scene4/levelNN.txt),
 and all of them again once the level is solved (before the door is walked through).
 
-  python3 tools/scene4/shots.py OUT          # writes OUT/save (levels 1-20 open) and OUT/shotsNN.txt
-  build/twentyrooms --headless --save-dir OUT/save --script OUT/shots16.txt --screenshots OUT/16
+  python3 tools/scene4/shots.py OUT          # writes OUT/shotsNN.txt
+  build/twentyrooms --headless --script OUT/shots16.txt --screenshots OUT/16
 
-The save folder is written afresh each time the tool runs; copy it before each level's run
-(the runner keeps what the level left in it).
+Each script opens levels 1 to 20 itself ("# open: 20"), so every run starts on a fresh save.
 """
 
 import os
-import sqlite3
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -34,7 +32,7 @@ def tour(n, tag, done):
 
 
 def shots(n):
-    lines = open(os.path.join(REPO, "tests", "data", "scene4", f"level{n}.txt")).read().split("\n")
+    lines = open(os.path.join(REPO, "tests", "scripts", "scene4", f"level{n}.txt")).read().split("\n")
     lines = [ln for ln in lines if ln and not ln.startswith("#")]
     start = lines.index(f"expect view {ROOMS[n]}") + 1
     # the input line that walks out through the door: the last before another screen or room shows
@@ -42,7 +40,7 @@ def shots(n):
         ln.startswith("expect screen") and ln != "expect screen game4" or
         ln.startswith("expect view main") and ln != f"expect view {ROOMS[n]}"))
     last = max(i for i, ln in enumerate(lines[:away]) if ln.split()[0] in ("tap", "drag"))
-    out = lines[:start] + tour(n, "a", False)
+    out = ["# open: 20"] + lines[:start] + tour(n, "a", False)
     for i, ln in enumerate(lines[start:last], start):
         if ln.startswith("expect") and not ln.startswith("expect view"):
             continue  # the tour sets clue flags early
@@ -55,18 +53,7 @@ def shots(n):
 
 def main():
     out = sys.argv[1]
-    os.makedirs(os.path.join(out, "save"), exist_ok=True)
-    db = os.path.join(out, "save", "twentyrooms.db")
-    for f in (db, db + "-wal", db + "-shm"):
-        if os.path.exists(f):
-            os.remove(f)
-    con = sqlite3.connect(db)
-    con.execute("CREATE TABLE kv(store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
-                "PRIMARY KEY(store, key)) WITHOUT ROWID")
-    con.execute("PRAGMA user_version=1")
-    con.execute("INSERT INTO kv VALUES('level', 'levVar', '20')")
-    con.commit()
-    con.close()
+    os.makedirs(out, exist_ok=True)
     for n in ROOMS:
         with open(os.path.join(out, f"shots{n}.txt"), "w") as f:
             f.write(shots(n))
