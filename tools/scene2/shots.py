@@ -1,20 +1,28 @@
 #!/usr/bin/env python3
 """Writes runner scripts that screenshot every view of scene 2's rooms, for a look at the art
-in the game's own renderer: each level's views fresh, after every step of its playthrough, and
-all of them again once the level is solved (before the door is walked through).
+in the game's own renderer: each level's views fresh, after every step of its playthrough
+(tests/scripts/scene2/levelN.txt), and all of them again once the level is solved (before the
+door is walked through).
 
   python3 tools/scene2/shots.py OUT     # writes OUT/shotsN.txt for levels 6..10
   build/twentyrooms --headless --script OUT/shots6.txt --screenshots OUT/6
 """
 
+import importlib.util
 import os
 import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
 
-import scripts  # noqa: E402
+
+def _scene1_shots():
+    """Scene 1's shots.py, whose functions write these scripts too, under a name of its own."""
+    found = importlib.util.spec_from_file_location("scene1_shots", os.path.join(HERE, "..", "scene1", "shots.py"))
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
+    return mod
+
 
 # The views a player can walk to by hotspots, per level (room first); zoom20 and the inner
 # views are shot along the playthrough.
@@ -30,34 +38,5 @@ TOUR = {
 AWAY = {"zoom1", "zoom10", "zoom18", "zoom19", "zoom25"}
 
 
-def tour(n, tag, done):
-    room = f"main{n - 5}"
-    out = [f"screenshot {tag}_{room}.png"]
-    for z in TOUR[n]:
-        if done and z in AWAY:
-            continue
-        out += [f"reach {z}", f"tap {z}", f"screenshot {tag}_{z}.png", "tap backbtn"]
-    return out
-
-
-def shots(n):
-    out = scripts.prefix(n) + [f"tap N{n}"] + tour(n, "a", False)
-    steps = scripts.quick(scripts.LEVEL[n])
-    for i, ln in enumerate(steps[:-1]):  # the last step walks out through the door
-        out.append(ln)
-        if ln.split()[0] in ("tap", "drag", "reach"):
-            out.append(f"screenshot s{i:03d}.png")
-    out += tour(n, "z", True)
-    return "\n".join(out) + "\n"
-
-
-def main():
-    out = sys.argv[1]
-    os.makedirs(out, exist_ok=True)
-    for n in range(6, 11):
-        with open(os.path.join(out, f"shots{n}.txt"), "w") as f:
-            f.write(shots(n))
-
-
 if __name__ == "__main__":
-    main()
+    _scene1_shots().write(sys.argv[1], "scene2", TOUR, AWAY, lambda n: f"main{n - 5}")
