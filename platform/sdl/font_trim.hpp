@@ -3,8 +3,9 @@
 
 namespace tr {
 
-// Drops the calling thread's cached fonts every so many rasterisations, or at once, so that
-// the fonts of pictures drawn long ago cost nothing. One per rasterising thread.
+// Drops the calling thread's cached fonts every so many rasterisations, or at once if it
+// rasterised anything since, so that the fonts of pictures drawn long ago cost nothing. One
+// per rasterising thread.
 class FontCacheTrim {
  public:
   void afterRaster();

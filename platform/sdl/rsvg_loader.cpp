@@ -40,8 +40,8 @@ const Loaded& loaded() {
     bind(l.api.unref, "g_object_unref");
     bind(l.api.freeError, "g_error_free");
     // Optional: without it cached fonts just stay.
-    l.api.forgetFonts = reinterpret_cast<void (*)(void*)>(
-        dlsym(lib, "pango_cairo_font_map_set_default"));
+    l.api.forgetFonts =
+        reinterpret_cast<void (*)(void*)>(dlsym(lib, "pango_cairo_font_map_set_default"));
     l.ok = all;  // the library stays loaded for the life of the process
   });
   return l;
@@ -57,6 +57,7 @@ void FontCacheTrim::afterRaster() {
 }
 
 void FontCacheTrim::now() {
+  if (count_ == 0) return;  // nothing drawn since (and maybe the library not even loaded)
   count_ = 0;
   const RsvgApi* svg = rsvgApi();
   if (svg && svg->forgetFonts) svg->forgetFonts(nullptr);  // a new one comes on demand

@@ -28,7 +28,6 @@ struct RsvgApi {
   void (*forgetFonts)(void* fontMap);
 };
 
-
 // The library, loaded on the first call (from any thread); null when it cannot be loaded,
 // and then why says so.
 const RsvgApi* rsvgApi(std::string* why = nullptr);

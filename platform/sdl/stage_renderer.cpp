@@ -822,8 +822,8 @@ void StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   ClipBox stageBox{int(box_.x), int(box_.y), int(std::lround(box_.x + Stage::kWidth * box_.scale)),
                    int(std::lround(box_.y + Stage::kHeight * box_.scale))};
   // Where the stage fills the output (a 16:9 window) there are no bars: one clear does it.
-  bool bars = stageBox.x0 > 0 || stageBox.y0 > 0 || stageBox.x1 < box_.outW ||
-              stageBox.y1 < box_.outH;
+  bool bars =
+      stageBox.x0 > 0 || stageBox.y0 > 0 || stageBox.x1 < box_.outW || stageBox.y1 < box_.outH;
   uint32_t clear = bars ? kBarColor : kStageColor;
   SDL_SetRenderDrawColor(r_, (clear >> 16) & 0xff, (clear >> 8) & 0xff, clear & 0xff, 255);
   SDL_RenderClear(r_);

@@ -2,10 +2,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/platform.hpp"
@@ -358,6 +360,38 @@ TEST_F(SdlRenderTest, APictureDrawnAgainLongAfterIsTheSameWhateverWasLetGoMeanwh
   draw();
   EXPECT_EQ(renderer_->stats().rasterised, made + 1);
   EXPECT_TRUE(pixelsOf(surface_) == first);
+}
+
+TEST_F(SdlRenderTest, AStartThatReadsItsPicturesBackNeverLoadsTheSvgLibrary) {
+  // Its pictures as an earlier start stored them (one colour each: one pixel).
+  fs::path store = dir_ / "first-frame";
+  fs::create_directories(store);
+  for (const char* folder : {"shell", "scene1"}) {
+    fs::create_directories(dir_ / folder);
+    fs::copy_file(dir_ / "blue.svg", dir_ / folder / "bg.svg");
+    std::string svg = (dir_ / folder / "bg.svg").string();
+    std::string key = "P|" + std::string(folder) + "/bg.svg|100x100";
+    std::ostringstream name;
+    name << std::hex << std::hash<std::string>{}(key) << ".px";
+    std::ofstream out(store / name.str(), std::ios::binary);
+    out << "twentyrooms picture 2\n"
+        << key << "\n"
+        << fs::file_size(svg) << " " << fs::last_write_time(svg).time_since_epoch().count()
+        << "\n100x100 uniform\n";
+    uint32_t blue = 0xff0000ff;
+    out.write(reinterpret_cast<const char*>(&blue), 4);
+  }
+  picture("shell/bg.svg", 0, 0);
+  auto scene = picture("scene1/bg.svg", 200, 0);
+  renderer_->setPictureStore(store);
+  draw();
+  ASSERT_EQ(renderer_->stats().readBack, 2u);
+  scene->removeFromParent();  // a folder goes, with what was cached for it
+  draw();
+  EXPECT_EQ(renderer_->stats().releasedFolders, 1u);
+  EXPECT_EQ(at(50, 50).b, 255);
+  EXPECT_EQ(renderer_->stats().rasterised, 0u);
+  EXPECT_EQ(dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(SdlRenderTest, PicturesOfAFolderGoWhenAFrameShowsNoneOfIt) {
