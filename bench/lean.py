@@ -2,7 +2,8 @@
 """The lean bench: the game beside a bare SDL window (bench/floor), in one run.
 
 Reports start to first frame and peak memory of each and their ratio, the longest frame and
-the CPU per frame while a playthrough of all twenty levels is drawn in a window, the memory
+the CPU per frame while a playthrough of all twenty levels is shown in a window (and how
+often and how long a screen waited for its pictures), the memory
 after the first level and after the last, and the CPU on the still start screen over 10 s.
 Everything runs on a private Xvfb (a display from :40 to :49) with a 1920x1080 screen.
 
@@ -98,10 +99,10 @@ def still_screen(game, env, save, shot):
     return cpu, rss, audio
 
 
-def walk(program, size, env, lookahead=True):
+def walk(program, size, env, on_the_spot=False):
     cmd = [program, "--size", size, "--script", WALK]
-    if not lookahead:
-        cmd.append("--no-lookahead")
+    if on_the_spot:
+        cmd.append("--on-the-spot")
     out = subprocess.run(cmd, env=env, capture_output=True, text=True)
     line = next((l for l in out.stdout.splitlines() if l.startswith("walk ")), "")
     if out.returncode != 0 or not line:
@@ -153,7 +154,7 @@ def main():
         g_mib = max(r[1] for r in game_runs)
 
         big = walk(walker, "1920x1080", env)
-        big_cold = walk(walker, "1920x1080", env, lookahead=False)
+        big_cold = walk(walker, "1920x1080", env, on_the_spot=True)
         small = walk(walker, "1280x720", env)
         cpu, still_rss, audio = still_screen(game, env, save, args.shot)
     finally:
@@ -179,18 +180,23 @@ def main():
         small["rss_end_mib"] <= f_mib + 40
         and small["rss_end_mib"] <= small["rss_after_level1_mib"] + 10)
     row("longest frame, views of levels 1-20 (1920x1080)", f"{big['longest_ms']:.1f} ms",
-        f"without look-ahead: {big_cold['longest_ms']:.1f} ms", "<= 16.7 ms",
+        f"rasterised on the spot: {big_cold['longest_ms']:.1f} ms", "<= 16.7 ms",
         big["longest_ms"] <= 16.7)
     row("mean frame / CPU per frame (1920x1080)",
         f"{big['mean_ms']:.2f} / {big['cpu_per_frame_ms']:.2f} ms",
-        f"without look-ahead: {big_cold['mean_ms']:.2f} / {big_cold['cpu_per_frame_ms']:.2f} ms",
+        f"on the spot: {big_cold['mean_ms']:.2f} / {big_cold['cpu_per_frame_ms']:.2f} ms",
         "-", True)
+    row("screens that waited for their pictures (1920x1080)",
+        f"{int(big['screens_waited'])} of {int(big['frames'])}: longest "
+        f"{big['wait_longest_ms']:.0f} ms, mean {big['wait_mean_ms']:.0f} ms", "-", "-", True)
     row("CPU on the still start screen over 10 s", f"{cpu:.2f} % of a core", "-", "<= 0.5 %",
         cpu <= 0.5)
-    print(f"\nwalk at 1920x1080: {int(big['frames'])} frames drawn, {int(big['rasterised'])} "
-          f"pictures rasterised on the spot and {int(big['prefetched'])} ahead "
-          f"(without look-ahead: {int(big_cold['rasterised'])}); the longest frame at "
-          f"{big['longest_at']}")
+    print(f"\nwalk at 1920x1080: {int(big['frames'])} frames presented, the first (drawn whole "
+          f"at the start) in {big['first_frame_ms']:.0f} ms; {int(big['prefetched'])} pictures "
+          f"made by the workers, {int(big['on_demand'])} of them for a screen that waited, "
+          f"{int(big['rasterised'])} during a frame (on the spot: {int(big_cold['rasterised'])}); "
+          f"the longest frame at {big['longest_at']}, the longest wait at "
+          f"{big['wait_longest_at']}")
     print(f"walk at 1280x720: {small['texture_mib']:.1f} MiB of textures at the end")
     print(f"still screen: {still_rss:.1f} MiB resident, music on through {audio}")
 

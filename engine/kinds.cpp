@@ -191,6 +191,7 @@ void KindClip::listenButtons(char letter, std::function<void(int)> press) {
 }
 
 void KindClip::listenDoorway(const std::string& child) {
+  if (shellLink().exitOpen) shellLink().exitOpen();
   listenClick(child, [this, child] {
     unlisten(child);
     if (shellLink().levup) shellLink().levup();

@@ -180,6 +180,20 @@ void SceneClip::recordView(const std::string& label) {
     else
       std::cerr << "twentyrooms: close-up '" << label << "' has no room in the view map\n";
   }
+  // The back button leads to the room of a close-up, the close button of an inner view to
+  // where it was opened from: its pictures are made ready too.
+  if (Stage* st = stage()) {
+    Stage::ViewHint back;
+    std::string to = startsWith(label, "zoom") ? backstr
+                     : startsWith(label, "iner")
+                         ? (lastFrame.empty() ? state().currentlabel() : lastFrame)
+                         : "";
+    if (!to.empty() && hasLabel(to)) {
+      back.clip = std::static_pointer_cast<Clip>(shared_from_this());
+      back.label = to;
+    }
+    st->hintView("back", std::move(back));
+  }
   if (startsWith(label, "iner")) hideCaption();
   clearTapMarks();
   if (!startsWith(label, "iner")) {

@@ -11,6 +11,7 @@ struct ShellLink {
   std::function<bool()> startVar;  // true: a scene resumes from the scene store
   std::function<bool()> soundVar;  // true: effects are switched off
   std::function<void()> levup;     // the exit door ends the level
+  std::function<void()> exitOpen;  // the exit door stands open: the next level is near
 };
 ShellLink& shellLink();
 

@@ -168,4 +168,18 @@ bool Stage::anyClipPlaying() {
   return false;
 }
 
+void Stage::hintView(const std::string& slot, ViewHint hint) {
+  if (hint.label.empty())
+    hints_.erase(slot);
+  else
+    hints_[slot] = std::move(hint);
+}
+
+void Stage::hintPictures(const std::string& slot, std::vector<PictureHint> pictures) {
+  if (pictures.empty())
+    pictureHints_.erase(slot);
+  else
+    pictureHints_[slot] = std::move(pictures);
+}
+
 }  // namespace tr

@@ -1,6 +1,10 @@
 // The stage: root of the display tree, hit testing and pointer dispatch.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "platform/clip.hpp"
 
 namespace tr {
@@ -37,6 +41,29 @@ class Stage : public Container {
   void stepTimelines();
   bool anyClipPlaying();
 
+  // A screen the game may show next that no hotspot in sight names: where the back button
+  // leads, the next level once the exit door stands open. The clip goes to label; when inner is
+  // set, its child of that name shows innerLabel. Only for whoever draws the stage, to have
+  // the screen's pictures ready: the game never reads hints back.
+  struct ViewHint {
+    std::weak_ptr<Clip> clip;
+    std::string label;
+    std::string inner, innerLabel;
+  };
+  // One hint per slot ("back", "next level"); an empty label clears the slot.
+  void hintView(const std::string& slot, ViewHint hint);
+  const std::map<std::string, ViewHint>& viewHints() const { return hints_; }
+  // Pictures the game will put up by itself (not from the library) at w x h stage units,
+  // unturned: the escape card at the end of a level. An empty list clears the slot.
+  struct PictureHint {
+    std::string source;
+    double w = 0, h = 0;
+  };
+  void hintPictures(const std::string& slot, std::vector<PictureHint> pictures);
+  const std::map<std::string, std::vector<PictureHint>>& pictureHints() const {
+    return pictureHints_;
+  }
+
  private:
   void dispatch(const ObjectPtr& target, PointerType type, Point p);
   void updateOver(Point p);
@@ -46,6 +73,8 @@ class Stage : public Container {
   bool hovering_ = false;
   std::weak_ptr<DisplayObject> pressTarget_;
   std::vector<std::weak_ptr<DisplayObject>> overChain_;  // outermost first
+  std::map<std::string, ViewHint> hints_;
+  std::map<std::string, std::vector<PictureHint>> pictureHints_;
 };
 
 }  // namespace tr

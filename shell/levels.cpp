@@ -170,6 +170,23 @@ void Main::levup() {
   showEscapeCard(escaped);
 }
 
+void Main::hintNextLevel() {
+  // The level the open exit door leads to (levelUpLogic goes there), or none: the end page.
+  int next = levSec + 1;
+  Stage* st = stage();
+  if (!st) return;
+  Stage::ViewHint hint;
+  for (int s = 1; s < static_cast<int>(arr.size()) && next <= kLevels; ++s)
+    for (size_t room = 0; room < arr[s].size(); ++room)
+      if (arr[s][room] == next && hasLabel("game" + std::to_string(s))) {
+        hint.clip = std::static_pointer_cast<Clip>(shared_from_this());
+        hint.label = "game" + std::to_string(s);
+        hint.inner = kSceneInstance[s];
+        hint.innerLabel = "main" + std::to_string(room + 1);
+      }
+  st->hintView("next level", std::move(hint));
+}
+
 void Main::levelUpLogic() {
   if (levSec == kLevels) {
     gotoAndStop("endpage");

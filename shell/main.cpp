@@ -69,6 +69,9 @@ void Main::init() {
   shellLink().levup = [weak] {
     if (auto m = weak.lock()) m->levup();
   };
+  shellLink().exitOpen = [weak] {
+    if (auto m = weak.lock()) m->hintNextLevel();
+  };
   probe().screen = [weak] {
     auto m = weak.lock();
     return m ? m->currentLabel() : std::string();
@@ -357,6 +360,8 @@ void Main::enterCurrentLevel() {
     return;
   }
   gotoAndStop("game" + std::to_string(scene));
+  hintEscapeCard(levSec);
+  if (Stage* st = stage()) st->hintView("next level", {});
 }
 
 int Main::sceneOfFrame() const {

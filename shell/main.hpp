@@ -74,6 +74,8 @@ class Main : public Clip {
   // Scene of a level (1..4, 0 if the level is not in the map); writes the level's room
   // label into `Data.currentlabel`.
   int fn(int level);
+  // Tells whoever draws the stage which level's first view the open exit door leads to.
+  void hintNextLevel();
   // Goes to the scene frame of `levSec`, with its room label written first.
   void enterCurrentLevel();
   // Calls `removel1` on the scene clip of the current level, if it runs.
@@ -144,6 +146,8 @@ class Main : public Clip {
   // "Room N escaped" (or the scene complete, after a fifth room) over whatever screen comes
   // next, with a chime; it goes by itself or at a tap. It changes no page and no store.
   void showEscapeCard(int level);
+  // Tells whoever draws the stage what the card at the end of the level will show.
+  void hintEscapeCard(int level);
   void dismissEscapeCard();
   bool escapeCardShown() const;
 

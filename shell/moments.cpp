@@ -40,7 +40,33 @@ std::shared_ptr<Picture> cardPicture(const std::string& source, double x, double
   p->mouseEnabled = false;
   return p;
 }
+
+// The card's pictures: the dimmed stage, the panel and its star(s).
+struct CardPictures {
+  std::shared_ptr<Picture> dim, panel, star;
+};
+
+CardPictures cardPictures(int level) {
+  bool sceneDone = level % 5 == 0;
+  CardPictures c;
+  c.dim = cardPicture("shell/dark.svg", 0, 0, 960, 540);
+  // The panel keeps its picture's proportions (640 x 380), so the words stay on it.
+  c.panel = cardPicture("shell/panel_640x380.svg", 220, 126, 520, 309);
+  c.star =
+      cardPicture(sceneDone ? "shell/stars_won.svg" : "shell/icon_star.svg", sceneDone ? 288 : 450,
+                  sceneDone ? 150 : 154, sceneDone ? 384 : 60, sceneDone ? 84 : 60);
+  return c;
+}
 }  // namespace
+
+void Main::hintEscapeCard(int level) {
+  Stage* st = stage();
+  if (!st) return;
+  std::vector<Stage::PictureHint> hint;
+  CardPictures c = cardPictures(level);
+  for (auto& p : {c.dim, c.panel, c.star}) hint.push_back({p->source, p->width, p->height});
+  st->hintPictures("escape card", std::move(hint));
+}
 
 void Main::showEscapeCard(int level) {
   dismissEscapeCard();
@@ -54,16 +80,14 @@ void Main::showEscapeCard(int level) {
   skip->width = 960;
   skip->height = 540;
   skip->handCursor = true;
-  auto dim = cardPicture("shell/dark.svg", 0, 0, 960, 540);
+  CardPictures pictures = cardPictures(level);
+  auto dim = pictures.dim;
   dim->alpha = 0.55;
   card->addChild(dim);
   auto panel = std::make_shared<Container>();
   panel->name = "escapepanel";
-  // The panel keeps its picture's proportions (640 x 380), so the words stay on it.
-  panel->addChild(cardPicture("shell/panel_640x380.svg", 220, 126, 520, 309));
-  panel->addChild(cardPicture(sceneDone ? "shell/stars_won.svg" : "shell/icon_star.svg",
-                              sceneDone ? 288 : 450, sceneDone ? 150 : 154, sceneDone ? 384 : 60,
-                              sceneDone ? 84 : 60));
+  panel->addChild(pictures.panel);
+  panel->addChild(pictures.star);
   double titleY = sceneDone ? 250 : 236;
   std::string title = sceneDone ? "Scene " + std::to_string(scene) + " complete!"
                                 : "Room " + std::to_string(level) + " escaped!";

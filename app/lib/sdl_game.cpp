@@ -173,7 +173,10 @@ bool SdlGame::open(std::string& error) {
     SDL_ShowWindow(window_);
   }
   stageRenderer_ = std::make_unique<StageRenderer>(renderer_);
-  // A picture rasterised ahead wakes the loop to upload it.
+  // No picture is rasterised during a frame: a screen waits for its pictures instead, with
+  // the last complete frame on the screen, while the game goes on.
+  stageRenderer_->setDeferPictures(true);
+  // A picture rasterised ahead (or one a screen waits for) wakes the loop to upload it.
   prefetchEvent_ = SDL_RegisterEvents(1);
   if (prefetchEvent_ != uint32_t(-1))
     stageRenderer_->setPrefetchNotice([type = prefetchEvent_] {
@@ -326,14 +329,16 @@ void SdlGame::frame(double maxWaitMs) {
   double until = pf.nextWakeMs();
   if (pf.scheduler.hasTweens()) until = std::min(until, now + 16);
   double wait = std::clamp(until - now, 0.0, std::max(0.0, maxWaitMs));
-  if (framesShown_ == 0) wait = 0;  // show the stage at once
+  // Show the stage at once; upload what is ready without sleeping first.
+  if (framesShown_ == 0 || stageRenderer_->readyToUpload()) wait = 0;
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, int(std::ceil(wait)))) {
     handleEvent(e);
     while (!quit_ && SDL_PollEvent(&e)) handleEvent(e);
   }
   if (quit_) return;
-  stageRenderer_->takePrefetched();
+  // A few at a time, so that no frame takes long.
+  stageRenderer_->takePrefetched(StageRenderer::kUploadBudgetMs);
   if (sound_) sound_->poll();
   bool moving = pf.animating();
   auto due = pf.scheduler.nextDue();
@@ -341,13 +346,16 @@ void SdlGame::frame(double maxWaitMs) {
   updateCursor();
   // A timer that fired may have changed anything; a still screen stays as it was drawn.
   bool fired = due && *due <= clock_.nowMs();
-  if (!(framesShown_ == 0 || redraw_ || moving || fired || pf.animating())) return;
+  // A screen that waits for its pictures is tried again whenever one arrives.
+  bool waiting = stageRenderer_->waitingFor() > 0;
+  if (!(framesShown_ == 0 || redraw_ || moving || fired || waiting || pf.animating())) return;
   redraw_ = false;
-  stageRenderer_->draw(*pf.stage, pf.library.assetRoot());
+  // Not presented while a picture it shows is on its way: the last frame stays up.
+  if (!stageRenderer_->draw(*pf.stage, pf.library.assetRoot())) return;
   SDL_RenderPresent(renderer_);
   ++framesShown_;
-  // Once it stands still, the views it leads to are made ready meanwhile.
-  if (!pf.animating() && startFinished_) stageRenderer_->lookAhead(*pf.stage);
+  // The views it leads to are made ready meanwhile, moving or not.
+  if (startFinished_) stageRenderer_->lookAhead(*pf.stage);
 }
 
 int SdlGame::run() {

@@ -40,7 +40,8 @@ class SdlGame {
   int run();
   // One pass of the loop: waits for input at most maxWaitMs (less when something is due),
   // handles every waiting event and ticks; draws and presents only when something may have
-  // changed (input, a timer, anything moving), so a still screen costs nothing.
+  // changed (input, a timer, anything moving, a picture a screen waited for), so a still
+  // screen costs nothing. A screen whose pictures are still being made is not presented.
   void frame(double maxWaitMs = 1000);
   // Frames drawn so far.
   uint64_t framesShown() const { return framesShown_; }

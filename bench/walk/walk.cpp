@@ -1,13 +1,24 @@
 // The walk of the lean bench: plays a scripted playthrough (from a fresh save: every level
-// before it too) on the runner and draws the stage in a real window after every line, as the
-// player would see it, with the idle time between taps given to the look-ahead rasteriser.
-// Prints one line of figures: frames drawn, the longest and mean frame, CPU per frame, and
-// the resident memory after the first level and at the end.
+// before it too) on the runner and shows the stage in a real window the way the game's loop
+// does: pictures are made by the workers, a screen waits (the last frame staying up) until
+// its pictures are there, uploads go a few per frame, and the views in reach are asked for
+// ahead after every frame. The script's screens are shown in real time: after each line
+// the player's pause, and while clips play the time between two shown frames passes as on
+// the game's clock (each ends early once the workers have nothing left to do, since nothing
+// would change meanwhile).
+//
+// A frame is one pass of the loop's work on the game thread: uploads, drawing and the
+// present (where a software GL does its drawing), timed without waiting for the display's
+// refresh (--vsync waits, as the game does); the first frame, drawn whole before anything
+// can be ready, is a figure of its own. A screen that waited for its pictures reports that
+// wait as a figure of its own too. Prints one line of figures, and with TR_WALK_FRAMES=1
+// every frame, with TR_WALK_LEVELS=1 every level.
 #include <SDL.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -24,6 +36,8 @@
 #include "platform/sdl/synth.hpp"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 double residentMiB() {
   std::ifstream in("/proc/self/statm");
@@ -38,21 +52,50 @@ double cpuMs() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// The workers' "a picture is ready", as the game's loop gets it through an SDL event.
+struct Notice {
+  std::mutex m;
+  std::condition_variable cv;
+  bool ready = false;
+  void post() {
+    std::lock_guard<std::mutex> lock(m);
+    ready = true;
+    cv.notify_all();
+  }
+  void waitUntil(Clock::time_point until) {
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait_until(lock, until, [this] { return ready; });
+    ready = false;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int w = 1280, h = 720;
   std::string script, assets = TR_SOURCE_ASSET_DIR;
-  bool lookAhead = true;
+  bool onTheSpot = false, vsync = false;
+  double pauseMs = 400, gapCapMs = 2000;
   for (int i = 1; i < argc; i += 2) {
     std::string a = argv[i];
-    if (a == "--no-lookahead") {  // for comparison: every view rasterised when it opens
-      lookAhead = false;
+    if (a == "--no-lookahead" || a == "--on-the-spot") {
+      // For comparison: every picture rasterised during the frame that first shows it.
+      onTheSpot = true;
+      --i;
+      continue;
+    }
+    if (a == "--vsync") {
+      vsync = true;
       --i;
       continue;
     }
     std::string v = i + 1 < argc ? argv[i + 1] : "";
     if (a == "--size" && std::sscanf(v.c_str(), "%dx%d", &w, &h) == 2) continue;
+    if (a == "--pause" && std::sscanf(v.c_str(), "%lf", &pauseMs) == 1 && pauseMs >= 0) continue;
     if (a == "--script")
       script = v;
     else if (a == "--assets")
@@ -63,7 +106,8 @@ int main(int argc, char** argv) {
     }
   }
   if (script.empty()) {
-    std::cerr << "usage: tr_walk --script FILE [--size WxH] [--assets DIR] [--no-lookahead]\n";
+    std::cerr << "usage: tr_walk --script FILE [--size WxH] [--assets DIR] [--pause MS] "
+                 "[--vsync] [--on-the-spot]\n";
     return 2;
   }
   tr::keepLargeBuffersApart();  // as the game does
@@ -74,7 +118,8 @@ int main(int argc, char** argv) {
   SDL_Window* win = SDL_CreateWindow("walk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                      SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* r =
-      win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+      win ? SDL_CreateRenderer(win, -1,
+                               SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))
           : nullptr;
   if (!r) {
     std::cerr << "tr_walk: no renderer (" << SDL_GetError() << ")\n";
@@ -83,6 +128,11 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     tr::StageRenderer renderer(r);
+    Notice notice;
+    if (!onTheSpot) {
+      renderer.setDeferPictures(true);
+      renderer.setPrefetchNotice([&notice] { notice.post(); });
+    }
     tr::GameSetup setup;
     setup.assetDir = assets;
     setup.bindClasses = tr::bindGameClasses;
@@ -93,37 +143,93 @@ int main(int argc, char** argv) {
       }
     };
     tr::Runner runner(tr::makeGameFactory(setup));
-    int frames = 0;
-    double longest = 0, total = 0, cpu = 0, afterFirst = -1;
-    std::string longestAt;
+    int frames = 0, passes = 0, waits = 0;
+    double longest = 0, total = 0, cpu = 0, afterFirst = -1, waitLongest = 0, waitTotal = 0;
+    double firstFrame = -1;  // the start's frame is drawn whole at once: a figure of its own
+    std::string longestAt, waitLongestAt;
     std::string line, lastLook;
     int levelShown = -1;
+    double lastShownVirtual = 0;
+    bool framesOut = std::getenv("TR_WALK_FRAMES") != nullptr;
     std::weak_ptr<tr::Stage> hooked;  // the stage of the app the frame hook is on
-    // One frame as the window loop draws it, then the player's pause before the next tap, in
-    // which what is reachable gets ready.
-    auto drawFrame = [&](tr::Platform& pf) {
+
+    // One pass of the loop; true when it presented a frame.
+    auto pass = [&](tr::Platform& pf, bool drawIt) {
       auto before = renderer.stats();
-      auto t0 = std::chrono::steady_clock::now();
+      auto t0 = Clock::now();
       double c0 = cpuMs();
-      renderer.draw(*pf.stage, pf.library.assetRoot());
-      SDL_RenderPresent(r);
-      double ms =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      bool shown = false;
+      if (!onTheSpot) renderer.takePrefetched(tr::StageRenderer::kUploadBudgetMs);
+      auto tUp = Clock::now();
+      auto tDraw = tUp;
+      if (drawIt && renderer.draw(*pf.stage, pf.library.assetRoot())) {
+        tDraw = Clock::now();
+        SDL_RenderPresent(r);
+        shown = true;
+        if (!onTheSpot) renderer.lookAhead(*pf.stage);
+      }
+      double ms = msSince(t0);
       cpu += cpuMs() - c0;
-      if (std::getenv("TR_WALK_FRAMES"))
-        std::fprintf(stderr, "frame %.1f ms raster %llu text %llu %s\n", ms,
+      ++passes;
+      if (shown && firstFrame < 0) {
+        firstFrame = ms;
+        return true;
+      }
+      if (shown) {
+        total += ms;
+        ++frames;
+      }
+      if (framesOut)
+        std::fprintf(stderr,
+                     "%s %.1f ms (up %.1f draw %.1f) draws %llu blended %.2f Mpx raster %llu "
+                     "uploaded %llu text %llu %s\n",
+                     shown    ? "frame"
+                     : drawIt ? "waits"
+                              : "pass",
+                     ms, std::chrono::duration<double, std::milli>(tUp - t0).count(),
+                     std::chrono::duration<double, std::milli>(tDraw - tUp).count(),
+                     (unsigned long long)(renderer.stats().draws - before.draws),
+                     double(renderer.stats().blendedPixels - before.blendedPixels) / 1e6,
                      (unsigned long long)(renderer.stats().rasterised - before.rasterised),
+                     (unsigned long long)(renderer.stats().prefetched - before.prefetched),
                      (unsigned long long)(renderer.stats().textsRendered - before.textsRendered),
                      line.c_str());
-      total += ms;
-      ++frames;
       if (ms > longest) {
         longest = ms;
         longestAt = line;
       }
-      // (Not pf.animating(): the frame hook below counts as animation.)
-      if (lookAhead && !pf.stage->anyClipPlaying() && !pf.scheduler.hasTweens())
-        renderer.prefetchWait(*pf.stage, 1000);
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+      }
+      return shown;
+    };
+    // Real time passing on a still screen: what the workers finish is uploaded.
+    auto idle = [&](tr::Platform& pf, double ms) {
+      if (onTheSpot) return;
+      auto until = Clock::now() + std::chrono::microseconds(int64_t(ms * 1000));
+      while (Clock::now() < until) {
+        if (renderer.readyToUpload()) {
+          pass(pf, false);
+          continue;
+        }
+        if (renderer.prefetchPending() == 0) return;  // nothing would change meanwhile
+        notice.waitUntil(until);
+      }
+    };
+    // A new screen: drawn, or waited for until its pictures are there.
+    auto show = [&](tr::Platform& pf) {
+      auto t0 = Clock::now();
+      if (pass(pf, true)) return;
+      while (!pass(pf, true))
+        if (!renderer.readyToUpload())
+          notice.waitUntil(Clock::now() + std::chrono::milliseconds(100));
+      double ms = msSince(t0);
+      ++waits;
+      waitTotal += ms;
+      if (ms > waitLongest) {
+        waitLongest = ms;
+        waitLongestAt = line;
+      }
     };
     runner.setProgressHook([&](const std::string& what) {
       tr::HeadlessGame* g = runner.game();
@@ -132,9 +238,11 @@ int main(int argc, char** argv) {
       line = what;
       if (hooked.lock() != pf.stage) {
         // Every timeline frame that shows other pictures than the last one drawn is drawn
-        // too: each view a `reach` passes through opens on screen.
+        // too (each view a `reach` passes through opens on screen), after the time the
+        // clock says has passed since the last one.
         hooked = pf.stage;
-        pf.scheduler.onFrame([&pf, &drawFrame, &lastLook] {
+        lastShownVirtual = pf.clock.nowMs();
+        pf.scheduler.onFrame([&pf, &show, &idle, &lastLook, &lastShownVirtual, gapCapMs] {
           std::string look;
           std::function<void(tr::DisplayObject&)> walk = [&](tr::DisplayObject& o) {
             if (!o.visible || o.alpha <= 0) return;
@@ -145,10 +253,14 @@ int main(int argc, char** argv) {
           walk(*pf.stage);
           if (look == lastLook) return;
           lastLook = look;
-          drawFrame(pf);
+          double now = pf.clock.nowMs();
+          idle(pf, std::min(gapCapMs, now - lastShownVirtual));
+          lastShownVirtual = now;
+          show(pf);
         });
       }
-      drawFrame(pf);
+      show(pf);
+      lastShownVirtual = pf.clock.nowMs();
       auto level = pf.stores.open("level")->get("levSec");
       int now = level && level->is_number() ? level->get<int>() : 0;
       if (now != levelShown) {
@@ -158,9 +270,8 @@ int main(int argc, char** argv) {
                        residentMiB(), double(renderer.stats().cachedBytes) / (1 << 20));
         levelShown = now;
       }
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) {
-      }
+      // The player looks before the next tap.
+      idle(pf, pauseMs);
     });
     tr::RunResult result = runner.runFile(script);
     if (!result.ok) {
@@ -168,13 +279,19 @@ int main(int argc, char** argv) {
       code = 1;
     }
     std::printf(
-        "walk frames=%d longest_ms=%.2f mean_ms=%.2f cpu_per_frame_ms=%.2f "
+        "walk first_frame_ms=%.1f frames=%d passes=%d longest_ms=%.2f mean_ms=%.2f "
+        "cpu_per_frame_ms=%.2f "
+        "screens_waited=%d wait_longest_ms=%.1f wait_mean_ms=%.1f "
         "rss_after_level1_mib=%.1f rss_end_mib=%.1f texture_mib=%.1f rasterised=%llu "
-        "prefetched=%llu longest_at=\"%s\"\n",
-        frames, longest, frames ? total / frames : 0, frames ? cpu / frames : 0, afterFirst,
-        residentMiB(), double(renderer.stats().cachedBytes) / (1 << 20),
+        "prefetched=%llu on_demand=%llu covered=%llu longest_at=\"%s\" wait_longest_at=\"%s\"\n",
+        firstFrame, frames, passes, longest, frames ? total / frames : 0, frames ? cpu / frames : 0,
+        waits, waitLongest, waits ? waitTotal / waits : 0, afterFirst, residentMiB(),
+        double(renderer.stats().cachedBytes) / (1 << 20),
         (unsigned long long)renderer.stats().rasterised,
-        (unsigned long long)renderer.stats().prefetched, longestAt.c_str());
+        (unsigned long long)renderer.stats().prefetched,
+        (unsigned long long)renderer.stats().madeOnDemand,
+        (unsigned long long)renderer.stats().coveredFrames, longestAt.c_str(),
+        waitLongestAt.c_str());
   }
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(win);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -169,42 +170,88 @@ void finishSurface(cairo_surface_t* s) {
 // The texels a uniform picture keeps: a few, so that every renderer stretches them cleanly.
 constexpr int kUniformSide = 16;
 
-// What a finished surface holds: every pixel the same (a backdrop, a shade: a few texels
-// stretched draw it just as well), and no pixel see-through (drawn without blending).
-void scan(cairo_surface_t* s, bool& same, bool& opaque) {
+using Scan = PictureScan;
+
+Scan scan(cairo_surface_t* s) {
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   int stride = cairo_image_surface_get_stride(s);
   auto* data = cairo_image_surface_get_data(s);
   uint32_t first = *reinterpret_cast<const uint32_t*>(data), all = 0xffffffffu;
-  same = true;
+  Scan sc;
+  sc.same = true;
+  int minX = w, maxX = -1, minY = h, maxY = -1;
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+    int rowMin = w, rowMax = -1;
     for (int x = 0; x < w; ++x) {
-      all &= row[x];
-      same = same && row[x] == first;
+      uint32_t p = row[x];
+      all &= p;
+      sc.same = sc.same && p == first;
+      if (p >> 24) {
+        rowMin = std::min(rowMin, x);
+        rowMax = x;
+      }
+    }
+    if (rowMax >= 0) {
+      minX = std::min(minX, rowMin);
+      maxX = std::max(maxX, rowMax);
+      minY = std::min(minY, y);
+      maxY = y;
     }
   }
-  opaque = (all >> 24) == 0xff;
+  sc.opaque = (all >> 24) == 0xff;
+  sc.same = sc.same && w >= kUniformSide && h >= kUniformSide;
+  if (sc.same || sc.opaque) {
+    sc.x1 = w;
+    sc.y1 = h;
+  } else if (maxX >= 0) {
+    sc.x0 = std::max(0, minX - 1);
+    sc.y0 = std::max(0, minY - 1);
+    sc.x1 = std::min(w, maxX + 2);
+    sc.y1 = std::min(h, maxY + 2);
+  }
+  return sc;
 }
 
-// A finished surface as a texture (game thread); opaque says whether it can be drawn
-// without blending.
-SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s, bool& opaque) {
-  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  int stride = cairo_image_surface_get_stride(s);
-  auto* px = cairo_image_surface_get_data(s);
-  bool same = false;
-  scan(s, same, opaque);
-  same = same && w >= kUniformSide && h >= kUniformSide;
-  if (same) w = h = kUniformSide;
+// The texture a finished and scanned surface goes into, its texels not yet given (game
+// thread); null when nothing of it shows.
+SDL_Texture* textureFor(SDL_Renderer* r, const Scan& sc) {
+  if (sc.empty()) return nullptr;
+  int w = sc.same ? kUniformSide : sc.x1 - sc.x0, h = sc.same ? kUniformSide : sc.y1 - sc.y0;
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, px, stride);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // Equal texels stretch exactly with the linear filter too (clamped at the edges), and one
   // filter for every texture is one kind of drawing fewer for the driver to set up.
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
+}
+
+// Rows [row, row + n) of the texture from the surface.
+void uploadRows(SDL_Texture* t, cairo_surface_t* s, const Scan& sc, int row, int n) {
+  int stride = cairo_image_surface_get_stride(s);
+  auto* px =
+      cairo_image_surface_get_data(s) + size_t(sc.y0 + row) * size_t(stride) + size_t(sc.x0) * 4;
+  int w = sc.same ? kUniformSide : sc.x1 - sc.x0;
+  SDL_Rect rows{0, row, w, n};
+  SDL_UpdateTexture(t, &rows, px, stride);
+}
+
+int textureRows(const Scan& sc) {
+  return sc.same ? kUniformSide : sc.y1 - sc.y0;
+}
+
+// A finished and scanned surface as a texture, at once (game thread).
+SDL_Texture* uploadScanned(SDL_Renderer* r, cairo_surface_t* s, const Scan& sc) {
+  SDL_Texture* t = textureFor(r, sc);
+  if (t) uploadRows(t, s, sc, 0, textureRows(sc));
+  return t;
+}
+
+// A finished surface as a texture (game thread), with what the scan found.
+SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s, Scan& sc) {
+  sc = scan(s);
+  return uploadScanned(r, s, sc);
 }
 
 cairo_surface_t* rasteriseSvg(const SvgDoc& doc, int pw, int ph, std::string& error) {
@@ -345,6 +392,33 @@ std::string folderOf(const std::string& source) {
   return slash == std::string::npos ? "" : source.substr(0, slash);
 }
 
+}  // namespace
+
+// What of box is left to see over the part that cover hides, as one box: cover takes it off
+// where it spans the box from one side (else the box stays whole, which is only more work).
+StageRenderer::ClipBox StageRenderer::uncovered(ClipBox box, const ClipBox& cover) {
+  if (box.empty() || cover.x1 <= box.x0 || cover.x0 >= box.x1 || cover.y1 <= box.y0 ||
+      cover.y0 >= box.y1)
+    return box;
+  bool spansH = cover.x0 <= box.x0 && cover.x1 >= box.x1;
+  bool spansV = cover.y0 <= box.y0 && cover.y1 >= box.y1;
+  if (spansH && spansV) return {box.x0, box.y0, box.x0, box.y0};
+  if (spansV) {
+    if (cover.x0 <= box.x0)
+      box.x0 = cover.x1;
+    else if (cover.x1 >= box.x1)
+      box.x1 = cover.x0;
+  } else if (spansH) {
+    if (cover.y0 <= box.y0)
+      box.y0 = cover.y1;
+    else if (cover.y1 >= box.y1)
+      box.y1 = cover.y0;
+  }
+  return box;
+}
+
+namespace {
+
 bool axisAligned(const Affine& m) {
   return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
 }
@@ -436,7 +510,7 @@ std::string svgStamp(const std::string& svg) {
 }  // namespace
 
 SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& svg, int w, int h,
-                                       bool& opaque) {
+                                       Scan& sc) {
   std::string name = storeName(key);
   std::ifstream in(pictureStore_ / name, std::ios::binary);
   if (!in) return nullptr;
@@ -461,7 +535,7 @@ SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& s
   }
   cairo_surface_t* s = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(px.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
-  SDL_Texture* tex = uploadSurface(r_, s, opaque);
+  SDL_Texture* tex = uploadSurface(r_, s, sc);
   cairo_surface_destroy(s);
   if (tex) {
     firstFiles_.insert(name);
@@ -484,9 +558,7 @@ void StageRenderer::storeFirstFrame() {
     const unsigned char* data = cairo_image_surface_get_data(d.surface);
     // Written aside and renamed: a start that reads it finds the whole file or none.
     fs::path part = dir / (name + ".part");
-    bool uniform = false, opaque = false;
-    scan(d.surface, uniform, opaque);
-    uniform = uniform && w >= kUniformSide && h >= kUniformSide;
+    bool uniform = scan(d.surface).same;
     {
       std::ofstream out(part, std::ios::binary | std::ios::trunc);
       out << kPictureMagic << "\n"
@@ -522,8 +594,10 @@ namespace {
 
 // The pictures a clip class shows on a frame (its clips on their first frame), with the
 // transform each is drawn under, the way the library would place them.
+// A child clip named inner shows the frame labelled innerLabel instead.
 void framePictures(const Library& lib, const ClipDef& def, int frame, const Affine& m, int depth,
-                   const std::function<void(const ChildDef&, const Affine&)>& fn) {
+                   const std::function<void(const ChildDef&, const Affine&)>& fn,
+                   const std::string& inner = "", const std::string& innerLabel = "") {
   for (const ChildDef& cd : def.children) {
     if (!cd.visible || !cd.activeOn(frame, def.frames)) continue;
     if (cd.kind != ChildKind::Picture && cd.kind != ChildKind::Clip) continue;
@@ -532,10 +606,16 @@ void framePictures(const Library& lib, const ClipDef& def, int frame, const Affi
     applyKeys(placed, cd, frame);
     if (placed.alpha <= 0.002) continue;
     Affine cm = m * placed.localTransform();
-    if (cd.kind == ChildKind::Picture)
+    if (cd.kind == ChildKind::Picture) {
       fn(cd, cm);
-    else if (const ClipDef* sub = lib.find(cd.ref); sub && depth < 8)
-      framePictures(lib, *sub, 1, cm, depth + 1, fn);
+    } else if (const ClipDef* sub = lib.find(cd.ref); sub && depth < 8) {
+      int subFrame = 1;
+      if (!inner.empty() && cd.name == inner) {
+        auto at = sub->labels.find(innerLabel);
+        if (at != sub->labels.end()) subFrame = at->second;
+      }
+      framePictures(lib, *sub, subFrame, cm, depth + 1, fn);
+    }
   }
 }
 
@@ -563,7 +643,7 @@ void StageRenderer::lookAhead(Stage& stage) {
   view.ty = box_.y;
   std::vector<Job> jobs;
   std::set<std::pair<const Clip*, int>> targets;
-  std::set<std::string> seen;
+  std::set<std::string> seen, aheadFolders;
   bool full = false;
   auto want = [&](const ChildDef& cd, const Affine& pm) {
     if (full || cd.ref.empty() || cd.w <= 0 || cd.h <= 0) return;
@@ -579,17 +659,41 @@ void StageRenderer::lookAhead(Stage& stage) {
       return;
     }
     planned += bytes;
+    if (!folderOf(cd.ref).empty()) aheadFolders.insert(folderOf(cd.ref));
     if (cached != cache_.end())
       lru_.splice(lru_.begin(), lru_, cached->second.lru);
-    else if (!inFlight_.count(key))
-      jobs.push_back({key, (root_ / cd.ref).string(), folderOf(cd.ref), pw, ph});
+    else
+      jobs.push_back({key, (root_ / cd.ref).string(), cd.ref, folderOf(cd.ref), pw, ph, false});
   };
+  // Screens the game hints at come first: the next level once the exit door is open, where the
+  // back button leads.
+  for (auto& [slot, hint] : stage.viewHints()) {
+    auto clip = hint.clip.lock();
+    if (!clip || !clip->def() || !clip->library() || clip->stage() != &stage) continue;
+    int frame = clip->frameOf(hint.label);
+    if (frame <= 0 || !targets.insert({clip.get(), frame}).second) continue;
+    if (frame == clip->currentFrame() && hint.inner.empty()) continue;
+    framePictures(*clip->library(), *clip->def(), frame, view * clip->globalTransform(), 0, want,
+                  hint.inner, hint.innerLabel);
+  }
+  // Pictures the game will put up by itself, at the stage's scale.
+  for (auto& [slot, pictures] : stage.pictureHints())
+    for (auto& p : pictures) {
+      ChildDef cd;
+      cd.ref = p.source;
+      cd.w = p.w;
+      cd.h = p.h;
+      want(cd, view * stage.localTransform());
+    }
   auto frameOfClip = [&](Clip& clip, int frame) {
     if (frame == clip.currentFrame() || !targets.insert({&clip, frame}).second) return;
     framePictures(*clip.library(), *clip.def(), frame, view * clip.globalTransform(), 0, want);
   };
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<Clip*> shown;  // clips in sight that have more to show
   visibleObjects(stage, [&](DisplayObject& obj) {
+    if (Clip* c = obj.asClip();
+        c && c->def() && c->library() && c->totalFrames() > 1 && c->def()->labels.empty())
+      shown.push_back(c);
     if (full || obj.name.empty()) return;
     // A hotspot is named after the view it opens: a frame label of a clip above it.
     for (Container* up = obj.parent(); up; up = up->parent()) {
@@ -601,13 +705,55 @@ void StageRenderer::lookAhead(Stage& stage) {
       }
     }
   });
-  if (jobs.empty()) return;
-  for (auto& j : jobs) {
-    inFlight_.insert(j.key);
-    jobs_.push_back(std::move(j));
+  // Then what the things in sight turn into: the frames after the one each unlabelled clip
+  // shows (a drawer that opens, a dial's next digit, a door swinging), nearest first.
+  constexpr int kFramesAhead = 6;
+  for (int step = 1; step <= kFramesAhead && !full; ++step)
+    for (Clip* c : shown) {
+      int n = c->totalFrames();
+      if (step >= n) continue;
+      frameOfClip(*c, (c->currentFrame() - 1 + step) % n + 1);
+    }
+  // The folders of what is wanted stay while frames show none of them (the scene of the
+  // next level while the escape card stands).
+  aheadFolders_ = std::move(aheadFolders);
+  std::lock_guard<std::mutex> lock(mutex_);
+  // What was queued ahead for views out of reach now goes; what a frame waits for stays.
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    if (!it->urgent && !seen.count(it->key)) {
+      inFlight_.erase(it->key);
+      it = jobs_.erase(it);
+    } else {
+      ++it;
+    }
   }
-  if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
-  wake_.notify_all();
+  for (auto& j : jobs)
+    if (!inFlight_.count(j.key)) request(std::move(j));
+}
+
+void StageRenderer::request(Job job) {
+  inFlight_.insert(job.key);
+  if (job.urgent) {
+    urgent_.insert(job.key);
+    // After the other urgent ones, ahead of the look-ahead.
+    auto at = std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.urgent; });
+    jobs_.insert(at, std::move(job));
+  } else {
+    jobs_.push_back(std::move(job));
+  }
+  startWorkers();
+  wake_.notify_all();  // (prefetchWait waits on it too)
+}
+
+int StageRenderer::workerCount() {
+  // A few: a new level's pictures come at once, and the game and the GL driver need cores too.
+  unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp(int(cores / 4), 1, 3);
+}
+
+void StageRenderer::startWorkers() {
+  if (!workers_.empty()) return;
+  for (int i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { workerLoop(); });
 }
 
 void StageRenderer::workerLoop() {
@@ -618,26 +764,32 @@ void StageRenderer::workerLoop() {
     if (stopping_) return;
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
-    busy_ = true;
+    ++busy_;
     lock.unlock();
     // A document of its own: parsed documents are not shared between threads.
-    cairo_surface_t* s = nullptr;
+    Done done;
+    done.key = job.key;
+    done.source = job.source;
+    done.folder = job.folder;
     SvgDoc doc;
-    std::string why;
-    if (openSvg(job.file, doc, why)) {
-      s = rasteriseSvg(doc, job.w, job.h, why);
+    if (openSvg(job.file, doc, done.error)) {
+      std::string err;
+      cairo_surface_t* s = rasteriseSvg(doc, job.w, job.h, err);
       rsvgApi()->unref(doc.handle);
       fonts.afterRaster();
-      if (!why.empty()) {
+      if (!err.empty()) {
         cairo_surface_destroy(s);
-        s = nullptr;
+        done.error = "cannot be drawn (" + err + ")";
       } else {
         finishSurface(s);
+        done.scan = scan(s);
+        done.surface = s;
       }
     }
     lock.lock();
-    busy_ = false;
-    done_.push_back({job.key, job.folder, s});
+    --busy_;
+    done.urgent = urgent_.count(done.key) > 0;
+    done_.push_back(std::move(done));
     auto notice = notice_;
     wake_.notify_all();
     lock.unlock();
@@ -653,41 +805,132 @@ void StageRenderer::stopWorker() {
     jobs_.clear();
   }
   wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  for (auto& t : workers_) t.join();
+  workers_.clear();
   for (auto& d : done_)
     if (d.surface) cairo_surface_destroy(d.surface);
   done_.clear();
+  if (partial_) {
+    SDL_DestroyTexture(partial_->texture);
+    cairo_surface_destroy(partial_->done.surface);
+    partial_.reset();
+  }
 }
 
-bool StageRenderer::takePrefetched() {
+bool StageRenderer::continueUpload(std::chrono::steady_clock::time_point start, double budgetMs) {
+  Partial& p = *partial_;
+  int rows = textureRows(p.done.scan);
+  // Stripes of about a quarter of a million texels: a large picture goes over a few passes.
+  int width = std::max(1, p.done.scan.x1 - p.done.scan.x0);
+  int stripe = std::max(16, (1 << 18) / width);
+  while (p.row < rows) {
+    int n = std::min(stripe, rows - p.row);
+    uploadRows(p.texture, p.done.surface, p.done.scan, p.row, n);
+    p.row += n;
+    double spent =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (p.row < rows && spent >= budgetMs) return false;
+  }
+  Done& d = p.done;
+  store(d.key, p.texture, cairo_image_surface_get_width(d.surface),
+        cairo_image_surface_get_height(d.surface), d.folder, &d.scan);
+  ++stats_.prefetched;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (urgent_.count(d.key)) ++stats_.madeOnDemand;
+    inFlight_.erase(d.key);
+    urgent_.erase(d.key);
+  }
+  cairo_surface_destroy(d.surface);
+  partial_.reset();
+  return true;
+}
+
+bool StageRenderer::takePrefetched(double budgetMs) {
+  auto start = std::chrono::steady_clock::now();
+  auto spentMs = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  bool any = false;
+  // The picture begun in an earlier pass comes first.
+  if (partial_) {
+    if (!continueUpload(start, budgetMs)) return false;
+    any = true;
+    if (spentMs() >= budgetMs) {
+      evict();
+      return true;
+    }
+  }
   std::vector<Done> done;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     done.swap(done_);
-    for (auto& d : done) inFlight_.erase(d.key);
+    for (auto& d : done) d.urgent = urgent_.count(d.key) > 0;
   }
-  bool any = false;
+  // What a waiting frame needs first.
+  std::stable_partition(done.begin(), done.end(), [](const Done& d) { return d.urgent; });
+  size_t taken = 0;
+  bool begun = false;  // a picture is on its way up, to go on next pass
   for (auto& d : done) {
-    // A broken picture is left to the frame that shows it, which says what is wrong.
-    if (d.surface && !cache_.count(d.key)) {
-      bool opaque = false;
-      if (SDL_Texture* tex = uploadSurface(r_, d.surface, opaque)) {
-        store(d.key, tex, cairo_image_surface_get_width(d.surface),
-              cairo_image_surface_get_height(d.surface), d.folder)
-            ->opaque = opaque;
+    if ((any || taken > 0) && spentMs() >= budgetMs) break;
+    ++taken;
+    if (!cache_.count(d.key)) {
+      if (d.surface) {
+        SDL_Texture* tex = textureFor(r_, d.scan);
+        if (tex) {
+          partial_ = Partial{std::move(d), tex, 0};
+          d.surface = nullptr;
+          if (!continueUpload(start, budgetMs)) {
+            begun = true;
+            break;
+          }
+          any = true;
+          continue;
+        }
+        // Without a texture: nothing of it shows, or the renderer is out of room; either
+        // way it is drawn as nothing rather than asked for again and again.
+        store(d.key, nullptr, cairo_image_surface_get_width(d.surface),
+              cairo_image_surface_get_height(d.surface), d.folder, &d.scan);
         ++stats_.prefetched;
+        if (d.urgent) ++stats_.madeOnDemand;
+        any = true;
+      } else if (d.urgent) {
+        // A frame waits for it: remembered as nothing to draw, and said once what is wrong.
+        // (Ahead of time a broken picture is left to the frame that shows it.)
+        reportOnce(d.source, d.error);
+        int w = 0, h = 0;
+        std::sscanf(d.key.c_str() + d.key.rfind('|') + 1, "%dx%d", &w, &h);
+        store(d.key, nullptr, w, h, d.folder);
         any = true;
       }
     }
     if (d.surface) cairo_surface_destroy(d.surface);
   }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // (The one begun stays in flight until its last rows are up.)
+    for (size_t i = 0; i < taken - (begun ? 1 : 0); ++i) {
+      if (partial_ && done[i].key == partial_->done.key) continue;
+      inFlight_.erase(done[i].key);
+      urgent_.erase(done[i].key);
+    }
+    // The rest waits for the next frame's turn, ahead of what finished meanwhile.
+    done_.insert(done_.begin(), std::make_move_iterator(done.begin() + long(taken)),
+                 std::make_move_iterator(done.end()));
+  }
   if (any) evict();
   return any;
 }
 
+bool StageRenderer::readyToUpload() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return !done_.empty() || partial_;
+}
+
 size_t StageRenderer::prefetchPending() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return jobs_.size() + (busy_ ? 1 : 0) + done_.size();
+  return jobs_.size() + size_t(busy_) + done_.size() + (partial_ ? 1 : 0);
 }
 
 void StageRenderer::setPrefetchNotice(std::function<void()> notice) {
@@ -700,7 +943,7 @@ void StageRenderer::prefetchWait(Stage& stage, double ms) {
   {
     std::unique_lock<std::mutex> lock(mutex_);
     wake_.wait_for(lock, std::chrono::duration<double, std::milli>(ms),
-                   [this] { return jobs_.empty() && !busy_; });
+                   [this] { return jobs_.empty() && busy_ == 0; });
   }
   takePrefetched();
 }
@@ -728,11 +971,23 @@ void StageRenderer::touch(Entry& e) {
 }
 
 StageRenderer::Entry* StageRenderer::store(const std::string& key, SDL_Texture* tex, int w, int h,
-                                           std::string folder) {
+                                           std::string folder, const PictureScan* sc) {
   Entry e;
   e.texture = tex;
   e.w = w;
   e.h = h;
+  e.dw = w;
+  e.dh = h;
+  if (sc) {
+    e.opaque = sc->opaque;
+    e.uniform = sc->same;
+    if (!sc->same) {  // a uniform one is stretched over all of it
+      e.ox = sc->x0;
+      e.oy = sc->y0;
+      e.dw = sc->x1 - sc->x0;
+      e.dh = sc->y1 - sc->y0;
+    }
+  }
   int tw = 0, th = 0;  // a uniform picture keeps one texel, whatever size it shows at
   if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
   e.bytes = size_t(tw) * size_t(th) * 4;
@@ -773,7 +1028,7 @@ void StageRenderer::releaseUnshownFolders() {
   for (auto it = cache_.begin(); it != cache_.end();) {
     auto next = std::next(it);
     const std::string& folder = it->second.folder;
-    if (!folder.empty() && !shownFolders_.count(folder)) {
+    if (!folder.empty() && !shownFolders_.count(folder) && !aheadFolders_.count(folder)) {
       gone.insert(folder);
       drop(it);
     }
@@ -802,50 +1057,73 @@ void StageRenderer::pushClip(ClipBox box) {
            std::min(box.y1, t.y1)};
   }
   clips_.push_back(box);
-  applyClip();
+  if (!checking_) applyClip();
 }
 
 void StageRenderer::popClip() {
   clips_.pop_back();
-  if (!clips_.empty()) applyClip();
+  if (!clips_.empty() && !checking_) applyClip();
 }
 
-void StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
-  ++frame_;
-  ++stats_.frames;
-  frameBytes_ = 0;
-  shownFolders_.clear();
+bool StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   root_ = assetRoot;
   box_ = currentLetterbox();
-  SDL_RenderSetClipRect(r_, nullptr);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   ClipBox stageBox{int(box_.x), int(box_.y), int(std::lround(box_.x + Stage::kWidth * box_.scale)),
                    int(std::lround(box_.y + Stage::kHeight * box_.scale))};
-  // Where the stage fills the output (a 16:9 window) there are no bars: one clear does it.
-  bool bars =
-      stageBox.x0 > 0 || stageBox.y0 > 0 || stageBox.x1 < box_.outW || stageBox.y1 < box_.outH;
-  uint32_t clear = bars ? kBarColor : kStageColor;
-  SDL_SetRenderDrawColor(r_, (clear >> 16) & 0xff, (clear >> 8) & 0xff, clear & 0xff, 255);
-  SDL_RenderClear(r_);
-  if (bars) {
-    SDL_Rect sr{stageBox.x0, stageBox.y0, stageBox.x1 - stageBox.x0, stageBox.y1 - stageBox.y0};
-    SDL_SetRenderDrawColor(r_, (kStageColor >> 16) & 0xff, (kStageColor >> 8) & 0xff,
-                           kStageColor & 0xff, 255);
-    SDL_RenderFillRect(r_, &sr);
-  }
-  clips_.clear();
-  pushClip(stageBox);
   // The view maps stage coordinates to the letterboxed output; the stage's own transform
   // comes on top like any container's.
   Affine view;
   view.a = view.d = box_.scale;
   view.tx = box_.x;
   view.ty = box_.y;
+  waitingFor_ = 0;
+  // The first frame, and the first at a new output size (the window's old content would
+  // not fit it), are drawn whole at once.
+  bool sameSize = box_.outW == shownW_ && box_.outH == shownH_;
+  askMissing_ = defer_ && stats_.frames > 0 && sameSize;
+  // A pass over the tree first: what is not there goes to the workers at once, and the last
+  // opaque picture that covers the whole stage is found: nothing under it need be drawn.
+  checking_ = true;
+  stageBox_ = stageBox;
+  order_ = cover_ = 0;
+  opaqueAbove_.clear();
+  clips_.clear();
+  clips_.push_back(stageBox);
+  drawObject(stage, view, 1.0);
+  clips_.clear();
+  checking_ = false;
+  if (waitingFor_ > 0) {
+    ++stats_.deferredFrames;
+    return false;
+  }
+  order_ = 0;
+  ++frame_;
+  ++stats_.frames;
+  shownW_ = box_.outW;
+  shownH_ = box_.outH;
+  frameBytes_ = 0;
+  shownFolders_.clear();
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  // Where the stage fills the output (a 16:9 window) there are no bars: one clear does it.
+  bool bars =
+      stageBox.x0 > 0 || stageBox.y0 > 0 || stageBox.x1 < box_.outW || stageBox.y1 < box_.outH;
+  uint32_t clear = bars ? kBarColor : kStageColor;
+  SDL_SetRenderDrawColor(r_, (clear >> 16) & 0xff, (clear >> 8) & 0xff, clear & 0xff, 255);
+  SDL_RenderClear(r_);
+  SDL_Rect sr{stageBox.x0, stageBox.y0, stageBox.x1 - stageBox.x0, stageBox.y1 - stageBox.y0};
+  SDL_SetRenderDrawColor(r_, (kStageColor >> 16) & 0xff, (kStageColor >> 8) & 0xff,
+                         kStageColor & 0xff, 255);
+  if (cover_ == 0 && bars) SDL_RenderFillRect(r_, &sr);
+  if (cover_ > 0) ++stats_.coveredFrames;
+  clips_.clear();
+  pushClip(stageBox);
   drawObject(stage, view, 1.0);
   clips_.clear();
   SDL_RenderSetClipRect(r_, nullptr);
   releaseUnshownFolders();
   evict();
+  return true;
 }
 
 void StageRenderer::drawObject(DisplayObject& obj, const Affine& parent, double alpha) {
@@ -853,6 +1131,7 @@ void StageRenderer::drawObject(DisplayObject& obj, const Affine& parent, double 
   double a = alpha * std::clamp(obj.alpha, 0.0, 1.0);
   if (a <= 0.002) return;
   Affine m = parent * obj.localTransform();
+  // (The glow's pass draws the object's own pictures, which the check sees anyway.)
   bool glow = obj.glow && !inGlowPass_ && obj.glow->alpha > 0 && obj.glow->strength > 0;
   if (glow && !obj.glow->inner) drawGlow(obj, m, a, false);
 
@@ -885,18 +1164,37 @@ void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine
   if (axisAligned(m)) {
     // Whole pixels, one texel per pixel: exactly as rasterised. What hides all behind it
     // is copied without blending, which gives the same pixels for less.
-    SDL_Rect dst{int(std::lround(m.tx)), int(std::lround(m.ty)), e.w, e.h};
+    SDL_Rect dst{int(std::lround(m.tx)) + e.ox, int(std::lround(m.ty)) + e.oy, e.dw, e.dh};
+    // Only what shows: inside the clip, and not under an opaque picture drawn later.
+    ClipBox seen{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h};
+    const ClipBox& c = clips_.back();
+    seen = {std::max(seen.x0, c.x0), std::max(seen.y0, c.y0), std::min(seen.x1, c.x1),
+            std::min(seen.y1, c.y1)};
+    if (!inGlowPass_)
+      for (auto it = opaqueAbove_.rbegin(); it != opaqueAbove_.rend() && it->first > order_; ++it)
+        seen = uncovered(seen, it->second);
+    if (seen.empty()) return;
+    SDL_Rect src{seen.x0 - dst.x, seen.y0 - dst.y, seen.x1 - seen.x0, seen.y1 - seen.y0};
+    SDL_Rect part{seen.x0, seen.y0, src.w, src.h};
+    ++stats_.draws;
+    if (!(e.opaque && a8 == 255)) stats_.blendedPixels += uint64_t(src.w) * uint64_t(src.h);
     SDL_SetTextureAlphaMod(tex, a8);
     // (Not on the first frame, which waits for every kind of drawing it uses to be set up
     // by the driver: blending opaque texels gives the same pixels with one kind fewer.)
     bool copy = e.opaque && a8 == 255 && frame_ > 1;
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(r_, tex, nullptr, &dst);
+    // A uniform texture's texels are all the same: any of them stretched is exact.
+    SDL_RenderCopy(r_, tex, e.uniform ? nullptr : &src, &part);
     return;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(tex, 255);
-  Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})};
+  ++stats_.draws;
+  stats_.blendedPixels += uint64_t(e.dw) * uint64_t(e.dh);
+  // The part of the box the texture holds.
+  double x0 = w * e.ox / e.w, y0 = h * e.oy / e.h;
+  double x1 = w * (e.ox + e.dw) / e.w, y1 = h * (e.oy + e.dh) / e.h;
+  Point p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x0, y1}), m.apply({x1, y1})};
   SDL_Color col{255, 255, 255, a8};
   SDL_Vertex v[4] = {{{float(p[0].x), float(p[0].y)}, col, {0, 0}},
                      {{float(p[1].x), float(p[1].y)}, col, {1, 0}},
@@ -911,13 +1209,49 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
   auto [pw, ph] = rasterSize(m, pic.width, pic.height, maxTexture_);
   std::string key = pictureKey(pic.source, pw, ph);
   std::string folder = folderOf(pic.source);
+  if (!inGlowPass_) ++order_;
+  bool covered = !inGlowPass_ && order_ < cover_;
+  if (checking_) {
+    auto cached = cache_.find(key);
+    if (cached != cache_.end()) {
+      // Opaque, whole, on the pixel grid and over all the stage there is to see?
+      const Entry& e = cached->second;
+      const ClipBox& c = clips_.back();
+      if (!inGlowPass_ && e.texture && e.opaque && std::lround(alpha * 255) == 255 &&
+          axisAligned(m)) {
+        int x = int(std::lround(m.tx)) + e.ox, y = int(std::lround(m.ty)) + e.oy;
+        ClipBox hides{std::max(x, c.x0), std::max(y, c.y0), std::min(x + e.dw, c.x1),
+                      std::min(y + e.dh, c.y1)};
+        if (!hides.empty()) opaqueAbove_.push_back({order_, hides});
+        if (hides.x0 <= stageBox_.x0 && hides.y0 <= stageBox_.y0 && hides.x1 >= stageBox_.x1 &&
+            hides.y1 >= stageBox_.y1)
+          cover_ = order_;
+      }
+      return;
+    }
+    if (!askMissing_) return;
+    ++waitingFor_;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (urgent_.count(key)) return;
+    auto queued =
+        std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; });
+    if (queued != jobs_.end())
+      jobs_.erase(queued);  // asked ahead: now first in line
+    else if (inFlight_.count(key)) {
+      urgent_.insert(key);  // being made, or made and not yet taken
+      return;
+    }
+    request({key, (root_ / pic.source).string(), pic.source, folder, pw, ph, true});
+    return;
+  }
   if (!folder.empty()) shownFolders_.insert(folder);
   Entry* e = lookup(key);
+  if (covered) return;  // hidden under a picture drawn later
   if (!e) {
     SDL_Texture* tex = nullptr;
-    bool opaque = false;
+    Scan sc;
     bool first = frame_ == 1 && !pictureStore_.empty();
-    if (first) tex = readStored(key, root_ / pic.source, pw, ph, opaque);
+    if (first) tex = readStored(key, root_ / pic.source, pw, ph, sc);
     const SvgDoc* doc = tex ? nullptr : svgDoc(root_ / pic.source, pic.source);
     if (doc) {
       std::string err;
@@ -927,7 +1261,7 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
         reportOnce(pic.source, "cannot be drawn (" + err + ")");
       } else {
         finishSurface(s);
-        tex = uploadSurface(r_, s, opaque);
+        tex = uploadSurface(r_, s, sc);
       }
       if (first && tex)
         firstFrame_.push_back({key, (root_ / pic.source).string(), s});
@@ -938,14 +1272,16 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
       stats_.lastRasterH = ph;
     }
     // A broken picture is remembered as nothing to draw, so it costs nothing next frame.
-    e = store(key, tex, pw, ph, folder);
-    e->opaque = opaque;
+    e = store(key, tex, pw, ph, folder, &sc);
     touch(*e);
   }
   if (e->texture) drawTexture(*e, pic.width, pic.height, m, alpha);
 }
 
 void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
+  if (!inGlowPass_) ++order_;
+  // Text is quick to make: made during the frame (unless it is hidden).
+  if (checking_ || (!inGlowPass_ && order_ < cover_)) return;
   if (t.text.empty() || t.width <= 0 || t.height <= 0 || t.size <= 0) return;
   auto [pw, ph] = pixelSize(m, t.width, t.height);
   if (pw > maxTexture_ || ph > maxTexture_) return;
@@ -957,12 +1293,11 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   if (!e) {
     cairo_surface_t* s = rasteriseText(t, pw, ph);
     finishSurface(s);
-    bool opaque = false;
-    SDL_Texture* tex = uploadSurface(r_, s, opaque);
+    Scan sc;
+    SDL_Texture* tex = uploadSurface(r_, s, sc);
     cairo_surface_destroy(s);
     ++stats_.textsRendered;
-    e = store(key, tex, pw, ph, "");
-    e->opaque = opaque;
+    e = store(key, tex, pw, ph, "", &sc);
     touch(*e);
   }
   if (e->texture) drawTexture(*e, t.width, t.height, m, alpha);
@@ -984,6 +1319,8 @@ SDL_Texture* StageRenderer::glowTarget(int w, int h) {
 }
 
 void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner) {
+  ++order_;
+  if (checking_ || order_ < cover_) return;
   const Glow& g = *obj.glow;
   Rect local = obj.bounds();
   if (local.empty() || clips_.empty()) return;

@@ -5,10 +5,13 @@
 // Memory stays flat on a phone: the textures live in a cache bounded in bytes (least recently
 // used out), and the pictures of an asset folder (a scene) go as soon as a frame shows none of
 // that folder. A view opens without a hitch: the pictures of the views the one in sight leads
-// to are rasterised ahead on a worker thread and only uploaded on the game thread; the game
-// never sees when, since the same pixels reach the screen either way.
+// to are rasterised ahead on worker threads and only uploaded on the game thread; the game
+// never sees when, since the same pixels reach the screen either way. In a window, a frame
+// that would show a picture not made yet is not drawn at all (the last one stays on the
+// screen): the picture goes to the workers first in line instead of holding up the game.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -32,6 +36,17 @@ struct SDL_Texture;
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace tr {
+
+// What a rasterised picture holds, as its upload needs it.
+struct PictureScan {
+  bool same = false;    // every pixel the same (a backdrop, a shade): a few texels do
+  bool opaque = false;  // no pixel see-through: drawn without blending
+  // The texels worth keeping: the see-through border is left out (it changes no pixel
+  // when blended) but for one texel, so that a stretched or turned picture filters at
+  // its edge exactly as the whole one would.
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
 
 // Where the 960x540 stage sits in an output of outW x outH pixels: uniformly scaled to fit,
 // centred, bars on the two other sides.
@@ -55,8 +70,16 @@ class StageRenderer {
   StageRenderer& operator=(const StageRenderer&) = delete;
 
   // Clears the output and draws the stage letterboxed into it (does not present). Pictures
-  // are read relative to assetRoot.
-  void draw(Stage& stage, const std::filesystem::path& assetRoot);
+  // are read relative to assetRoot. Returns false, drawing nothing, when pictures are
+  // deferred and one the stage shows is not ready yet: it is on its way, and the output
+  // still holds the last complete frame.
+  bool draw(Stage& stage, const std::filesystem::path& assetRoot);
+  // Window mode: a picture that is not ready is left to the workers (first in line) rather
+  // than rasterised during the frame. Off (screenshots, tests): every frame is complete.
+  // The first frame is always drawn whole, from the picture store where it can be.
+  void setDeferPictures(bool on) { defer_ = on; }
+  // Pictures the last draw found missing and waits for (0 after a complete frame).
+  size_t waitingFor() const { return waitingFor_; }
   const Letterbox& letterbox() const { return box_; }
   // The letterbox for the renderer's current output size.
   Letterbox currentLetterbox() const;
@@ -68,9 +91,13 @@ class StageRenderer {
     uint64_t cacheHits = 0;
     uint64_t glowPasses = 0;
     size_t cachedBytes = 0;
-    uint64_t prefetched = 0;       // pictures rasterised ahead and uploaded
-    uint64_t releasedFolders = 0;  // folders let go when a frame showed none of them
-    uint64_t readBack = 0;         // first-frame pictures read from the picture store
+    uint64_t prefetched = 0;                // pictures rasterised ahead and uploaded
+    uint64_t releasedFolders = 0;           // folders let go when a frame showed none of them
+    uint64_t readBack = 0;                  // first-frame pictures read from the picture store
+    uint64_t deferredFrames = 0;            // frames not drawn: a picture was on its way
+    uint64_t madeOnDemand = 0;              // pictures a frame waited for, made by the workers
+    uint64_t coveredFrames = 0;             // frames with an opaque picture over the whole stage
+    uint64_t draws = 0, blendedPixels = 0;  // textured draws, and the pixels they blend
     // Pixel size of the last rasterisation, for tests of the output scale.
     int lastRasterW = 0, lastRasterH = 0;
   };
@@ -84,12 +111,20 @@ class StageRenderer {
   static constexpr int kScreensCached = 6;
   static constexpr size_t kMinBudget = size_t(8) << 20;
 
-  // Look-ahead. After a frame, with nothing moving: hands the pictures of the views that the
-  // hotspots in sight open (a visible object named after a frame label of a clip above it) to
-  // the worker, in half the room the cache has beside what the last frame showed.
+  // Look-ahead, after any frame: hands the pictures of the screens the stage hints at (the
+  // next level, where back leads) and of the views that the hotspots in sight open (a
+  // visible object named after a frame label of a clip above it) to the workers, in that
+  // order, in half the room the cache has beside what the last frame showed. What was
+  // queued for views no longer in reach is dropped.
   void lookAhead(Stage& stage);
-  // Uploads what the worker has finished; true if anything was. Game thread only.
-  bool takePrefetched();
+  // Uploads what the workers have finished, for at most budgetMs (at least one picture, and
+  // the ones a waiting frame needs first); true if anything was. Game thread only.
+  bool takePrefetched(double budgetMs = 1e9);
+  static constexpr double kUploadBudgetMs = 4;
+  // Rasterising threads (started on first use).
+  static int workerCount();
+  // Finished pictures are waiting for their upload (the loop should not sleep).
+  bool readyToUpload() const;
   // Pictures still queued or being rasterised.
   size_t prefetchPending() const;
   // Called on the worker thread when a picture is ready (the loop wakes up for it).
@@ -110,17 +145,23 @@ class StageRenderer {
     int w = 0, h = 0;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
-    std::string folder;   // first folder of the picture's path ("" for text)
-    bool opaque = false;  // no pixel see-through
+    std::string folder;                  // first folder of the picture's path ("" for text)
+    bool opaque = false;                 // no pixel see-through
+    bool uniform = false;                // every texel the same
+    int ox = 0, oy = 0, dw = 0, dh = 0;  // the part of the w x h raster the texture holds
     std::list<std::string>::iterator lru;
   };
   struct Job {
-    std::string key, file, folder;
+    std::string key, file, source, folder;
     int w = 0, h = 0;
+    bool urgent = false;  // a frame waits for it
   };
   struct Done {
-    std::string key, folder;
-    cairo_surface_t* surface = nullptr;  // null: the picture cannot be drawn
+    std::string key, source, folder;
+    cairo_surface_t* surface = nullptr;  // null: the picture cannot be drawn (error says why)
+    std::string error;
+    PictureScan scan;
+    bool urgent = false;
   };
   struct ClipBox {
     int x0, y0, x1, y1;
@@ -133,17 +174,26 @@ class StageRenderer {
   void drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner);
   SDL_Texture* glowTarget(int w, int h);  // at least w x h, kept from glow to glow
   void drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha);
+  static ClipBox uncovered(ClipBox box, const ClipBox& cover);
   void pushClip(ClipBox box);
   void popClip();
   void applyClip();
   Entry* lookup(const std::string& key);
   void touch(Entry& e);
-  Entry* store(const std::string& key, SDL_Texture* tex, int w, int h, std::string folder);
+  // With a scan, the texture holds what it found worth keeping; without, all of w x h.
+  Entry* store(const std::string& key, SDL_Texture* tex, int w, int h, std::string folder,
+               const PictureScan* scan = nullptr);
   void drop(std::unordered_map<std::string, Entry>::iterator it);
   void evict();
   void releaseUnshownFolders();
   SDL_Texture* readStored(const std::string& key, const std::filesystem::path& svg, int w, int h,
-                          bool& opaque);
+                          PictureScan& scan);
+  // Uploads the next rows of the picture on its way up, within the budget; true when it is
+  // all up (and in the cache).
+  bool continueUpload(std::chrono::steady_clock::time_point start, double budgetMs);
+  // Queues a picture (under mutex_); an urgent one goes first, ahead of the look-ahead.
+  void request(Job job);
+  void startWorkers();
   void workerLoop();
   void stopWorker();
 
@@ -154,12 +204,24 @@ class StageRenderer {
   bool inGlowPass_ = false;
   SDL_Texture* glowTarget_ = nullptr;
   int glowW_ = 0, glowH_ = 0;
+  bool defer_ = false;
+  bool checking_ = false;    // the pass before drawing: finds what is missing, and the cover
+  bool askMissing_ = false;  // ... and has the workers make what is missing
+  ClipBox stageBox_{0, 0, 0, 0};
+  int order_ = 0;  // pictures, texts and glows in drawing order
+  int cover_ = 0;  // the last opaque picture over the whole stage (0: none)
+  // Where opaque pictures go (in output pixels, clipped), by drawing order: what lies
+  // under them is not drawn.
+  std::vector<std::pair<int, ClipBox>> opaqueAbove_;
+  size_t waitingFor_ = 0;
+  int shownW_ = 0, shownH_ = 0;  // output size of the last complete frame
   int maxTexture_ = 8192;
   size_t budget_ = 0;  // 0: follow the output size
   uint64_t frame_ = 0;
   size_t frameBytes_ = 0;               // bytes of the textures the current frame used
   std::set<std::string> shownFolders_;  // folders the current frame drew from
   FontCacheTrim fonts_;                 // of the game thread's rasterising
+  std::set<std::string> aheadFolders_;  // folders of what the last look-ahead wanted
   std::unordered_map<std::string, Entry> cache_;
   std::list<std::string> lru_;  // most recent first
   Stats stats_;
@@ -177,10 +239,19 @@ class StageRenderer {
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   std::vector<Done> done_;
+  // A large picture goes up a few rows per pass (game thread only).
+  struct Partial {
+    Done done;
+    SDL_Texture* texture = nullptr;
+    int row = 0;
+  };
+  std::optional<Partial> partial_;
   std::set<std::string> inFlight_;  // keys queued, being made, or done and not yet taken
+  std::set<std::string> urgent_;    // of those, the ones a frame waits for
   std::function<void()> notice_;
-  bool busy_ = false, stopping_ = false;
-  std::thread worker_;
+  int busy_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
 };
 
 // Large buffers (pictures on their way to the screen, the textures of a software renderer)

@@ -4,10 +4,12 @@
 
 #include <dlfcn.h>
 #include <unistd.h>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.hpp"
@@ -302,13 +304,17 @@ TEST_F(SdlRenderTest, CacheStaysInItsBudgetSharesPicturesAndLetsTheOldestGo) {
   for (const char* n : {"a", "b", "c", "d"})
     svg(std::string(n) + ".svg",
         "<circle cx='50' cy='50' r='40' fill='#" + std::string(n) + std::string(n) + "8844'/>");
-  constexpr size_t kOne = 100 * 100 * 4;  // one 100x100 picture at 960x540
-  renderer_->setCacheBudget(2 * kOne + kOne / 2);
   // The same picture at the same size in two places: rasterised once.
   auto a1 = picture("a.svg", 0, 0), a2 = picture("a.svg", 200, 0);
   draw();
   EXPECT_EQ(renderer_->stats().rasterised, 1u);
-  EXPECT_EQ(renderer_->stats().cachedBytes, kOne);
+  // One 100x100 circle at 960x540 keeps its 80x80 disc and a texel around it: the
+  // see-through rest of the box changes no pixel.
+  const size_t kOne = renderer_->stats().cachedBytes;
+  EXPECT_EQ(kOne, size_t(82 * 82 * 4));
+  EXPECT_EQ(at(0, 0).r, at(5, 5).r) << "nothing drawn in the corner";
+  EXPECT_EQ(at(50, 50).r, 0xaa);
+  renderer_->setCacheBudget(2 * kOne + kOne / 2);
   a1->removeFromParent();
   a2->removeFromParent();
   // One view after another: never more than the budget, the least recently used goes.
@@ -406,7 +412,8 @@ TEST_F(SdlRenderTest, PicturesOfAFolderGoWhenAFrameShowsNoneOfIt) {
   room->removeFromParent();  // the player leaves the scene; the shell's frame stays
   draw();
   EXPECT_EQ(renderer_->stats().releasedFolders, 1u);
-  EXPECT_EQ(renderer_->stats().cachedBytes, both - 960 * 540 * 4);
+  EXPECT_LT(renderer_->stats().cachedBytes, both);
+  EXPECT_EQ(renderer_->stats().cachedBytes, size_t(16 * 16 * 4)) << "the frame, of one colour";
   draw();
   EXPECT_EQ(renderer_->stats().releasedFolders, 1u);
   // Coming back rasterises the room again, from the file as it is now.
@@ -527,6 +534,115 @@ TEST_F(SdlRenderTest, TheFirstFrameIsReadBackAsDrawnUnlessItsPictureChanged) {
   picture("red.svg", 0, 0);
   start();
   EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace tr
+
+namespace tr {
+namespace {
+
+// Draws until a deferred renderer has the whole frame (the workers take their time), with
+// a generous bound so that a fault shows as a failure rather than a hang. Each pass uploads
+// as little as it may: a large picture goes up over several.
+bool drawWhenReady(StageRenderer& r, Stage& stage, const fs::path& root) {
+  for (int i = 0; i < 1000; ++i) {
+    r.takePrefetched(0);
+    if (r.draw(stage, root)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST_F(SdlRenderTest, AWindowNeverShowsAFrameWithAPictureMissing) {
+  renderer_->setDeferPictures(true);
+  picture("red.svg", 0, 0);
+  draw();  // the first frame is drawn whole at once
+  EXPECT_EQ(renderer_->stats().rasterised, 1u);
+  ASSERT_EQ(at(50, 50).r, 255);
+  picture("halves.svg", 200, 0, 540, 540);
+  picture("nothing/there.svg", 800, 0);  // broken: said once, drawn as nothing
+  EXPECT_FALSE(renderer_->draw(*platform_->stage, dir_));
+  EXPECT_EQ(renderer_->waitingFor(), 2u);
+  EXPECT_TRUE(isStage(at(210, 50))) << "the output still holds the last complete frame";
+  ASSERT_TRUE(drawWhenReady(*renderer_, *platform_->stage, dir_));
+  EXPECT_EQ(renderer_->waitingFor(), 0u);
+  EXPECT_EQ(renderer_->stats().rasterised, 1u) << "nothing rasterised during a frame";
+  EXPECT_EQ(renderer_->stats().madeOnDemand, 1u);
+  std::vector<uint32_t> deferred = pixelsOf(surface_);
+  EXPECT_EQ(at(210, 50).r, 0);
+  EXPECT_EQ(at(600, 500).r, 255);
+  // A screenshot draws everything at once: the same pixels.
+  resize(960, 540);
+  draw();
+  EXPECT_TRUE(pixelsOf(surface_) == deferred);
+}
+
+TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNotDrawnYetEveryPixelIsTheSame) {
+  svg("disc.svg", "<circle cx='50' cy='50' r='45' fill='#20c040' fill-opacity='0.6'/>");
+  std::ofstream(dir_ / "wall.svg") << "<svg xmlns='http://www.w3.org/2000/svg' "
+                                      "viewBox='0 0 960 540'><rect width='960' height='540' "
+                                      "fill='#ff0000'/><circle cx='400' cy='300' r='99'/></svg>";
+  picture("halves.svg", 0, 0, 960, 540);    // a square with see-through bars beside it
+  picture("wall.svg", 0, 0, 960, 540);      // opaque, over the whole stage
+  picture("disc.svg", 100, 100, 300, 300);  // blended, half under the next one
+  picture("blue.svg", 250, 50, 400, 400);
+  auto turned = picture("disc.svg", 500, 300, 200, 120);
+  turned->rotation = 30;
+  auto text = std::make_shared<TextField>();
+  text->text = "under";
+  text->x = 300;
+  text->y = 100;
+  text->width = 200;
+  text->height = 40;
+  text->size = 24;
+  platform_->stage->addChild(text);
+  picture("blue.svg", 0, 0, 960, 540)->alpha = 0.5;  // blended over everything
+  draw();                                            // nothing known yet: all of it drawn
+  std::vector<uint32_t> whole = pixelsOf(surface_);
+  uint64_t draws = renderer_->stats().draws;
+  draw();
+  EXPECT_TRUE(pixelsOf(surface_) == whole);
+  EXPECT_LT(renderer_->stats().draws - draws, draws) << "what is hidden is left out";
+  EXPECT_EQ(renderer_->stats().coveredFrames, 1u);
+}
+
+TEST_F(SdlRenderTest, TheScreenAHintNamesIsReadyBeforeItShows) {
+  fs::create_directories(dir_ / "scene1");
+  svg("scene1/room.svg", "<rect width='100' height='100' fill='#804020'/>");
+  svg("scene1/near.svg", "<circle cx='40' cy='50' r='30' fill='#203040'/>");
+  svg("scene1/door.svg", "<rect width='100' height='100' rx='10' fill='#a07040'/>");
+  ASSERT_TRUE(platform_->library.loadText(kScene, "scene.json").empty());
+  // A shell whose second screen holds the scene: a level behind the escape card.
+  ASSERT_TRUE(platform_->library
+                  .loadText(R"({ "clips": { "Host": { "frames": 2,
+                     "labels": { "card": 1, "game1": 2 }, "children": [
+                     { "name": "inner", "clip": "Scene", "span": [2, 2] } ] } } })",
+                            "host.json")
+                  .empty());
+  platform_->library.setAssetRoot(dir_);
+  auto host = std::dynamic_pointer_cast<Clip>(platform_->library.create("Host"));
+  ASSERT_TRUE(host);
+  platform_->stage->addChild(host);
+  fs::create_directories(dir_ / "shell");
+  fs::copy_file(dir_ / "blue.svg", dir_ / "shell" / "card.svg");
+  auto card = picture("shell/card.svg", 300, 200);
+  renderer_->setDeferPictures(true);
+  draw();
+  platform_->stage->hintView("next level", {host, "game1", "inner", "zoom1"});
+  renderer_->prefetchWait(*platform_->stage, 5000);
+  EXPECT_EQ(renderer_->stats().prefetched, 2u) << "the close-up and its door, not the room";
+  draw();  // the card stands: frames that show nothing of the scene keep what it will show
+  card->removeFromParent();
+  host->gotoAndStop("game1");
+  auto inner = std::dynamic_pointer_cast<Clip>(host->find("inner"));
+  ASSERT_TRUE(inner);
+  inner->gotoAndStop("zoom1");
+  EXPECT_TRUE(renderer_->draw(*platform_->stage, dir_)) << "shown complete at once";
+  EXPECT_EQ(renderer_->stats().madeOnDemand, 0u);
+  // A hint cleared is no more looked at.
+  platform_->stage->hintView("next level", {});
+  EXPECT_TRUE(platform_->stage->viewHints().empty());
 }
 
 }  // namespace
