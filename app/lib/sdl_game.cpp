@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <thread>
 
 #include "app/lib/ad_backends.hpp"
 #include "app/lib/assets_dir.hpp"
@@ -85,51 +84,6 @@ bool SdlGame::open(std::string& error) {
     return false;
   }
 #endif
-  // The save and the shell's part of the library need no window: they are opened and read
-  // meanwhile, while the display and the renderer come up.
-  std::filesystem::path pictureStore;
-  std::thread prepared([this, &pictureStore] {
-    PlatformParts parts;
-    parts.clock = &clock_;
-    if (!options_.memoryStore) {
-      std::string dir = options_.saveDir.empty() ? defaultSaveDir() : options_.saveDir;
-      if (dir.empty())
-        std::cerr << "twentyrooms: no folder for saves (" << SDL_GetError()
-                  << "); progress is kept only while the game runs\n";
-      else
-        parts.storeBackend = openSaveStore(dir);
-      // The first frame as it was last drawn, so that the next start need not draw it again.
-      if (!dir.empty()) pictureStore = std::filesystem::path(dir) / "first-frame";
-    }
-    if (options_.audio) {
-      auto sound = std::make_unique<SdlSound>(SdlSound::Start::Later);
-      sound_ = sound.get();
-      parts.sound = std::move(sound);
-    }
-    parts.links = std::make_unique<SdlLinks>();
-    AdChoice ads = adChoiceFromEnvironment();
-    std::string adsError;
-    if (!options_.ads.empty() && !parseAdsFlag(options_.ads, ads, adsError))
-      std::cerr << "twentyrooms: --ads: " << adsError << "\n";
-    installAdBackends(parts, ads);
-    parts.seed = uint64_t(SDL_GetPerformanceCounter());
-    platform_ = std::make_unique<Platform>(std::move(parts));
-
-    std::error_code ec;
-    restDeferred_ = std::filesystem::is_directory(options_.assetDir / kFirstFolder, ec);
-    if (restDeferred_)
-      printLibraryProblems(platform_->library.loadDirectory(options_.assetDir, inFirstFolder));
-    else
-      printLibraryProblems(platform_->library.loadDirectory(options_.assetDir));
-    bindGameClasses(platform_->library);
-  });
-  // Every way out below waits for it.
-  struct Join {
-    std::thread& t;
-    ~Join() {
-      if (t.joinable()) t.join();
-    }
-  } joined{prepared};
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display available (") + SDL_GetError() +
             "); to run without a window use --headless --script FILE";
@@ -185,10 +139,40 @@ bool SdlGame::open(std::string& error) {
       SDL_PushEvent(&ready);
     });
 
-  prepared.join();
-  // The first frame's pictures as the last start drew them.
-  if (!pictureStore.empty()) stageRenderer_->setPictureStore(pictureStore);
-  startGame(*platform_);  // here: what it starts may play a sound, and SDL is the window's
+  PlatformParts parts;
+  parts.clock = &clock_;
+  if (!options_.memoryStore) {
+    std::string dir = options_.saveDir.empty() ? defaultSaveDir() : options_.saveDir;
+    if (dir.empty())
+      std::cerr << "twentyrooms: no folder for saves (" << SDL_GetError()
+                << "); progress is kept only while the game runs\n";
+    else
+      parts.storeBackend = openSaveStore(dir);
+    // The first frame as it was last drawn, so that the next start need not draw it again.
+    if (!dir.empty()) stageRenderer_->setPictureStore(std::filesystem::path(dir) / "first-frame");
+  }
+  if (options_.audio) {
+    auto sound = std::make_unique<SdlSound>(SdlSound::Start::Later);
+    sound_ = sound.get();
+    parts.sound = std::move(sound);
+  }
+  parts.links = std::make_unique<SdlLinks>();
+  AdChoice ads = adChoiceFromEnvironment();
+  std::string adsError;
+  if (!options_.ads.empty() && !parseAdsFlag(options_.ads, ads, adsError))
+    std::cerr << "twentyrooms: --ads: " << adsError << "\n";
+  installAdBackends(parts, ads);
+  parts.seed = uint64_t(SDL_GetPerformanceCounter());
+  platform_ = std::make_unique<Platform>(std::move(parts));
+
+  std::error_code ec;
+  restDeferred_ = std::filesystem::is_directory(options_.assetDir / kFirstFolder, ec);
+  if (restDeferred_)
+    printLibraryProblems(platform_->library.loadDirectory(options_.assetDir, inFirstFolder));
+  else
+    printLibraryProblems(platform_->library.loadDirectory(options_.assetDir));
+  bindGameClasses(platform_->library);
+  startGame(*platform_);
   return true;
 }
 
