@@ -11,15 +11,22 @@ A fault that no test caught means a broken room (or shell, or engine) would ship
     python3 tools/mutate.py --match 'level 7'    faults whose meaning contains the text
     python3 tools/mutate.py --list               the faults, planted nowhere
     python3 tools/mutate.py --from run.log       only the faults a saved run let through
+    python3 tools/mutate.py --jobs 5             five faults at a time, each in a copy of its own
 
-It is a developer's tool, not a CI check: a run takes a while (one rebuild per fault).
+It is a developer's tool, not a CI check: a run takes a while (one rebuild per fault). With
+--jobs N the tree (tracked and untracked files, as they stand) is copied to build-mutate/jobK/,
+each copy with its own build and temporary folders, and the faults are shared out among them;
+the tree itself is never touched. The copies are kept, so the next run rebuilds incrementally.
 """
 import argparse
 import os
+import queue
 import re
+import shutil
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -396,18 +403,141 @@ def planted(text, fault):
     return text[:at] + replacement + text[at + len(find):]
 
 
-def run(cmd, log):
-    with open(log, 'w') as out:
-        return subprocess.run(cmd, cwd=ROOT, stdout=out, stderr=subprocess.STDOUT).returncode
+class Tree:
+    """A source tree and its Release build: the tree itself, or one job's copy of it."""
+
+    def __init__(self, src, build, jobs):
+        self.src, self.build, self.jobs = src, build, jobs
+        self.logs = os.path.join(build, 'mutate-logs')
+        self.tmp = os.path.join(build, 'tmp')  # tests that use temporary folders never meet
+        self.procs = set()
+        self.lock = threading.Lock()
+        self.stopping = False
+
+    def run(self, cmd, log):
+        env = dict(os.environ, TMPDIR=self.tmp)
+        with open(log, 'w') as out:
+            with self.lock:
+                if self.stopping:
+                    return 1
+                p = subprocess.Popen(cmd, cwd=self.src, stdout=out, stderr=subprocess.STDOUT,
+                                     env=env)
+                self.procs.add(p)
+            try:
+                return p.wait()
+            finally:
+                with self.lock:
+                    self.procs.discard(p)
+
+    def stop(self):
+        with self.lock:
+            self.stopping = True
+            for p in self.procs:
+                p.terminate()
+
+    def configure(self):
+        os.makedirs(self.logs, exist_ok=True)
+        os.makedirs(self.tmp, exist_ok=True)
+        if os.path.exists(os.path.join(self.build, 'build.ninja')):
+            return ''
+        if self.run(['cmake', '-S', self.src, '-B', self.build, '-G', 'Ninja',
+                     '-DCMAKE_BUILD_TYPE=Release'], os.path.join(self.logs, 'configure.log')):
+            return 'cmake failed, see %s/configure.log' % self.logs
+        return ''
+
+    def make(self, log):
+        return self.run(['ninja', '-C', self.build, '-j%d' % self.jobs, 'twentyrooms', 'tr_tests'],
+                        log)
+
+    def tests(self, place, log):
+        return self.run(['ctest', '--test-dir', self.build, '-j%d' % self.jobs, '--stop-on-failure',
+                         '--output-on-failure', '-R', PLACES[place]], log)
+
+    def try_fault(self, n, fault):
+        """Plants the fault, builds, tests, and puts the file back whatever happens."""
+        place, f = fault
+        path = os.path.join(self.src, f[0])
+        log = os.path.join(self.logs, 'fault-%03d.log' % n)
+        with open(path) as fh:
+            original = fh.read()
+        try:
+            with open(path, 'w') as fh:
+                fh.write(planted(original, f))
+            if self.make(log):
+                return 'does not build'
+            if self.tests(place, log):
+                return 'caught by ' + (', '.join(failed_tests(log)[:2]) or 'a failing test')
+            return 'SURVIVED'
+        finally:
+            with open(path, 'w') as fh:
+                fh.write(original)
+
+
+def copy_tree(dest):
+    """Makes dest hold the tree's tracked and untracked files as they stand now. Files that
+    did not change keep their times, so the copy's build stays incremental."""
+    listed = subprocess.run(['git', 'ls-files', '-coz', '--exclude-standard'], cwd=ROOT,
+                            check=True, stdout=subprocess.PIPE).stdout.decode().split('\0')
+    wanted = set()
+    for rel in listed:
+        src = os.path.join(ROOT, rel)
+        if not rel or not os.path.isfile(src):
+            continue
+        wanted.add(os.path.normpath(rel))
+        dst = os.path.join(dest, rel)
+        with open(src, 'rb') as fh:
+            data = fh.read()
+        try:
+            with open(dst, 'rb') as fh:
+                if fh.read() == data:
+                    continue
+        except OSError:
+            pass
+        os.makedirs(os.path.dirname(dst), exist_ok=True)
+        with open(dst, 'wb') as fh:
+            fh.write(data)
+        shutil.copymode(src, dst)
+    for top, _, names in os.walk(dest):  # what the tree no longer has (a script removed)
+        for name in names:
+            rel = os.path.normpath(os.path.relpath(os.path.join(top, name), dest))
+            if rel not in wanted:
+                os.remove(os.path.join(top, name))
+
+
+THREADS = []
+
+
+def in_parallel(fns):
+    """Runs the functions on threads of their own; their results in order."""
+    results = [None] * len(fns)
+
+    def one(i):
+        results[i] = fns[i]()
+
+    threads = [threading.Thread(target=one, args=(i,), daemon=True) for i in range(len(fns))]
+    THREADS.extend(threads)
+    for t in threads:
+        t.start()
+    for t in threads:
+        while t.is_alive():
+            t.join(0.2)
+    return results
 
 
 def failed_tests(log):
+    """The tests ctest lists as failed ("  271 - Suite/Name.Case  # GetParam() = ... (Failed)")."""
     names = []
+    listing = False
     with open(log) as f:
         for line in f:
-            m = re.match(r'\s*\d+ - (\S+) \(', line)
+            if line.startswith('The following tests FAILED:'):
+                listing = True
+                continue
+            m = re.match(r'\s+\d+ - (\S+)', line) if listing else None
             if m:
                 names.append(m.group(1))
+            elif listing:
+                listing = False
     return names
 
 
@@ -420,7 +550,11 @@ def main():
     ap.add_argument('--from', dest='previous', metavar='LOG',
                     help='only the faults this saved output of an earlier run marks SURVIVED')
     ap.add_argument('--build', default=os.path.join(ROOT, 'build-mutate'), help='build folder')
-    ap.add_argument('-j', type=int, default=8, help='build and test jobs (default 8)')
+    ap.add_argument('--jobs', type=int, default=1,
+                    help='faults tried at once, each in its own copy of the tree (default 1: '
+                    'in the tree itself)')
+    ap.add_argument('-j', type=int, default=0,
+                    help='build and test jobs of each copy (default 8, divided among --jobs)')
     args = ap.parse_args()
     places = args.places or list(PLACES)
     chosen = [(p, f) for p in places for f in FAULTS[p] if args.match in f[4]]
@@ -441,61 +575,104 @@ def main():
         for place, fault, why in stale:
             print('stale: %s %s: %s' % (place, fault[4], why), file=sys.stderr)
         return 1 if stale else 0
+    if args.jobs < 1:
+        sys.exit('mutate: --jobs takes 1 or more')
+    places = [p for p in places if any(q == p for q, _ in chosen)]
+    if not places:
+        sys.exit('mutate: no fault of the table matches')
 
     build = os.path.abspath(args.build)
-    logs = os.path.join(build, 'mutate-logs')
-    os.makedirs(logs, exist_ok=True)
-    if not os.path.exists(os.path.join(build, 'build.ninja')):
-        if run(['cmake', '-S', ROOT, '-B', build, '-G', 'Ninja', '-DCMAKE_BUILD_TYPE=Release'],
-               os.path.join(logs, 'configure.log')):
-            sys.exit('mutate: cmake failed, see %s/configure.log' % logs)
-    ninja = ['ninja', '-C', build, '-j%d' % args.j, 'twentyrooms', 'tr_tests']
+    per = args.j or max(2, 8 // args.jobs)
+    if args.jobs == 1:
+        trees = [Tree(ROOT, build, per)]
+    else:
+        trees = []
+        for k in range(1, args.jobs + 1):
+            home = os.path.join(build, 'job%d' % k)
+            copy_tree(os.path.join(home, 'tree'))
+            trees.append(Tree(os.path.join(home, 'tree'), os.path.join(home, 'build'), per))
 
-    def tests(place, log):
-        return run(['ctest', '--test-dir', build, '-j%d' % args.j, '--stop-on-failure',
-                    '--output-on-failure', '-R', PLACES[place]], log)
-
-    # Unbroken, every place's tests must pass, or nothing below means anything.
-    if run(ninja, os.path.join(logs, 'build.log')):
-        sys.exit('mutate: the unchanged tree does not build, see %s/build.log' % logs)
-    for place in places:
-        if tests(place, os.path.join(logs, 'baseline-%s.log' % place)):
-            sys.exit('mutate: the tests of %s fail on the unchanged tree, see %s/baseline-%s.log'
-                     % (place, logs, place))
-
-    # A stop (Ctrl-C, kill) still puts the file back.
+    # A stop (Ctrl-C, kill) ends the builds and tests running and still puts every file back.
     signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
-    results = {p: [] for p in places}
-    started = time.time()
-    for n, (place, fault) in enumerate(chosen, 1):
-        path = os.path.join(ROOT, fault[0])
-        original = open(path).read()
-        log = os.path.join(logs, 'fault-%03d.log' % n)
-        try:
-            with open(path, 'w') as f:
-                f.write(planted(original, fault))
-            if run(ninja, log):
-                outcome = 'does not build'
-            elif tests(place, log):
-                outcome = 'caught by ' + (', '.join(failed_tests(log)[:2]) or 'a failing test')
-            else:
-                outcome = 'SURVIVED'
-        finally:
-            with open(path, 'w') as f:
-                f.write(original)
-        results[place].append((fault, outcome))
-        print('[%d/%d] %s: %s: %s' % (n, len(chosen), place, fault[4], outcome), flush=True)
-    run(ninja, os.path.join(logs, 'build.log'))  # leave the build as the tree is
+    try:
+        return try_all(trees, places, chosen)
+    except KeyboardInterrupt:
+        for t in trees:
+            t.stop()
+        signal.signal(signal.SIGINT, signal.SIG_IGN)  # a second Ctrl-C must not cut it short
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
+        for th in THREADS:
+            th.join()
+        for t in trees:
+            if t.src != ROOT:
+                copy_tree(t.src)  # and the copies are the tree again, whatever was cut short
+        sys.exit('mutate: stopped; every planted file is back')
 
-    print('\nplace    planted  caught  no build  survived   (%.0f min)' % ((time.time() - started) / 60))
+
+def try_all(trees, places, chosen):
+    for why in in_parallel([t.configure for t in trees]):
+        if why:
+            sys.exit('mutate: ' + why)
+    # Unbroken, every place's tests must pass, or nothing below means anything.
+    built = in_parallel([lambda t=t: t.make(os.path.join(t.logs, 'build.log')) for t in trees])
+    for t, rc in zip(trees, built):
+        if rc:
+            sys.exit('mutate: the unchanged tree does not build, see %s/build.log' % t.logs)
+
+    def baseline(t, mine):
+        for place in mine:
+            if t.tests(place, os.path.join(t.logs, 'baseline-%s.log' % place)):
+                return 'mutate: the tests of %s fail on the unchanged tree, see %s/baseline-%s.log' % (
+                    place, t.logs, place)
+        return ''
+
+    shares = [places[k::len(trees)] for k in range(len(trees))]
+    for why in in_parallel([lambda t=t, s=s: baseline(t, s) for t, s in zip(trees, shares)]):
+        if why:
+            sys.exit(why)
+
+    # The faults, shared out: each copy takes the next one when it is free. The outcomes are
+    # printed in table order, each as soon as those before it are known.
+    todo = queue.Queue()
+    for n, item in enumerate(chosen, 1):
+        todo.put((n, item))
+    outcomes = {}
+    printed = [0]
+    order = threading.Lock()
+    started = time.time()
+
+    def worker(t):
+        while not t.stopping:
+            try:
+                n, item = todo.get_nowait()
+            except queue.Empty:
+                return
+            outcome = t.try_fault(n, item)
+            if t.stopping:
+                return  # cut short: the outcome means nothing
+            with order:
+                outcomes[n] = outcome
+                while printed[0] + 1 in outcomes:
+                    printed[0] += 1
+                    place, f = chosen[printed[0] - 1]
+                    print('[%d/%d] %s: %s: %s' % (printed[0], len(chosen), place, f[4],
+                                                  outcomes[printed[0]]), flush=True)
+
+    in_parallel([lambda t=t: worker(t) for t in trees])
+    if len(trees) == 1:
+        trees[0].make(os.path.join(trees[0].logs, 'build.log'))  # leave the build as the tree is
+
+    print('\nplace    planted  caught  no build  survived   (%.0f min, %d at a time)'
+          % ((time.time() - started) / 60, len(trees)))
     survivors = []
     for place in places:
-        r = results[place]
+        r = [(f, outcomes[n]) for n, (p, f) in enumerate(chosen, 1) if p == place]
         caught = sum(1 for _, o in r if o.startswith('caught'))
         broken = sum(1 for _, o in r if o == 'does not build')
         alive = [f for f, o in r if o == 'SURVIVED']
         survivors += [(place, f) for f in alive]
         print('%-8s %7d %7d %9d %9d' % (place, len(r), caught, broken, len(alive)))
+    print('\nLogs (fault-NNN.log for [NNN/...] above): ' + ', '.join(t.logs for t in trees))
     if survivors:
         print('\nFaults no test caught:')
         for place, f in survivors:

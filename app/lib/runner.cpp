@@ -2,6 +2,7 @@
 // virtual clock, and says which line did not hold and what it found instead.
 #include "app/lib/runner.hpp"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -213,7 +214,12 @@ void Runner::settle() {
 
 void Runner::pointer(PointerAction action, Point p) {
   game_->platform->queuePointer(action, p);
-  frame();
+  // Input that arrives between two frames, as it does in the window: the tick takes it, and
+  // no timeline frame passes.
+  if (sameFrame_)
+    game_->platform->tick();
+  else
+    frame();
 }
 
 void Runner::markInput() {
@@ -298,15 +304,10 @@ std::string Runner::execute(const ScriptLine& line) {
   Platform& p = *game_->platform;
   switch (line.verb) {
     case Verb::Tap:
-      markInput();
-      return doTap(a[0], line.settle);
     case Verb::Drag:
-      markInput();
-      return doDrag(a[0], a[1], line.settle);
     case Verb::Press:
     case Verb::Release:
-      markInput();
-      return doPress(a[0], line.verb == Verb::Press, line.settle);
+      return input(line);
     case Verb::Reach:
       markInput();
       return doReach(a[0]);
@@ -375,6 +376,21 @@ std::string Runner::tapObject(const ObjectPtr& obj, const std::string& path, Poi
   std::string found = hit.get() == &stage ? "the stage" : inQuotes(objectPath(*hit));
   std::string why = want + "the hit test finds " + found + " over it";
   if (probe().inputLocked && probe().inputLocked()) why += " (the input lock is on)";
+  return why;
+}
+
+std::string Runner::input(const ScriptLine& line) {
+  const auto& a = line.args;
+  markInput();
+  sameFrame_ = line.sameFrame;
+  std::string why;
+  if (line.verb == Verb::Tap)
+    why = doTap(a[0], line.settle);
+  else if (line.verb == Verb::Drag)
+    why = doDrag(a[0], a[1], line.settle);
+  else
+    why = doPress(a[0], line.verb == Verb::Press, line.settle);
+  sameFrame_ = false;
   return why;
 }
 
@@ -476,6 +492,19 @@ std::string Runner::expectLine(const ScriptLine& line) {
     case Verb::ExpectVisible: {
       ObjectPtr obj;
       return resolveOne(a[0], obj);
+    }
+    case Verb::ExpectOpaque: {
+      // Shown at full strength: a part placed, not the faint outline of where it goes.
+      ObjectPtr obj;
+      if (std::string why = resolveOne(a[0], obj); !why.empty()) return why;
+      for (DisplayObject* o = obj.get(); o; o = o->parent()) {
+        if (o->alpha >= 1) continue;
+        char alpha[32];
+        std::snprintf(alpha, sizeof alpha, "%g", o->alpha);
+        return "expected " + inQuotes(a[0]) + " at full opacity but " + inQuotes(objectPath(*o)) +
+               " has opacity " + alpha;
+      }
+      return "";
     }
     case Verb::ExpectNoVisible: {
       PathLookup look = findPath(*p.stage, a[0]);

@@ -83,6 +83,7 @@ enum class Verb {
   ExpectFrame,
   ExpectVisible,
   ExpectNoVisible,
+  ExpectOpaque,
   ExpectFlag,
   ExpectItem,
   ExpectNoItem,
@@ -104,7 +105,8 @@ struct ScriptLine {
   int number = 0;    // 1-based line in the file
   std::string text;  // the line as written, trimmed
   Verb verb = Verb::Wait;
-  bool settle = true;             // false for tap! drag! press! release!
+  bool settle = true;             // false for tap! drag! press! release! (and the ~ forms)
+  bool sameFrame = false;         // tap~ drag~ press~ release~: within the frame in progress
   std::vector<std::string> args;  // PATHs, names, labels, file
   double ms = 0;                  // wait
   int count = 0;                  // frame number, item id
@@ -262,6 +264,7 @@ class Runner {
   std::string doTap(const std::string& path, bool settleAfter);
   std::string doDrag(const std::string& from, const std::string& to, bool settleAfter);
   std::string doPress(const std::string& path, bool down, bool settleAfter);
+  std::string input(const ScriptLine& line);
   std::string doReach(const std::string& path);
   std::string doScreenshot(const std::string& file);
   std::string expectLine(const ScriptLine& line);
@@ -289,6 +292,7 @@ class Runner {
   std::string startError_;
   std::string baseDir_;
   size_t soundMark_ = 0;
+  bool sameFrame_ = false;  // the pointer actions of a ~ line move no clock
   // Views of each scene class seen by `reach`, with the hotspots that lead between them.
   std::map<std::string, std::map<std::string, ViewNode>> views_;
   std::function<void(const std::string&)> progress_;

@@ -46,7 +46,7 @@ struct Form {
   Verb verb;
   const char* usage;
   int minArgs, maxArgs;
-  bool input;  // may take "!"
+  bool input;  // may take "!" or "~"
 };
 
 const Form kForms[] = {
@@ -61,6 +61,7 @@ const Form kForms[] = {
     {"expect frame", Verb::ExpectFrame, "expect frame PATH N", 2, 2, false},
     {"expect visible", Verb::ExpectVisible, "expect visible PATH", 1, 1, false},
     {"expect novisible", Verb::ExpectNoVisible, "expect novisible PATH", 1, 1, false},
+    {"expect opaque", Verb::ExpectOpaque, "expect opaque PATH", 1, 1, false},
     {"expect flag", Verb::ExpectFlag, "expect flag NAME true|false", 2, 2, false},
     {"expect item", Verb::ExpectItem, "expect item ID [COUNT]", 1, 2, false},
     {"expect noitem", Verb::ExpectNoItem, "expect noitem ID", 1, 1, false},
@@ -115,6 +116,7 @@ std::string parseArgs(const Form& f, const std::string& text, ScriptLine& line) 
     case Verb::Reach:
     case Verb::ExpectVisible:
     case Verb::ExpectNoVisible:
+    case Verb::ExpectOpaque:
       return needPath(0);
     case Verb::Drag: {
       std::string e = needPath(0);
@@ -232,7 +234,8 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
     if (words.empty()) continue;
     std::string verb = words[0];
     bool bang = verb.size() > 1 && verb.back() == '!';
-    if (bang) verb.pop_back();
+    bool tilde = verb.size() > 1 && verb.back() == '~';
+    if (bang || tilde) verb.pop_back();
     const Form* form = nullptr;
     size_t used = 1;
     for (auto& f : kForms) {
@@ -249,19 +252,20 @@ ParsedScript parseScript(const std::string& text, const std::string& fileLabel) 
     if (!form) {
       if (verb == "expect")
         return fail(
-            "expected expect screen, view, frame, visible, novisible, flag, item, noitem, store, "
-            "sound, nosound, link or hint but found " +
+            "expected expect screen, view, frame, visible, novisible, opaque, flag, item, noitem, "
+            "store, sound, nosound, link, hint or lock but found " +
             inQuotes(words.size() > 1 ? "expect " + words[1] : "expect"));
       return fail(
           "expected a line (tap, drag, press, release, reach, wait, expect, background, "
           "foreground, idle, restart, screenshot, monkey) but found " +
           inQuotes(words[0]));
     }
-    if (bang && (!form->input || used == 2))
-      return fail("expected \"!\" only after tap, drag, press or release but found " +
-                  inQuotes(words[0]));
+    if ((bang || tilde) && (!form->input || used == 2))
+      return fail(std::string("expected \"") + (bang ? "!" : "~") +
+                  "\" only after tap, drag, press or release but found " + inQuotes(words[0]));
     line.verb = form->verb;
-    line.settle = !bang;
+    line.settle = !bang && !tilde;
+    line.sameFrame = tilde;
     line.args.assign(words.begin() + long(used), words.end());
     if (int(line.args.size()) < form->minArgs || int(line.args.size()) > form->maxArgs)
       return fail("expected " + inQuotes(form->usage) + " but found " +

@@ -30,7 +30,8 @@ inline StateClass& fixData() {
                                  "Clue1_saw",     "Clue3_saw",     "Clue4_saw",     "Clue5_saw",
                                  "Clue6_saw",     "Clue7_saw",     "Clue8_saw",     "Clue9_saw",
                                  "map_read",      "puzzlesolved1", "puzzlesolved2", "puzzlesolved3",
-                                 "puzzlesolved4", "puzzlesolved5", "open2",         "Clue2_saw"},
+                                 "puzzlesolved4", "puzzlesolved5", "open2",         "Clue2_saw",
+                                 "coin_paid"},
                        .sharesCurrentLabel = true});
   return s;
 }
@@ -51,6 +52,7 @@ inline const ClipTable& fixClips() {
       {"FixBox",
        DropTarget{.useFlag = "handle_hit1", .pickup = {Key, "key_taken1"}, .hint = Hint{}}},
       {"FixBottle", ClueClip{.useFlag = "lens_hit1", .clue = "Clue1_saw"}},
+      {"FixMeter", Frames{{{1, {step::Use{}}}}}},
       {"FixDial", DialLock{.targets = {3, 2},
                            .clues = {"Clue1_saw"},
                            .solvedFlag = "puzzlesolved1",
@@ -100,8 +102,19 @@ inline RuleTable fixRules() {
                  .target = "bottle",
                  .then = GoTo(2)},
       SingleRule{.item = Key, .view = "zoom4", .useFlag = "key_hit1", .target = "door1"},
-      SingleRule{
-          .item = Gem, .view = "zoom7", .useFlag = "tool_hit1", .target = "plate", .then = GoTo(2)},
+      // The Gem sits in the plate only once the cover of zoom1 is open.
+      SingleRule{.item = Gem,
+                 .view = "zoom7",
+                 .useFlag = "tool_hit1",
+                 .target = "plate",
+                 .then = GoTo(2),
+                 .when = {{"open2"}}},
+      // The meter takes one coin and stays as it is: only its use flag keeps it from more.
+      SingleRule{.item = Coin,
+                 .view = "zoom1",
+                 .useFlag = "coin_paid",
+                 .target = "meter",
+                 .then = GoTo(1)},
       TwoStepRule{.view = "zoom9",
                   .target = "self1",
                   .first = {.item = Cup, .useFlag = "key_hit2", .then = PlayFrom(2)},

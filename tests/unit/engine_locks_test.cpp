@@ -168,6 +168,17 @@ TEST_F(EngineTest, TheSetLockStandsBehindItsDropTarget) {
   tap("zoom7");
   EXPECT_EQ(clipNamed("plate")->currentFrame(), 1);
   pressSlot(1);
+  releaseOn("plate");  // the Gem's rule waits for the cover of zoom1 to be open
+  EXPECT_FALSE(fixData().get("tool_hit1"));
+  EXPECT_EQ(clipNamed("plate")->currentFrame(), 1);
+  EXPECT_EQ(scene->itemCount(Gem), 1);
+  tap("backbtn");
+  tap("zoom1");
+  tap("cover", "mc");
+  ASSERT_TRUE(fixData().get("open2"));
+  tap("backbtn");
+  tap("zoom7");
+  EXPECT_EQ(scene->selectedItem(), int(Gem));
   releaseOn("plate");
   EXPECT_TRUE(fixData().get("tool_hit1"));
   EXPECT_EQ(clipNamed("plate")->currentFrame(), 2);

@@ -74,8 +74,8 @@ TEST_F(EngineTest, SelectAndUseInOneGesture) {
   EXPECT_TRUE(obj("box", "pt1"));  // the reward: a pickup spot
 }
 
-TEST_F(EngineTest, TheRightItemInAnotherViewOrASecondTimeDoesNothing) {
-  storeItems({{Lens, 2}});
+TEST_F(EngineTest, TheRightItemInAnotherViewDoesNothing) {
+  storeItems({{Lens, 1}});
   start(true);
   tap("zoom10");  // the lens rule is for zoom2
   pressSlot(1);
@@ -83,20 +83,45 @@ TEST_F(EngineTest, TheRightItemInAnotherViewOrASecondTimeDoesNothing) {
   EXPECT_FALSE(fixData().get("lens_hit1"));
   EXPECT_TRUE(scene->clicked);
   EXPECT_EQ(scene->selectedItem(), int(Lens));  // still selected across views
+  // The bottle itself, seen across the room in main2: the Lens reads it only close up.
   tap("backbtn");
+  tap("main2");
+  releaseOn("bottle");
+  EXPECT_FALSE(fixData().get("lens_hit1"));
+  EXPECT_FALSE(fixData().get("Clue1_saw"));
+  EXPECT_EQ(clipNamed("bottle")->currentFrame(), 1);
+  EXPECT_TRUE(played("refuse"));
+  tap("main1");
   tap("zoom2");
   EXPECT_EQ(scene->selectedItem(), int(Lens));
   releaseOn("bottle");
   EXPECT_TRUE(fixData().get("lens_hit1"));
   EXPECT_TRUE(fixData().get("Clue1_saw"));
-  EXPECT_EQ(scene->itemCount(Lens), 1);
-  // Used again: the use flag is already true.
-  fixData().set("lens_hit1", true);
-  scene->gotoAndStop("main1");
-  scene->gotoAndStop("zoom2");
+  EXPECT_EQ(scene->itemCount(Lens), 0);
+}
+
+TEST_F(EngineTest, AUsedRuleTakesNoSecondItem) {
+  // The meter stays on the frame its rule waits on; only the use flag stops a second coin.
+  storeItems({{Coin, 2}});
+  start(true);
+  tap("zoom1");
   pressSlot(1);
-  tap("box", "hit");
-  EXPECT_EQ(scene->itemCount(Lens), 1);
+  releaseOn("meter");
+  EXPECT_TRUE(fixData().get("coin_paid"));
+  EXPECT_EQ(scene->itemCount(Coin), 1);
+  tp.sound().clearLog();
+  pressSlot(1);
+  releaseOn("meter");
+  EXPECT_EQ(scene->itemCount(Coin), 1);
+  EXPECT_FALSE(played("fit"));
+  EXPECT_TRUE(played("refuse"));
+  // Nor after the level is left and resumed.
+  leave();
+  resume();
+  ASSERT_EQ(scene->view(), "zoom1");
+  pressSlot(1);
+  releaseOn("meter");
+  EXPECT_EQ(scene->itemCount(Coin), 1);
 }
 
 TEST_F(EngineTest, TheHintPlaysOnlyWhenNoRuleMovedTheTarget) {

@@ -260,10 +260,14 @@ TEST_F(RunnerTest, ParseErrorsStopBeforeAnythingRuns) {
        "arguments"},
       {"expect colour red\n",
        "t.txt:1: expect colour red: expected expect screen, view, frame, visible, novisible, "
-       "flag, item, noitem, store, sound, nosound, link or hint but found \"expect colour\""},
+       "opaque, flag, item, noitem, store, sound, nosound, link, hint or lock but found "
+       "\"expect colour\""},
       {"wait! 10\n",
        "t.txt:1: wait! 10: expected \"!\" only after tap, drag, press or release but found "
        "\"wait!\""},
+      {"wait~ 10\n",
+       "t.txt:1: wait~ 10: expected \"~\" only after tap, drag, press or release but found "
+       "\"wait~\""},
       {"tap gameMc//zoom1\n",
        "t.txt:1: tap gameMc//zoom1: expected a PATH of names separated by \"/\" but found "
        "\"gameMc//zoom1\""},
@@ -344,6 +348,10 @@ TEST_F(RunnerTest, FailingLinesNameTheLineAndWhatWasFound) {
       {"expect visible veil/inner\n",
        "f.txt:1: expect visible veil/inner: expected one visible object at \"veil/inner\" but "
        "found none (nothing visible matches \"veil\" there)"},
+      // Seen, but faintly: not at full opacity.
+      {"expect opaque haze/inner\n",
+       "f.txt:1: expect opaque haze/inner: expected \"haze/inner\" at full opacity but "
+       "\"FixtureRoot/haze\" has opacity 0.4"},
       // A name that exists nowhere could never be seen: the line is a fault of the script.
       {"expect novisible veil\nexpect novisible ghost\nexpect novisible startBtn/gost\n",
        "f.txt:2: expect novisible ghost: \"ghost\" names no clip class or instance of the "

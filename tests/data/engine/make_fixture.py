@@ -62,6 +62,8 @@ clips["FixBox"] = {"frames": 3, "children": [hit("hit", 0, 0, 120, 120, [1, 1]),
                                              clip("tx", "FixHint", 0, -40, [1, 1]),
                                              hit("pt1", 30, 30, 60, 60, [3, 3])]}
 clips["FixBottle"] = {"frames": 2, "children": [hit("hit", 0, 0, 120, 120, [1, 1])]}
+# A coin meter: it takes one coin and looks no different after.
+clips["FixMeter"] = {"frames": 1, "children": [hit("hit", 0, 0, 80, 80)]}
 clips["FixDial"] = {"frames": 3, "children": [
     clip("N1", "FixDigit", 0, 0, [1, 1], mouseChildren=False),
     clip("N2", "FixDigit", 80, 0, [1, 1], mouseChildren=False),
@@ -120,7 +122,8 @@ on("zoom1", clip("drawer", "FixDrawer", 200, 150), clip("lensspot", "FixSpotLens
    clip("coin1", "FixSpotCoin1", 500, 150), clip("coin2", "FixSpotCoin2", 600, 150),
    clip("coin3", "FixSpotCoin3", 700, 150), clip("page", "FixPage", 700, 300),
    clip("bellspot", "FixSpotBell", 200, 300), clip("cupspot2", "FixSpotCupB", 300, 300),
-   clip("cover", "FixCover", 400, 300), hit("backbtn", 488, 456, 96, 76))
+   clip("cover", "FixCover", 400, 300), clip("meter", "FixMeter", 520, 300),
+   hit("backbtn", 488, 456, 96, 76))
 on("zoom2", clip("box", "FixBox", 200, 150), clip("bottle", "FixBottle", 500, 150),
    hit("backbtn", 488, 456, 96, 76))
 on("zoom3", clip("dial", "FixDial", 200, 150), clip("stepdial", "FixStepDial", 500, 150),
@@ -136,7 +139,8 @@ on("zoom9", clip("self1", "FixSwitch", 200, 150), clip("cupspot", "FixSpotCup", 
    hit("backbtn", 488, 456, 96, 76))
 on("zoom10", clip("bat", "FixHolder", 200, 150), hit("backbtn", 488, 456, 96, 76))
 on("zoom11", clip("candle", "FixCandles", 200, 200), hit("backbtn", 488, 456, 96, 76))
-on("main2", hit("main1", 300, 200, 100, 100))
+# The bottle of zoom2 seen across the room: the Lens reads it only close up.
+on("main2", hit("main1", 300, 200, 100, 100), clip("bottle", "FixBottle", 600, 150))
 on("iner2", hit("closeBtn1", 868, 80, 80, 80))
 
 kids += [
