@@ -138,8 +138,6 @@ bool SdlGame::open(std::string& error) {
       ready.type = type;
       SDL_PushEvent(&ready);
     });
-  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
   PlatformParts parts;
   parts.clock = &clock_;
@@ -205,6 +203,10 @@ void SdlGame::quit() {
 void SdlGame::finishStart() {
   startFinished_ = true;
   stageRenderer_->storeFirstFrame();
+  // The cursor theme is read now: the first frame shows the system's arrow anyway.
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  if (handShown_ && hand_) SDL_SetCursor(hand_);
   if (restDeferred_)
     printLibraryProblems(platform_->library.loadDirectory(
         options_.assetDir, [](const std::filesystem::path& rel) { return !inFirstFolder(rel); }));

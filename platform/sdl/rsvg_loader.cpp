@@ -39,12 +39,29 @@ const Loaded& loaded() {
     bind(l.api.renderDocument, "rsvg_handle_render_document");
     bind(l.api.unref, "g_object_unref");
     bind(l.api.freeError, "g_error_free");
+    // Optional: without it cached fonts just stay.
+    l.api.forgetFonts =
+        reinterpret_cast<void (*)(void*)>(dlsym(lib, "pango_cairo_font_map_set_default"));
     l.ok = all;  // the library stays loaded for the life of the process
   });
   return l;
 }
 
 }  // namespace
+
+void FontCacheTrim::afterRaster() {
+  // A fresh font map costs a font lookup on the next text drawn; a few dozen pictures
+  // cache about a MiB of fonts.
+  constexpr int kEvery = 32;
+  if (++count_ >= kEvery) now();
+}
+
+void FontCacheTrim::now() {
+  if (count_ == 0) return;  // nothing drawn since (and maybe the library not even loaded)
+  count_ = 0;
+  const RsvgApi* svg = rsvgApi();
+  if (svg && svg->forgetFonts) svg->forgetFonts(nullptr);  // a new one comes on demand
+}
 
 const RsvgApi* rsvgApi(std::string* why) {
   const Loaded& l = loaded();

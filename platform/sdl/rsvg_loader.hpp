@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/sdl/font_trim.hpp"
+
 namespace tr {
 
 struct RsvgApi {
@@ -19,6 +21,11 @@ struct RsvgApi {
   gboolean (*renderDocument)(RsvgHandle*, cairo_t*, const RsvgRectangle* viewport, GError** error);
   void (*unref)(gpointer object);
   void (*freeError)(GError* error);
+  // Lets go of the fonts the calling thread's text drawing has cached (librsvg lays out
+  // text with the thread's default font map, which keeps a font for every size it was
+  // asked for and so grows with every picture drawn at a new scale). Null when the library
+  // cannot say so.
+  void (*forgetFonts)(void* fontMap);
 };
 
 // The library, loaded on the first call (from any thread); null when it cannot be loaded,

@@ -42,11 +42,32 @@ struct SvgDoc {
   RsvgHandle* handle = nullptr;
   bool hasViewBox = false;
   double width = 0, height = 0;  // intrinsic size when it has no viewBox
+  uint64_t used = 0;             // when it was last asked for
 };
 
 std::map<std::string, SvgDoc>& svgDocs() {
   static std::map<std::string, SvgDoc> docs;
   return docs;
+}
+
+// A parsed document holds the whole drawing in memory, many times its file: once its
+// picture is a texture only the few asked for last are kept (the next size of a picture
+// just zoomed, one just pushed out of the cache).
+constexpr size_t kDocsKept = 8;
+
+void forgetOldDocuments() {
+  auto& docs = svgDocs();
+  size_t parsed = 0;
+  for (auto& [k, d] : docs) parsed += d.handle != nullptr;
+  while (parsed >= kDocsKept) {  // room for the one about to be parsed
+    auto oldest = docs.end();
+    for (auto it = docs.begin(); it != docs.end(); ++it)
+      if (it->second.handle && (oldest == docs.end() || it->second.used < oldest->second.used))
+        oldest = it;
+    rsvgApi()->unref(oldest->second.handle);
+    docs.erase(oldest);  // parsed again if it is ever drawn again
+    --parsed;
+  }
 }
 
 // Says once per file what is wrong with it.
@@ -95,10 +116,16 @@ bool openSvg(const std::string& file, SvgDoc& doc, std::string& why) {
 }
 
 const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
+  static uint64_t asked = 0;
   auto& docs = svgDocs();
   std::string key = path.string();
-  if (auto it = docs.find(key); it != docs.end()) return it->second.handle ? &it->second : nullptr;
+  if (auto it = docs.find(key); it != docs.end()) {
+    it->second.used = ++asked;
+    return it->second.handle ? &it->second : nullptr;
+  }
+  forgetOldDocuments();
   SvgDoc& doc = docs[key];
+  doc.used = ++asked;
   std::string why;
   if (!openSvg(key, doc, why)) {
     reportOnce(label, why);
@@ -194,8 +221,9 @@ SDL_Texture* textureFor(SDL_Renderer* r, const Scan& sc) {
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  // Stretching equal texels: nearest is exact.
-  SDL_SetTextureScaleMode(t, sc.same ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  // Equal texels stretch exactly with the linear filter too (clamped at the edges), and one
+  // filter for every texture is one kind of drawing fewer for the driver to set up.
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
 }
 
@@ -444,6 +472,7 @@ StageRenderer::~StageRenderer() {
   for (auto& d : firstFrame_) cairo_surface_destroy(d.surface);
   stopWorker();
   clearCache();
+  if (glowTarget_) SDL_DestroyTexture(glowTarget_);
 }
 
 void StageRenderer::clearCache() {
@@ -728,6 +757,7 @@ void StageRenderer::startWorkers() {
 }
 
 void StageRenderer::workerLoop() {
+  FontCacheTrim fonts;  // this thread's
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
@@ -746,6 +776,7 @@ void StageRenderer::workerLoop() {
       std::string err;
       cairo_surface_t* s = rasteriseSvg(doc, job.w, job.h, err);
       rsvgApi()->unref(doc.handle);
+      fonts.afterRaster();
       if (!err.empty()) {
         cairo_surface_destroy(s);
         done.error = "cannot be drawn (" + err + ")";
@@ -1004,6 +1035,7 @@ void StageRenderer::releaseUnshownFolders() {
     it = next;
   }
   for (auto& f : gone) forgetSvgDocuments((root_ / f).string() + "/");
+  if (!gone.empty()) fonts_.now();
   stats_.releasedFolders += gone.size();
 #ifdef __GLIBC__
   // A scene's worth of pictures and documents was just freed: hand it back to the system
@@ -1073,13 +1105,16 @@ bool StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   shownFolders_.clear();
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, (kBarColor >> 16) & 0xff, (kBarColor >> 8) & 0xff, kBarColor & 0xff,
-                         255);
+  // Where the stage fills the output (a 16:9 window) there are no bars: one clear does it.
+  bool bars =
+      stageBox.x0 > 0 || stageBox.y0 > 0 || stageBox.x1 < box_.outW || stageBox.y1 < box_.outH;
+  uint32_t clear = bars ? kBarColor : kStageColor;
+  SDL_SetRenderDrawColor(r_, (clear >> 16) & 0xff, (clear >> 8) & 0xff, clear & 0xff, 255);
   SDL_RenderClear(r_);
   SDL_Rect sr{stageBox.x0, stageBox.y0, stageBox.x1 - stageBox.x0, stageBox.y1 - stageBox.y0};
   SDL_SetRenderDrawColor(r_, (kStageColor >> 16) & 0xff, (kStageColor >> 8) & 0xff,
                          kStageColor & 0xff, 255);
-  if (cover_ == 0) SDL_RenderFillRect(r_, &sr);
+  if (cover_ == 0 && bars) SDL_RenderFillRect(r_, &sr);
   if (cover_ > 0) ++stats_.coveredFrames;
   clips_.clear();
   pushClip(stageBox);
@@ -1144,7 +1179,10 @@ void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine
     ++stats_.draws;
     if (!(e.opaque && a8 == 255)) stats_.blendedPixels += uint64_t(src.w) * uint64_t(src.h);
     SDL_SetTextureAlphaMod(tex, a8);
-    SDL_SetTextureBlendMode(tex, e.opaque && a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // (Not on the first frame, which waits for every kind of drawing it uses to be set up
+    // by the driver: blending opaque texels gives the same pixels with one kind fewer.)
+    bool copy = e.opaque && a8 == 255 && frame_ > 1;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // A uniform texture's texels are all the same: any of them stretched is exact.
     SDL_RenderCopy(r_, tex, e.uniform ? nullptr : &src, &part);
     return;
@@ -1218,6 +1256,7 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
     if (doc) {
       std::string err;
       cairo_surface_t* s = rasteriseSvg(*doc, pw, ph, err);
+      fonts_.afterRaster();
       if (!err.empty()) {
         reportOnce(pic.source, "cannot be drawn (" + err + ")");
       } else {
@@ -1264,6 +1303,21 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   if (e->texture) drawTexture(*e, t.width, t.height, m, alpha);
 }
 
+SDL_Texture* StageRenderer::glowTarget(int w, int h) {
+  if (glowTarget_ && w <= glowW_ && h <= glowH_) return glowTarget_;
+  if (!SDL_RenderTargetSupported(r_)) return nullptr;
+  // One layer for every glow, grown in steps: a GL driver keeps state for each size of
+  // render target it has seen (tens of MiB on software GL for a few hundred sizes).
+  constexpr int kStep = 128;
+  int tw = std::min(maxTexture_, std::max(glowW_, (w + kStep - 1) / kStep * kStep));
+  int th = std::min(maxTexture_, std::max(glowH_, (h + kStep - 1) / kStep * kStep));
+  if (glowTarget_) SDL_DestroyTexture(glowTarget_);
+  glowTarget_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+  glowW_ = glowTarget_ ? tw : 0;
+  glowH_ = glowTarget_ ? th : 0;
+  return glowTarget_;
+}
+
 void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner) {
   ++order_;
   if (checking_ || order_ < cover_) return;
@@ -1282,9 +1336,7 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   int y1 = std::min(clip.y1, int(std::ceil(out.y + out.h)) + my);
   int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0 || w > maxTexture_ || h > maxTexture_) return;
-  if (!SDL_RenderTargetSupported(r_)) return;
-  SDL_Texture* target =
-      SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* target = glowTarget(w, h);
   if (!target) return;
   ++stats_.glowPasses;
 
@@ -1318,7 +1370,6 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   SDL_Rect all{0, 0, w, h};
   int rc = SDL_RenderReadPixels(r_, &all, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
   SDL_SetRenderTarget(r_, previous);
-  SDL_DestroyTexture(target);
   clips_ = std::move(savedClips);
   applyClip();
   if (rc != 0) return;

@@ -28,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/font_trim.hpp"
 #include "platform/stage.hpp"
 
 struct SDL_Renderer;
@@ -107,8 +108,8 @@ class StageRenderer {
   // Without one the bound follows the output size (kScreensCached full screens).
   void setCacheBudget(size_t bytes) { budget_ = bytes; }
   size_t cacheBudget() const;
-  static constexpr int kScreensCached = 10;
-  static constexpr size_t kMinBudget = size_t(16) << 20;
+  static constexpr int kScreensCached = 6;
+  static constexpr size_t kMinBudget = size_t(8) << 20;
 
   // Look-ahead, after any frame: hands the pictures of the screens the stage hints at (the
   // next level, where back leads) and of the views that the hotspots in sight open (a
@@ -171,6 +172,7 @@ class StageRenderer {
   void drawPicture(Picture& pic, const Affine& m, double alpha);
   void drawText(TextField& text, const Affine& m, double alpha);
   void drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner);
+  SDL_Texture* glowTarget(int w, int h);  // at least w x h, kept from glow to glow
   void drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha);
   static ClipBox uncovered(ClipBox box, const ClipBox& cover);
   void pushClip(ClipBox box);
@@ -200,6 +202,8 @@ class StageRenderer {
   std::filesystem::path root_;
   std::vector<ClipBox> clips_;
   bool inGlowPass_ = false;
+  SDL_Texture* glowTarget_ = nullptr;
+  int glowW_ = 0, glowH_ = 0;
   bool defer_ = false;
   bool checking_ = false;    // the pass before drawing: finds what is missing, and the cover
   bool askMissing_ = false;  // ... and has the workers make what is missing
@@ -216,6 +220,7 @@ class StageRenderer {
   uint64_t frame_ = 0;
   size_t frameBytes_ = 0;               // bytes of the textures the current frame used
   std::set<std::string> shownFolders_;  // folders the current frame drew from
+  FontCacheTrim fonts_;                 // of the game thread's rasterising
   std::set<std::string> aheadFolders_;  // folders of what the last look-ahead wanted
   std::unordered_map<std::string, Entry> cache_;
   std::list<std::string> lru_;  // most recent first

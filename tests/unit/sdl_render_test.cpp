@@ -2,11 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -214,6 +216,36 @@ TEST_F(SdlRenderTest, GlowShinesAroundTheShapeOnly) {
   EXPECT_EQ(renderer_->stats().glowPasses, 1u);
 }
 
+TEST_F(SdlRenderTest, AGlowAfterALargerOneIsTheSameAsTheFirstGlowOfARenderer) {
+  // Every glow draws in one layer kept for the next: a small glow after a large one must
+  // see nothing of it (the layer is larger than it needs, and was drawn on before).
+  auto glowing = [&](double x, double size) {
+    auto slot = std::make_shared<Container>();
+    slot->x = x;
+    slot->y = 100;
+    platform_->stage->addChild(slot);
+    picture("halves.svg", 0, 0, size, size, slot.get());
+    slot->glow = Glow{0x00ff00, 1.0, 10, 10, 2, 2, false};
+    return slot;
+  };
+  auto small = glowing(600, 60);
+  draw();
+  std::vector<Rgb> fresh;
+  for (int x = 570; x < 700; ++x) fresh.push_back(at(x, 130));
+  small->removeFromParent();
+  auto large = glowing(100, 400);
+  draw();
+  large->removeFromParent();
+  platform_->stage->addChild(small);
+  draw();
+  for (int x = 570; x < 700; ++x) {
+    Rgb now = at(x, 130), was = fresh[size_t(x - 570)];
+    EXPECT_TRUE(now.r == was.r && now.g == was.g && now.b == was.b) << "x=" << x;
+  }
+  EXPECT_TRUE(isStage(at(300, 300))) << "nothing is left of the large one";
+  EXPECT_EQ(renderer_->stats().glowPasses, 3u);
+}
+
 TEST_F(SdlRenderTest, TextIsDrawnWithAlignmentAndClippedToItsBox) {
   auto field = [&](TextAlign align, double y) {
     auto t = std::make_shared<TextField>();
@@ -308,6 +340,64 @@ TEST_F(SdlRenderTest, CacheStaysInItsBudgetSharesPicturesAndLetsTheOldestGo) {
   draw();
   EXPECT_EQ(renderer_->stats().cachedBytes, 3 * kOne);
   EXPECT_EQ(at(250, 250).r, 0xcc);
+}
+
+TEST_F(SdlRenderTest, APictureDrawnAgainLongAfterIsTheSameWhateverWasLetGoMeanwhile) {
+  // Only the last few parsed documents are kept, and the fonts that text in pictures
+  // cached are let go every few dozen pictures: a picture with text, drawn again after
+  // many others, is parsed and laid out anew and must come out the same.
+  svg("label.svg",
+      "<rect width='100' height='100' fill='#203040'/>"
+      "<text x='10' y='60' font-family='DejaVu Sans' font-size='30' fill='#ffee00'>Ab</text>");
+  auto label = picture("label.svg", 100, 100, 200, 200);
+  draw();
+  auto first = pixelsOf(surface_);
+  label->removeFromParent();
+  for (int i = 0; i < 40; ++i) {  // other pictures, some at sizes of their own
+    svg("other" + std::to_string(i) + ".svg",
+        "<text x='0' y='50' font-size='" + std::to_string(10 + i) + "'>x</text>");
+    auto p = picture("other" + std::to_string(i) + ".svg", 0, 0, 50 + i, 50);
+    draw();
+    p->removeFromParent();
+  }
+  renderer_->clearCache();
+  platform_->stage->addChild(label);
+  uint64_t made = renderer_->stats().rasterised;
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, made + 1);
+  EXPECT_TRUE(pixelsOf(surface_) == first);
+}
+
+TEST_F(SdlRenderTest, AStartThatReadsItsPicturesBackNeverLoadsTheSvgLibrary) {
+  // Its pictures as an earlier start stored them (one colour each: one pixel).
+  fs::path store = dir_ / "first-frame";
+  fs::create_directories(store);
+  for (const char* folder : {"shell", "scene1"}) {
+    fs::create_directories(dir_ / folder);
+    fs::copy_file(dir_ / "blue.svg", dir_ / folder / "bg.svg");
+    std::string svg = (dir_ / folder / "bg.svg").string();
+    std::string key = "P|" + std::string(folder) + "/bg.svg|100x100";
+    std::ostringstream name;
+    name << std::hex << std::hash<std::string>{}(key) << ".px";
+    std::ofstream out(store / name.str(), std::ios::binary);
+    out << "twentyrooms picture 2\n"
+        << key << "\n"
+        << fs::file_size(svg) << " " << fs::last_write_time(svg).time_since_epoch().count()
+        << "\n100x100 uniform\n";
+    uint32_t blue = 0xff0000ff;
+    out.write(reinterpret_cast<const char*>(&blue), 4);
+  }
+  picture("shell/bg.svg", 0, 0);
+  auto scene = picture("scene1/bg.svg", 200, 0);
+  renderer_->setPictureStore(store);
+  draw();
+  ASSERT_EQ(renderer_->stats().readBack, 2u);
+  scene->removeFromParent();  // a folder goes, with what was cached for it
+  draw();
+  EXPECT_EQ(renderer_->stats().releasedFolders, 1u);
+  EXPECT_EQ(at(50, 50).b, 255);
+  EXPECT_EQ(renderer_->stats().rasterised, 0u);
+  EXPECT_EQ(dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(SdlRenderTest, PicturesOfAFolderGoWhenAFrameShowsNoneOfIt) {
