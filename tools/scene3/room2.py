@@ -24,7 +24,11 @@ import kinds
 
 WALL, TRIM = "#fde3d6", "#f5b8a3"
 F = "room2"
-TILE = 150
+TILE, TILE_H = 150, 88
+TILE_COLORS = [TEAL, CORAL, MUSTARD, PLUM]
+TILE_START = [3, 1, 4, 2]  # the place each of tiles 1-4 stands on as the board opens
+# the four places in the board's compartment: 1 2 / 3 4
+TILE_PLACES = [(60 + (i % 2) * 160, 150 + (i // 2) * 92) for i in range(4)]
 
 
 def table(p, st):
@@ -37,16 +41,17 @@ def crate(p, st):
     for x in (0, 120, 240):
         b += rect(x + 8, 70, 104, 200, WOOD, p, rx=4, sw=2)
     if st == "closed":
-        b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 60, 260, "#e8d27a", p, stroke=None)
+        b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 60, 250, "#e8d27a", p, stroke=None)
         for i, ch in enumerate("TAPE"):  # down the strip, inside it
             b += text(180, 128 + i * 34, ch, 22, fill=DARK)
     elif st == "cut":
         b += rect(0, 40, 360, 40, WOOD_D, p, rx=6) + rect(150, 30, 26, 60, "#e8d27a", p, stroke=None)
         b += rect(186, 30, 24, 60, "#e8d27a", p, stroke=None)
     else:
-        b += path("M0 60 L30 -90 L330 -90 L360 60 Z", WOOD_D, p)
+        # the lid flap stands up behind, low enough to stay whole under the close-up's top edge
+        b += path("M0 60 L30 -72 L330 -72 L360 60 Z", WOOD_D, p)
         cells = ["4", "8", "6", "3"] if st == "open" else hidden("4863")
-        b += group(note(Pen(p.k * 0.6), 460, 240, "circle", cells), 42, -70, 0.6)
+        b += group(note(Pen(p.k * 0.55), 460, 240, "circle", cells), 53, -58, 0.55)
     return b
 
 
@@ -60,13 +65,11 @@ def board(p, st):
         b += rect(40, 330, 340, 40, WOOD_D, p, rx=6) + text(210, 358, "OPEN", 24, fill=CREAM)
     else:
         b += rect(50, 140, 320, 200, WOOD_D, p, rx=8)
+    if st == "far":  # the room's copy of the close-up: the tiles drawn where they start
+        for i in range(4):
+            x, y = TILE_PLACES[TILE_START[i] - 1]
+            b += group(tile_face(p, TILE, TILE_H, str(i + 1), TILE_COLORS[i]), x, y)
     return b
-
-
-def tile_pic(i):
-    colors = [TEAL, CORAL, MUSTARD, PLUM]
-    p = Pen(1)
-    return tile_face(p, TILE, 96, str(i), colors[i - 1])
 
 
 def glass(p, st):
@@ -107,7 +110,7 @@ def poster(p, st):
         x, y = 50 + (i % 2) * 165, 70 + (i // 2) * 106
         # from the room the tiles are a blur of colour; their order reads only up close
         label = str(i + 1) if st != "far" else "?"
-        fill = [TEAL, CORAL, MUSTARD, PLUM][i] if st != "far" else METAL_L
+        fill = TILE_COLORS[i] if st != "far" else METAL_L
         b += group(tile_face(p, TILE, 96, label, fill), x, y)
     if st == "far":  # the triangle card pinned to its corner
         b += group(far_card(Pen(p.k * 0.9), 180, 110, "triangle"), 250, 230, 0.9)
@@ -156,15 +159,13 @@ def build(scene, views):
     c = scene.clip("Symbol73_620", 4)
     kinds.frames_pics(c, F, board, 1.0, 420, 380, [((1, 1), "hole"), ((2, 3), "tiles"), ((4, 4), "open")])
     c.hit("hit", 0, 0, 420, 380, span=(1, 1), hand=False)
-    places = [(60 + (i % 2) * 160, 150 + (i // 2) * 92) for i in range(4)]
     for i in range(4):
-        scene.w.put(f"{F}/tile_{i+1}.svg", TILE, 88, tile_face(p1, TILE, 88, str(i + 1),
-                                                              [TEAL, CORAL, MUSTARD, PLUM][i]))
+        face = tile_face(p1, TILE, TILE_H, str(i + 1), TILE_COLORS[i])
+        scene.w.put(f"{F}/tile_{i+1}.svg", TILE, TILE_H, face)
         t = scene.clip(f"s3Tile12_{i+1}", 1)
-        t.pic(f"{F}/tile_{i+1}.svg", TILE, 88, tile_face(p1, TILE, 88, str(i + 1), [TEAL, CORAL, MUSTARD, PLUM][i]))
-    start = [3, 1, 4, 2]
+        t.pic(f"{F}/tile_{i+1}.svg", TILE, TILE_H, face)
     for i in range(4):
-        x, y = places[start[i] - 1]
+        x, y = TILE_PLACES[TILE_START[i] - 1]
         c.clip(f"N{i+1}", f"s3Tile12_{i+1}", x, y, span=(2, 2), mouseChildren=False, hand=True)
     kinds.pt1_item(c, 9, 150, 180, 120, (4, 4))
 
@@ -223,7 +224,7 @@ def build(scene, views):
               ("zoom13", table, None, 300, 250, 0.42, 560, 150),
               ("zoom14", crate, "closed", 500, 330, 0.3, 360, 280)]
     places = furnish_states(scene, v, F, places, {
-        "zoom16": ("S3RoomBoard12", "tiles", ()),
+        "zoom16": ("S3RoomBoard12", "far", ()),
         "zoom17": ("S3RoomGlass12", "far", ()),
         "zoom18": ("S3RoomLock61", "open", [(9, 130, 40, 100)]),
         "zoom15": ("S3RoomLock5", "open", [(8, 130, 40, 100)]),
