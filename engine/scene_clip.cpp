@@ -194,8 +194,8 @@ void SceneClip::recordView(const std::string& label) {
     }
     st->hintView("back", std::move(back));
     // What a press lays over a control, ready before the first one.
-    st->hintPictures("press", {{"engine/pressed.svg", 100, 100, true},
-                               {"engine/refused.svg", 100, 100, true}});
+    st->hintPictures(
+        "press", {{"engine/pressed.svg", 100, 100, true}, {"engine/refused.svg", 100, 100, true}});
   }
   if (startsWith(label, "iner")) hideCaption();
   clearTapMarks();

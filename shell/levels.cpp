@@ -198,8 +198,9 @@ void Main::hintLevelPage(bool on) {
     page.innerLabel = "open";
   }
   st->hintView("level page", std::move(page));
-  st->hintPictures("level page", on ? std::vector<Stage::PictureHint>{{"shell/level_done.svg", 28, 28}}
-                                    : std::vector<Stage::PictureHint>{});
+  st->hintPictures("level page",
+                   on ? std::vector<Stage::PictureHint>{{"shell/level_done.svg", 28, 28}}
+                      : std::vector<Stage::PictureHint>{});
 }
 
 void Main::levelUpLogic() {

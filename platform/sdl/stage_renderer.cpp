@@ -10,9 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <set>
-#include <iomanip>
 #include <sstream>
 
 #include "platform/clip.hpp"
@@ -680,7 +680,8 @@ void StageRenderer::lookAhead(Stage& stage) {
     if (cached != cache_.end())
       lru_.splice(lru_.begin(), lru_, cached->second.lru);
     else
-      jobs.push_back({key, (root_ / cd.ref).string(), cd.ref, folderOf(cd.ref), pw, ph, false, nullptr});
+      jobs.push_back(
+          {key, (root_ / cd.ref).string(), cd.ref, folderOf(cd.ref), pw, ph, false, nullptr});
   };
   // Screens the game hints at come first: the next level once the exit door is open, where the
   // back button leads.
@@ -1368,8 +1369,8 @@ namespace {
 
 // Everything a glow's pass draws of obj, under m: the same text, the same glow.
 void glowShape(DisplayObject& obj, const Affine& m, std::ostringstream& k) {
-  k << std::setprecision(9) << '[' << m.a << ',' << m.b << ',' << m.c << ',' << m.d << ','
-    << m.tx << ',' << m.ty;
+  k << std::setprecision(9) << '[' << m.a << ',' << m.b << ',' << m.c << ',' << m.d << ',' << m.tx
+    << ',' << m.ty;
   if (auto* pic = dynamic_cast<const Picture*>(&obj)) {
     k << "|P" << pic->source << '|' << pic->width << 'x' << pic->height << pic->stretched;
   } else if (auto* t = dynamic_cast<const TextField*>(&obj)) {
@@ -1429,8 +1430,8 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   // pixels back from the renderer, which stalls it.
   std::ostringstream made;
   made << std::setprecision(9) << "G|" << g.color << '|' << g.alpha << '|' << g.blurX << '|'
-    << g.blurY << '|' << g.strength << '|' << g.quality << '|' << inner << '|' << alpha << '|'
-    << box_.scale << '|' << x0 << ',' << y0 << ',' << w << 'x' << h;
+       << g.blurY << '|' << g.strength << '|' << g.quality << '|' << inner << '|' << alpha << '|'
+       << box_.scale << '|' << x0 << ',' << y0 << ',' << w << 'x' << h;
   glowShape(obj, m, made);
   std::string key = made.str();
   if (auto kept = glows_.find(key); kept != glows_.end()) {

@@ -155,7 +155,7 @@ class StageRenderer {
   struct Job {
     std::string key, file, source, folder;
     int w = 0, h = 0;
-    bool urgent = false;  // a frame waits for it
+    bool urgent = false;              // a frame waits for it
     std::shared_ptr<TextField> text;  // set: a text to set (a copy, off stage), not a picture
   };
   struct Done {
