@@ -163,7 +163,9 @@ def main():
         shutil.rmtree(save, ignore_errors=True)
 
     def row(name, ours, floor_fig, goal, met):
-        print(f"| {name} | {ours} | {floor_fig} | {goal} | {'met' if met else 'NOT met'} |")
+        # met is None for the figures that have no goal of their own
+        verdict = "" if met is None else ("met" if met else "NOT met")
+        print(f"| {name} | {ours} | {floor_fig} | {goal} | {verdict} |")
 
     print(f"lean bench on {display} (Xvfb 1920x1080, {os.cpu_count()} cores, "
           f"load average {load_before:.1f} at the start, {os.getloadavg()[0]:.1f} at the end), "
@@ -185,10 +187,10 @@ def main():
     row("mean frame / CPU per frame (1920x1080)",
         f"{big['mean_ms']:.2f} / {big['cpu_per_frame_ms']:.2f} ms",
         f"on the spot: {big_cold['mean_ms']:.2f} / {big_cold['cpu_per_frame_ms']:.2f} ms",
-        "-", True)
+        "-", None)
     row("screens that waited for their pictures (1920x1080)",
         f"{int(big['screens_waited'])} of {int(big['frames'])}: longest "
-        f"{big['wait_longest_ms']:.0f} ms, mean {big['wait_mean_ms']:.0f} ms", "-", "-", True)
+        f"{big['wait_longest_ms']:.0f} ms, mean {big['wait_mean_ms']:.0f} ms", "-", "-", None)
     row("CPU on the still start screen over 10 s", f"{cpu:.2f} % of a core", "-", "<= 0.5 %",
         cpu <= 0.5)
     print(f"\nwalk at 1920x1080: {int(big['frames'])} frames presented, the first (drawn whole "
