@@ -105,6 +105,14 @@ async function touchTap(page, path) {
   await new Promise((r) => setTimeout(r, 250));
 }
 
+// From the start screen: Play, then level 1 on the level page, until its room shows.
+async function enterLevel1(page) {
+  await touchTap(page, "playbtn");
+  await untilScreen(page, "levelpage");
+  await touchTap(page, "N1");
+  await untilScreen(page, "game1");
+}
+
 // ---- Level 1 of each scene, and a failing script ---------------------------------------
 // Levels 11 and 16 start at their level ("# open: N" on the browser's save entry); the whole
 // game plays from a fresh save to the end page; the progress script restarts the app on the
@@ -159,10 +167,7 @@ await test("hidden page is background", async () => {
   const { page, context } = await openPage("", { touch: true });
   await gameReady(page);
   await untilScreen(page, "start");
-  await touchTap(page, "playbtn");
-  await untilScreen(page, "levelpage");
-  await touchTap(page, "N1");
-  await untilScreen(page, "game1");
+  await enterLevel1(page);
   await new Promise((r) => setTimeout(r, 700));
   const music = () => page.evaluate(() =>
     [...TR.audio.channels.values()].filter((c) => c.music && !c.stopped && c.src).length);
@@ -195,10 +200,7 @@ await test("reload keeps progress", async () => {
   const { page, context } = await openPage("", { touch: true });
   await gameReady(page);
   await untilScreen(page, "start");
-  await touchTap(page, "playbtn");
-  await untilScreen(page, "levelpage");
-  await touchTap(page, "N1");
-  await untilScreen(page, "game1");
+  await enterLevel1(page);
   // Open the desk drawer of room 1: a flag the scene writes through to its store.
   await new Promise((r) => setTimeout(r, 500));
   await touchTap(page, "zoom1");
@@ -224,10 +226,7 @@ await test("a refused save is said once and lands later", async () => {
     window.realSetItem = Storage.prototype.setItem;
     Storage.prototype.setItem = function () { throw new DOMException("full", "QuotaExceededError"); };
   });
-  await touchTap(page, "playbtn");
-  await untilScreen(page, "levelpage");
-  await touchTap(page, "N1");
-  await untilScreen(page, "game1");
+  await enterLevel1(page);
   await new Promise((r) => setTimeout(r, 500));
   const said = errors.filter((e) => e.includes("could not save in this browser"));
   check(said.length === 1, `the failure was said ${said.length} times`);
@@ -256,10 +255,7 @@ await test("a browser that keeps no saves says so on screen", async () => {
   await page.goto(url);
   await gameReady(page);
   await untilScreen(page, "start");
-  await touchTap(page, "playbtn");
-  await untilScreen(page, "levelpage");
-  await touchTap(page, "N1");
-  await untilScreen(page, "game1");
+  await enterLevel1(page);
   check((await probe(page, "savenote")).found === 1, "nothing tells the player progress is not kept");
   await context.close();
 });
@@ -319,10 +315,7 @@ await test("links open in a new tab", async () => {
   await touchTap(page, "ratbtn");
   await touchTap(page, "bck_btn4");
   await untilScreen(page, "start");
-  await touchTap(page, "playbtn");
-  await untilScreen(page, "levelpage");
-  await touchTap(page, "N1");
-  await untilScreen(page, "game1");
+  await enterLevel1(page);
   await new Promise((r) => setTimeout(r, 500));
   await touchTap(page, "walkbtn");
   await untilScreen(page, "helppage");
