@@ -264,7 +264,14 @@ int main(int argc, char** argv) {
       auto level = pf.stores.open("level")->get("levSec");
       int now = level && level->is_number() ? level->get<int>() : 0;
       if (now != levelShown) {
-        if (afterFirst < 0 && now >= 2) afterFirst = residentMiB();
+        if (afterFirst < 0 && now >= 2) {
+          afterFirst = residentMiB();
+          if (const char* to = std::getenv("TR_WALK_SMAPS")) {
+            // Where the memory is, by mapping, for a closer look (bench/smaps.py sums it up).
+            std::ifstream in("/proc/self/smaps");
+            std::ofstream(to) << in.rdbuf();
+          }
+        }
         if (std::getenv("TR_WALK_LEVELS"))
           std::fprintf(stderr, "level %d: %.1f MiB resident, %.1f MiB of textures\n", now,
                        residentMiB(), double(renderer.stats().cachedBytes) / (1 << 20));
