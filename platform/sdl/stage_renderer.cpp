@@ -438,6 +438,38 @@ bool axisAligned(const Affine& m) {
   return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
 }
 
+}  // namespace
+
+StageRenderer::ClipBox StageRenderer::uncoveredPart(int order, ClipBox box) const {
+  for (auto it = opaqueAbove_.rbegin(); it != opaqueAbove_.rend() && it->first > order; ++it)
+    box = uncovered(box, it->second);
+  return box;
+}
+
+StageRenderer::ClipBox StageRenderer::boxOf(const Affine& m, double w, double h) const {
+  ClipBox b;
+  if (axisAligned(m)) {
+    // As drawTexture places it: whole pixels from the rounded origin.
+    auto [pw, ph] = pixelSize(m, w, h);
+    b.x0 = int(std::lround(m.tx));
+    b.y0 = int(std::lround(m.ty));
+    b.x1 = b.x0 + pw;
+    b.y1 = b.y0 + ph;
+  } else {
+    Rect r = transformRect(m, {0, 0, w, h});
+    b = {int(std::floor(r.x)) - 1, int(std::floor(r.y)) - 1, int(std::ceil(r.x + r.w)) + 1,
+         int(std::ceil(r.y + r.h)) + 1};
+  }
+  const ClipBox& c = clips_.back();
+  return {std::max(b.x0, c.x0), std::max(b.y0, c.y0), std::min(b.x1, c.x1), std::min(b.y1, c.y1)};
+}
+
+bool StageRenderer::hidden(int order, ClipBox box) const {
+  return box.empty() || uncoveredPart(order, box).empty();
+}
+
+namespace {
+
 // Separable box blur of an alpha map, `passes` times (close to a Gaussian from 2 on).
 void boxBlur(std::vector<float>& a, int w, int h, int rx, int ry, int passes) {
   std::vector<float> tmp(a.size());
@@ -683,6 +715,15 @@ void StageRenderer::lookAhead(Stage& stage) {
       jobs.push_back(
           {key, (root_ / cd.ref).string(), cd.ref, folderOf(cd.ref), pw, ph, false, nullptr});
   };
+  // A picture a view or a clip's next frame would place off the stage (an advert cover
+  // waiting below it) is not worth making ahead.
+  auto wantInSight = [&](const ChildDef& cd, const Affine& pm) {
+    Rect r = transformRect(pm, {0, 0, cd.w, cd.h});
+    if (r.x >= stageBox_.x1 || r.y >= stageBox_.y1 || r.x + r.w <= stageBox_.x0 ||
+        r.y + r.h <= stageBox_.y0)
+      return;
+    want(cd, pm);
+  };
   // Screens the game hints at come first: the next level once the exit door is open, where the
   // back button leads.
   for (auto& [slot, hint] : stage.viewHints()) {
@@ -691,8 +732,8 @@ void StageRenderer::lookAhead(Stage& stage) {
     int frame = clip->frameOf(hint.label);
     if (frame <= 0 || !targets.insert({clip.get(), frame}).second) continue;
     if (frame == clip->currentFrame() && hint.inner.empty()) continue;
-    framePictures(*clip->library(), *clip->def(), frame, view * clip->globalTransform(), 0, want,
-                  hint.inner, hint.innerLabel);
+    framePictures(*clip->library(), *clip->def(), frame, view * clip->globalTransform(), 0,
+                  wantInSight, hint.inner, hint.innerLabel);
   }
   // Pictures the game will put up by itself, at the stage's scale.
   for (auto& [slot, pictures] : stage.pictureHints())
@@ -713,7 +754,8 @@ void StageRenderer::lookAhead(Stage& stage) {
     }
   auto frameOfClip = [&](Clip& clip, int frame) {
     if (frame == clip.currentFrame() || !targets.insert({&clip, frame}).second) return;
-    framePictures(*clip.library(), *clip.def(), frame, view * clip.globalTransform(), 0, want);
+    framePictures(*clip.library(), *clip.def(), frame, view * clip.globalTransform(), 0,
+                  wantInSight);
   };
   std::vector<Clip*> shown;  // clips in sight that have more to show
   visibleObjects(stage, [&](DisplayObject& obj) {
@@ -1134,9 +1176,19 @@ bool StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   opaqueAbove_.clear();
   clips_.clear();
   clips_.push_back(stageBox);
+  missing_.clear();
+  glowing_ = 0;
   drawObject(stage, view, 1.0);
   clips_.clear();
   checking_ = false;
+  // Only now is it known what the opaque pictures hide: what nothing of shows is not asked
+  // for (nor drawn, nor kept).
+  for (auto& m : missing_) {
+    if (!m.underGlow && hidden(m.order, m.box)) continue;
+    ++waitingFor_;
+    askNow(std::move(m.job));
+  }
+  missing_.clear();
   if (waitingFor_ > 0) {
     ++stats_.deferredFrames;
     return false;
@@ -1188,6 +1240,8 @@ void StageRenderer::drawObject(DisplayObject& obj, const Affine& parent, double 
   // (The glow's pass draws the object's own pictures, which the check sees anyway.)
   bool glow = obj.glow && !inGlowPass_ && obj.glow->alpha > 0 && obj.glow->strength > 0;
   if (glow && !obj.glow->inner) drawGlow(obj, m, a, false);
+  // (A glow shows around its object even where the object itself is hidden.)
+  glowing_ += glow;
 
   if (auto* pic = dynamic_cast<Picture*>(&obj)) {
     drawPicture(*pic, m, a);
@@ -1209,6 +1263,7 @@ void StageRenderer::drawObject(DisplayObject& obj, const Affine& parent, double 
     if (clipped) popClip();
   }
 
+  glowing_ -= glow;
   if (glow && obj.glow->inner) drawGlow(obj, m, a, true);
 }
 
@@ -1225,9 +1280,7 @@ void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine
     const ClipBox& c = clips_.back();
     seen = {std::max(seen.x0, c.x0), std::max(seen.y0, c.y0), std::min(seen.x1, c.x1),
             std::min(seen.y1, c.y1)};
-    if (!inGlowPass_)
-      for (auto it = opaqueAbove_.rbegin(); it != opaqueAbove_.rend() && it->first > order_; ++it)
-        seen = uncovered(seen, it->second);
+    if (!inGlowPass_) seen = uncoveredPart(order_, seen);
     if (seen.empty()) return;
     SDL_Rect src{seen.x0 - dst.x, seen.y0 - dst.y, seen.x1 - seen.x0, seen.y1 - seen.y0};
     SDL_Rect part{seen.x0, seen.y0, src.w, src.h};
@@ -1265,7 +1318,9 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
   std::string key = pictureKey(pic.source, pw, ph);
   std::string folder = folderOf(pic.source);
   if (!inGlowPass_) ++order_;
-  bool covered = !inGlowPass_ && order_ < cover_;
+  // Wholly under opaque pictures drawn later: neither drawn nor kept for this frame.
+  bool covered = !inGlowPass_ && (order_ < cover_ ||
+                                  (!checking_ && hidden(order_, boxOf(m, pic.width, pic.height))));
   if (checking_) {
     auto cached = cache_.find(key);
     if (cached != cache_.end()) {
@@ -1285,13 +1340,16 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
       return;
     }
     if (!askMissing_) return;
-    ++waitingFor_;
-    askNow({key, (root_ / pic.source).string(), pic.source, folder, pw, ph, true, nullptr});
+    missing_.push_back(
+        {order_,
+         boxOf(m, pic.width, pic.height),
+         glowing_ > 0,
+         {key, (root_ / pic.source).string(), pic.source, folder, pw, ph, true, nullptr}});
     return;
   }
   if (!folder.empty()) shownFolders_.insert(folder);
+  if (covered) return;
   Entry* e = lookup(key);
-  if (covered) return;  // hidden under a picture drawn later
   if (!e) {
     SDL_Texture* tex = nullptr;
     Scan sc;
@@ -1325,7 +1383,9 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
 
 void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   if (!inGlowPass_) ++order_;
-  if (!checking_ && !inGlowPass_ && order_ < cover_) return;  // hidden
+  if (!checking_ && !inGlowPass_ &&
+      (order_ < cover_ || hidden(order_, boxOf(m, t.width, t.height))))
+    return;
   if (t.text.empty() || t.width <= 0 || t.height <= 0 || t.size <= 0) return;
   auto [pw, ph] = pixelSize(m, t.width, t.height);
   if (pw > maxTexture_ || ph > maxTexture_) return;
@@ -1336,7 +1396,6 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   if (checking_) {
     // In a window, text is set by the workers too: a frame never waits on it.
     if (!askMissing_ || cache_.count(key)) return;
-    ++waitingFor_;
     auto copy = std::make_shared<TextField>();
     copy->text = t.text;
     copy->width = t.width;
@@ -1348,7 +1407,7 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
     copy->font = t.font;
     Job job{key, "", "text", "", pw, ph, true, nullptr};
     job.text = std::move(copy);
-    askNow(std::move(job));
+    missing_.push_back({order_, boxOf(m, t.width, t.height), glowing_ > 0, std::move(job)});
     return;
   }
   Entry* e = lookup(key);

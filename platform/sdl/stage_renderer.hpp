@@ -179,6 +179,12 @@ class StageRenderer {
   void drawTexture(const Entry& e, double w, double h, const Affine& m, double alpha,
                    bool scaled = false);
   static ClipBox uncovered(ClipBox box, const ClipBox& cover);
+  // What of box (output pixels) the opaque pictures drawn after the order-th one leave.
+  ClipBox uncoveredPart(int order, ClipBox box) const;
+  // Nothing of box shows: it lies outside the clip, or under opaque pictures drawn later.
+  bool hidden(int order, ClipBox box) const;
+  // The output pixels a w x h box drawn under m may touch, inside the clip.
+  ClipBox boxOf(const Affine& m, double w, double h) const;
   void pushClip(ClipBox box);
   void popClip();
   void applyClip();
@@ -219,6 +225,15 @@ class StageRenderer {
   // Where opaque pictures go (in output pixels, clipped), by drawing order: what lies
   // under them is not drawn.
   std::vector<std::pair<int, ClipBox>> opaqueAbove_;
+  // What the pass before drawing found missing, asked for once it knows what shows.
+  struct Missing {
+    int order;
+    ClipBox box;
+    bool underGlow;  // a glow needs it wherever it is
+    Job job;
+  };
+  std::vector<Missing> missing_;
+  int glowing_ = 0;  // glowing objects the pass is inside
   size_t waitingFor_ = 0;
   int shownW_ = 0, shownH_ = 0;  // output size of the last complete frame
   int maxTexture_ = 8192;

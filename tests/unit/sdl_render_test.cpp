@@ -99,6 +99,18 @@ class SdlRenderTest : public ::testing::Test {
     (parent ? parent : platform_->stage.get())->addChild(p);
     return p;
   }
+  std::shared_ptr<TextField> text(const std::string& words, double x, double y, double w, double h,
+                                  double size) {
+    auto t = std::make_shared<TextField>();
+    t->text = words;
+    t->x = x;
+    t->y = y;
+    t->width = w;
+    t->height = h;
+    t->size = size;
+    platform_->stage->addChild(t);
+    return t;
+  }
   static bool isStage(Rgb c) {
     return c.r == int((StageRenderer::kStageColor >> 16) & 0xff) &&
            c.g == int((StageRenderer::kStageColor >> 8) & 0xff) &&
@@ -630,15 +642,7 @@ TEST_F(SdlRenderTest, AWindowNeverShowsAFrameWithAPictureMissing) {
   picture("halves.svg", 200, 0, 540, 540);
   picture("nothing/there.svg", 800, 0);  // broken: said once, drawn as nothing
   // Text too is set by the workers, and the screen shows with it or not at all.
-  auto line = std::make_shared<TextField>();
-  line->text = "Room 7";
-  line->x = 760;
-  line->y = 200;
-  line->width = 180;
-  line->height = 40;
-  line->size = 30;
-  line->color = 0xffffff;
-  platform_->stage->addChild(line);
+  text("Room 7", 760, 200, 180, 40, 30)->color = 0xffffff;
   EXPECT_FALSE(renderer_->draw(*platform_->stage, dir_));
   EXPECT_EQ(renderer_->waitingFor(), 3u);
   EXPECT_TRUE(isStage(at(210, 50))) << "the output still holds the last complete frame";
@@ -683,6 +687,39 @@ TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNotDrawnYetEveryPixelIsTheSame) {
   EXPECT_TRUE(pixelsOf(surface_) == whole);
   EXPECT_LT(renderer_->stats().draws - draws, draws) << "what is hidden is left out";
   EXPECT_EQ(renderer_->stats().coveredFrames, 1u);
+}
+
+TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNeitherWaitedForNorMadeNorKept) {
+  std::ofstream(dir_ / "half.svg") << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 "
+                                      "100 100' preserveAspectRatio='none'><rect width='100' "
+                                      "height='100' fill='#0000ff'/></svg>";
+  renderer_->setDeferPictures(true);
+  svg("dot.svg", "<circle cx='50' cy='50' r='40' fill='#30a060'/>");
+  picture("halves.svg", 600, 200);  // hidden once the two halves are known to be opaque
+  picture("half.svg", 0, 0, 480, 540);
+  auto right = picture("half.svg", 480, 0, 480, 540);
+  draw();  // the first frame: drawn whole, nothing known yet
+  ASSERT_EQ(renderer_->stats().rasterised, 2u);
+  const size_t halves = renderer_->stats().cachedBytes - 100 * 100 * 4;  // uniform: a few texels
+  // Under the two halves together: a picture and a text not made yet.
+  platform_->stage->addChildAt(picture("dot.svg", 300, 100, 300, 300), 0);
+  platform_->stage->addChildAt(text("hidden", 700, 50, 200, 40, 24), 0);
+  renderer_->setCacheBudget(halves);
+  EXPECT_TRUE(renderer_->draw(*platform_->stage, dir_)) << "nothing of them shows";
+  EXPECT_EQ(renderer_->prefetchPending(), 0u) << "nor is anything made for them";
+  EXPECT_EQ(renderer_->stats().cachedBytes, halves) << "the hidden square went";
+  // Once they show they are waited for, and the frame is as drawn all at once.
+  right->removeFromParent();
+  EXPECT_FALSE(renderer_->draw(*platform_->stage, dir_));
+  EXPECT_EQ(renderer_->waitingFor(), 3u);
+  renderer_->setCacheBudget(0);
+  ASSERT_TRUE(drawWhenReady(*renderer_, *platform_->stage, dir_));
+  std::vector<uint32_t> deferred = pixelsOf(surface_);
+  EXPECT_EQ(at(620, 250).r, 0);
+  EXPECT_EQ(at(680, 250).r, 255);
+  resize(960, 540);
+  draw();
+  EXPECT_TRUE(pixelsOf(surface_) == deferred);
 }
 
 TEST_F(SdlRenderTest, TheScreenAHintNamesIsReadyBeforeItShows) {
