@@ -63,8 +63,12 @@ std::string Runner::reachWhere(
     if (probe().scene() != scene) return want + "the scene left the stage after a hotspot tap";
     std::string view = scene->currentLabel();
     ViewNode& node = graph[view];
-    node.seen = Snapshot::of(stage);
-    size_t shown = count(view, node.seen);
+    Snapshot now = Snapshot::of(stage);
+    // What is kept of a view for later lines is its names: pointers to its objects would
+    // keep their memory from going back once the scene has gone, level after level.
+    node.seen = now;
+    for (auto& n : node.seen.nodes) n.obj.reset();
+    size_t shown = count(view, now);
     if (shown == 1) return "";
     if (shown > 1) {
       ObjectPtr unused;
@@ -133,7 +137,7 @@ std::string Runner::reachWhere(
     } else {
       hotspot = firstHop[target];
     }
-    std::string why = tapNamed(node.seen, hotspot);
+    std::string why = tapNamed(now, hotspot);
     for (auto& e : graph[view].exits) {
       if (e.first != hotspot) continue;
       // A hotspot that cannot be tapped counts as leading nowhere.
