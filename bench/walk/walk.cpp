@@ -14,6 +14,7 @@
 // wait as a figure of its own too. Prints one line of figures, and with TR_WALK_FRAMES=1
 // every frame, with TR_WALK_LEVELS=1 every level.
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -272,9 +273,15 @@ int main(int argc, char** argv) {
             std::ofstream(to) << in.rdbuf();
           }
         }
-        if (std::getenv("TR_WALK_LEVELS"))
-          std::fprintf(stderr, "level %d: %.1f MiB resident, %.1f MiB of textures\n", now,
-                       residentMiB(), double(renderer.stats().cachedBytes) / (1 << 20));
+        if (std::getenv("TR_WALK_LEVELS")) {
+          struct mallinfo2 mi = mallinfo2();
+          std::fprintf(stderr,
+                       "level %d: %.1f MiB resident, %.1f MiB of textures; malloc: %.1f MiB in "
+                       "use, %.1f MiB free in its arenas, %.1f MiB in mappings of their own\n",
+                       now, residentMiB(), double(renderer.stats().cachedBytes) / (1 << 20),
+                       double(mi.uordblks) / (1 << 20), double(mi.fordblks) / (1 << 20),
+                       double(mi.hblkhd) / (1 << 20));
+        }
         levelShown = now;
       }
       // The player looks before the next tap.
