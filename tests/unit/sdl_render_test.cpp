@@ -768,6 +768,29 @@ TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNeitherWaitedForNorMadeNorKept) {
   EXPECT_TRUE(pixelsOf(surface_) == deferred);
 }
 
+TEST_F(SdlRenderTest, WhatTheNextFrameWouldPlaceOffTheStageIsNotMadeAhead) {
+  // A cover whose second frame is its picture, waiting below the stage until it is wanted.
+  ASSERT_TRUE(platform_->library
+                  .loadText(R"({ "clips": { "Cover": { "frames": 2, "children": [
+                     { "picture": "blue.svg", "w": 960, "h": 540, "span": [2, 2] } ] } } })",
+                            "cover.json")
+                  .empty());
+  platform_->library.setAssetRoot(dir_);
+  auto cover = platform_->library.create("Cover");
+  ASSERT_TRUE(cover);
+  cover->y = 600;
+  platform_->stage->addChild(cover);
+  picture("red.svg", 0, 0);
+  renderer_->setDeferPictures(true);
+  draw();
+  renderer_->prefetchWait(*platform_->stage, 5000);
+  EXPECT_EQ(renderer_->stats().prefetched, 0u);
+  cover->y = 0;
+  draw();
+  renderer_->prefetchWait(*platform_->stage, 5000);
+  EXPECT_EQ(renderer_->stats().prefetched, 1u) << "in sight, its next frame is made ahead";
+}
+
 TEST_F(SdlRenderTest, TheScreenAHintNamesIsReadyBeforeItShows) {
   fs::create_directories(dir_ / "scene1");
   svg("scene1/room.svg", "<rect width='100' height='100' fill='#804020'/>");
