@@ -944,11 +944,13 @@ SDL_Texture* StageRenderer::textureFor(const PictureScan& sc, double roomMs, boo
   if (texels >= kReuseTexels && stats_.cachedBytes + size_t(texels) * 4 > cacheBudget()) {
     // The oldest entries, as far as the next eviction would go: one of the same size gives
     // its texture (its texels are all given anew).
+    // (The small ones, which go last, are passed over.)
     int looked = 0;
-    for (auto it = lru_.rbegin(); it != lru_.rend() && looked < 32; ++it, ++looked) {
+    for (auto it = lru_.rbegin(); it != lru_.rend() && looked < 16; ++it) {
       auto e = cache_.find(*it);
-      if (e == cache_.end()) continue;
+      if (e == cache_.end() || e->second.bytes < kSmallBytes) continue;
       if (e->second.lastFrame == frame_) break;
+      ++looked;
       int tw = 0, th = 0;
       if (!e->second.texture || SDL_QueryTexture(e->second.texture, nullptr, nullptr, &tw, &th) ||
           tw != w || th != h)
