@@ -986,11 +986,13 @@ SDL_Texture* StageRenderer::textureFor(const PictureScan& sc, double roomMs, boo
   if (texels >= kReuseTexels && stats_.cachedBytes + size_t(texels) * 4 > cacheBudget()) {
     // The oldest entries, as far as the next eviction would go: one of the same size gives
     // its texture (its texels are all given anew).
+    // (The small ones, which go last, are passed over.)
     int looked = 0;
-    for (auto it = lru_.rbegin(); it != lru_.rend() && looked < 32; ++it, ++looked) {
+    for (auto it = lru_.rbegin(); it != lru_.rend() && looked < 16; ++it) {
       auto e = cache_.find(*it);
-      if (e == cache_.end()) continue;
+      if (e == cache_.end() || e->second.bytes < kSmallBytes) continue;
       if (e->second.lastFrame == frame_) break;
+      ++looked;
       int tw = 0, th = 0;
       if (!e->second.texture || SDL_QueryTexture(e->second.texture, nullptr, nullptr, &tw, &th) ||
           tw != w || th != h)
@@ -1213,13 +1215,23 @@ size_t StageRenderer::cacheBudget() const {
 }
 
 void StageRenderer::evict() {
-  // Drop the least recently used textures that the frame just drawn did not need.
+  // Drop the least recently used textures that the frame just drawn did not need. Small
+  // ones (a lock's digit, a button, a mark) go after the large ones (the views), as long as
+  // they take at most a quarter of the budget: they cost little room, and each is a screen
+  // that would wait for it when it comes back.
   size_t budget = cacheBudget();
-  while (stats_.cachedBytes > budget && !lru_.empty()) {
-    auto it = cache_.find(lru_.back());
-    if (it->second.lastFrame == frame_) break;
-    drop(it);
-  }
+  if (stats_.cachedBytes <= budget) return;
+  size_t small = 0;
+  for (auto& [key, e] : cache_)
+    if (e.bytes < kSmallBytes) small += e.bytes;
+  for (bool smallToo : {small > budget / 4, true})
+    for (auto it = lru_.end(); stats_.cachedBytes > budget && it != lru_.begin();) {
+      auto e = cache_.find(*--it);
+      bool keep = e->second.lastFrame == frame_ || (!smallToo && e->second.bytes < kSmallBytes);
+      if (keep) continue;
+      it = std::next(it);  // (drop erases the element it stood on)
+      drop(e);
+    }
 }
 
 void StageRenderer::releaseUnshownFolders() {

@@ -377,6 +377,34 @@ TEST_F(SdlRenderTest, CacheStaysInItsBudgetSharesPicturesAndLetsTheOldestGo) {
   EXPECT_EQ(at(250, 250).r, 0xcc);
 }
 
+TEST_F(SdlRenderTest, SmallPicturesOutstayLargeOnesInAFullCache) {
+  // Whole-stage views of two colours each, and a small digit shown now and then.
+  for (const char* n : {"a", "b", "c", "d"})
+    std::ofstream(dir_ / (std::string("view_") + n + ".svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 960 540'><rect width='960' "
+           "height='540' fill='#"
+        << n << n << "4020'/><rect width='480' height='540' fill='#2040" << n << n << "'/></svg>";
+  svg("digit.svg", "<circle cx='50' cy='50' r='40' fill='#ffffff'/>");
+  const size_t kScreen = size_t(960) * 540 * 4;
+  renderer_->setCacheBudget(kScreen * 5 / 2);
+  auto digit = picture("digit.svg", 20, 20);
+  auto view = picture("view_a.svg", 0, 0, 960, 540);
+  platform_->stage->addChild(digit);  // (above the view)
+  draw();
+  digit->removeFromParent();
+  for (const char* n : {"b", "c", "d", "a"}) {
+    view->removeFromParent();
+    view = picture(std::string("view_") + n + ".svg", 0, 0, 960, 540);
+    draw();
+    EXPECT_LE(renderer_->stats().cachedBytes, kScreen * 5 / 2) << n;
+  }
+  uint64_t made = renderer_->stats().rasterised;
+  platform_->stage->addChild(digit);
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, made) << "the digit outstayed three views";
+  EXPECT_EQ(at(70, 70).r, 255);
+}
+
 TEST_F(SdlRenderTest, APictureDrawnAgainLongAfterIsTheSameWhateverWasLetGoMeanwhile) {
   // Only the last few parsed documents are kept, and the fonts that text in pictures
   // cached are let go every few dozen pictures: a picture with text, drawn again after
