@@ -694,7 +694,28 @@ void StageRenderer::lookAhead(Stage& stage) {
     framePictures(*clip->library(), *clip->def(), frame, view * clip->globalTransform(), 0, want,
                   hint.inner, hint.innerLabel);
   }
-  // Pictures the game will put up by itself, at the stage's scale.
+  // Pictures and texts the game will put up by itself, at the stage's scale.
+  auto wantText = [&](const TextField& t, const Affine& m) {
+    if (full || t.text.empty() || t.width <= 0 || t.height <= 0 || t.size <= 0) return;
+    auto [pw, ph] = pixelSize(m, t.width, t.height);
+    if (pw > maxTexture_ || ph > maxTexture_) return;
+    std::string key = textKey(t, pw, ph);
+    if (!seen.insert(key).second) return;
+    auto cached = cache_.find(key);
+    size_t bytes = cached != cache_.end() ? cached->second.bytes : size_t(pw) * size_t(ph) * 4;
+    if (planned + bytes > room) {
+      full = true;
+      return;
+    }
+    planned += bytes;
+    if (cached != cache_.end())
+      lru_.splice(lru_.begin(), lru_, cached->second.lru);
+    else
+      jobs.push_back(textJob(t, key, pw, ph, false));
+  };
+  for (auto& [slot, texts] : stage.textHints())
+    for (auto& t : texts)
+      if (t) wantText(*t, view * stage.localTransform());
   for (auto& [slot, pictures] : stage.pictureHints())
     for (auto& p : pictures) {
       ChildDef cd;
@@ -1450,32 +1471,41 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
   if (e->texture) drawTexture(*e, pic.width, pic.height, m, alpha, pic.stretched);
 }
 
+std::string StageRenderer::textKey(const TextField& t, int pw, int ph) {
+  std::ostringstream k;
+  k << "T|" << t.text << '|' << t.size << '|' << t.color << '|' << t.bold << '|' << int(t.align)
+    << '|' << t.font << '|' << t.width << 'x' << t.height << '|' << pw << 'x' << ph;
+  return k.str();
+}
+
+StageRenderer::Job StageRenderer::textJob(const TextField& t, std::string key, int pw, int ph,
+                                          bool urgent) {
+  auto copy = std::make_shared<TextField>();
+  copy->text = t.text;
+  copy->width = t.width;
+  copy->height = t.height;
+  copy->size = t.size;
+  copy->color = t.color;
+  copy->bold = t.bold;
+  copy->align = t.align;
+  copy->font = t.font;
+  Job job{std::move(key), "", "text", "", pw, ph, urgent, nullptr};
+  job.text = std::move(copy);
+  return job;
+}
+
 void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   if (!inGlowPass_) ++order_;
   if (!checking_ && !inGlowPass_ && order_ < cover_) return;  // hidden
   if (t.text.empty() || t.width <= 0 || t.height <= 0 || t.size <= 0) return;
   auto [pw, ph] = pixelSize(m, t.width, t.height);
   if (pw > maxTexture_ || ph > maxTexture_) return;
-  std::ostringstream k;
-  k << "T|" << t.text << '|' << t.size << '|' << t.color << '|' << t.bold << '|' << int(t.align)
-    << '|' << t.font << '|' << t.width << 'x' << t.height << '|' << pw << 'x' << ph;
-  std::string key = k.str();
+  std::string key = textKey(t, pw, ph);
   if (checking_) {
     // In a window, text is set by the workers too: a frame never waits on it.
     if (!askMissing_ || cache_.count(key)) return;
     ++waitingFor_;
-    auto copy = std::make_shared<TextField>();
-    copy->text = t.text;
-    copy->width = t.width;
-    copy->height = t.height;
-    copy->size = t.size;
-    copy->color = t.color;
-    copy->bold = t.bold;
-    copy->align = t.align;
-    copy->font = t.font;
-    Job job{key, "", "text", "", pw, ph, true, nullptr};
-    job.text = std::move(copy);
-    askNow(std::move(job));
+    askNow(textJob(t, key, pw, ph, true));
     return;
   }
   Entry* e = lookup(key);
