@@ -855,6 +855,26 @@ TEST_F(SdlRenderTest, TheScreenAHintNamesIsReadyBeforeItShows) {
   // A hint cleared is no more looked at.
   platform_->stage->hintView("next level", {});
   EXPECT_TRUE(platform_->stage->viewHints().empty());
+  // Texts the game will show, as the escape card's lines, are set ahead too.
+  auto line = [] {
+    auto t = std::make_shared<TextField>();
+    t->text = "Room 3 escaped!";
+    t->width = 560;
+    t->height = 53;
+    t->size = 38;
+    t->bold = true;
+    t->align = TextAlign::Center;
+    return t;
+  };
+  platform_->stage->hintTexts("escape card", {line()});
+  renderer_->prefetchWait(*platform_->stage, 5000);
+  auto shown = line();
+  shown->x = 200;
+  shown->y = 236;
+  platform_->stage->addChild(shown);
+  EXPECT_TRUE(renderer_->draw(*platform_->stage, dir_)) << "the line shows at once";
+  EXPECT_EQ(renderer_->stats().madeOnDemand, 0u);
+  EXPECT_EQ(renderer_->stats().textsRendered, 0u);
 }
 
 }  // namespace
