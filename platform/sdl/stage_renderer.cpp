@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -215,11 +216,13 @@ Scan scan(cairo_surface_t* s) {
 }
 
 // The texture a finished and scanned surface goes into, its texels not yet given (game
-// thread); null when nothing of it shows.
-SDL_Texture* textureFor(SDL_Renderer* r, const Scan& sc) {
+// thread); null when nothing of it shows. The texels are cairo's (ARGB), or with
+// SDL_PIXELFORMAT_ABGR8888 in the byte order GL keeps, which software GL takes as they are.
+SDL_Texture* textureFor(SDL_Renderer* r, const Scan& sc,
+                        uint32_t format = SDL_PIXELFORMAT_ARGB8888) {
   if (sc.empty()) return nullptr;
   int w = sc.same ? kUniformSide : sc.x1 - sc.x0, h = sc.same ? kUniformSide : sc.y1 - sc.y0;
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // Equal texels stretch exactly with the linear filter too (clamped at the edges), and one
@@ -243,8 +246,9 @@ int textureRows(const Scan& sc) {
 }
 
 // A finished and scanned surface as a texture, at once (game thread).
-SDL_Texture* uploadScanned(SDL_Renderer* r, cairo_surface_t* s, const Scan& sc) {
-  SDL_Texture* t = textureFor(r, sc);
+SDL_Texture* uploadScanned(SDL_Renderer* r, cairo_surface_t* s, const Scan& sc,
+                           uint32_t format = SDL_PIXELFORMAT_ARGB8888) {
+  SDL_Texture* t = textureFor(r, sc, format);
   if (t) uploadRows(t, s, sc, 0, textureRows(sc));
   return t;
 }
@@ -479,8 +483,12 @@ void clearSvgDocuments() {
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer) : r_(renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r_, &info) == 0 && info.max_texture_width > 0)
-    maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+  if (SDL_GetRendererInfo(r_, &info) == 0) {
+    if (info.max_texture_width > 0)
+      maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    // SDL's own blending rounds apart for textures of another byte order than the screen's.
+    software_ = info.name && std::strcmp(info.name, "software") == 0;
+  }
 }
 
 StageRenderer::~StageRenderer() {
@@ -524,36 +532,77 @@ std::string svgStamp(const std::string& svg) {
   return std::to_string(size) + " " + std::to_string(when.time_since_epoch().count());
 }
 
+// ARGB to ABGR and back.
+void swapRedBlue(std::vector<uint32_t>& texels) {
+  for (uint32_t& t : texels) t = (t & 0xff00ff00u) | ((t >> 16) & 0xffu) | ((t & 0xffu) << 16);
+}
+
 }  // namespace
+
+StoredPictures readPictureStore(const fs::path& dir) {
+  StoredPictures read;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    if (it->path().extension() != ".px") continue;  // a .part a start left unfinished
+    std::ifstream in(it->path(), std::ios::binary);
+    // A stale or damaged file is simply drawn anew (and replaced once the frame is up).
+    std::string magic, size;
+    StoredPicture p;
+    std::getline(in, magic);
+    std::getline(in, p.key);
+    std::getline(in, p.stamp);
+    std::getline(in, size);
+    if (!in || magic != kPictureMagic || p.stamp.empty() ||
+        std::sscanf(size.c_str(), "%dx%d", &p.w, &p.h) != 2 || p.w <= 0 || p.h <= 0 ||
+        p.w > 16384 || p.h > 16384)
+      continue;
+    std::string plain = std::to_string(p.w) + "x" + std::to_string(p.h);
+    p.uniform = size == plain + kUniformMark;
+    if (size != plain && !p.uniform) continue;
+    size_t count = p.uniform ? 1 : size_t(p.w) * size_t(p.h);
+    auto at = in.tellg();
+    auto bytes = fs::file_size(it->path(), ec);
+    if (ec || at < 0 || bytes - uintmax_t(at) != count * 4) continue;
+    // As many texels as the texture of a uniform picture keeps.
+    int tw = p.uniform ? kUniformSide : p.w, th = p.uniform ? kUniformSide : p.h;
+    p.texels.resize(size_t(tw) * size_t(th));
+    in.read(reinterpret_cast<char*>(p.texels.data()), std::streamsize(count * 4));
+    if (!in) continue;
+    if (p.uniform) std::fill(p.texels.begin(), p.texels.end(), p.texels[0]);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(p.texels.data()), CAIRO_FORMAT_ARGB32, tw, th, tw * 4);
+    p.scan = scan(s);
+    cairo_surface_destroy(s);
+    // In the byte order GL keeps (red first): software GL takes them up as they are, where
+    // cairo's order costs it a pass over every texel on the game thread.
+    swapRedBlue(p.texels);
+    read[it->path().filename().string()] = std::move(p);
+  }
+  return read;
+}
+
+void StageRenderer::setPictureStore(const fs::path& dir, StoredPictures read) {
+  pictureStore_ = dir;
+  stored_ = std::move(read);
+}
 
 SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& svg, int w, int h,
                                        Scan& sc) {
   std::string name = storeName(key);
-  std::ifstream in(pictureStore_ / name, std::ios::binary);
-  if (!in) return nullptr;
-  // A stale or damaged file is simply drawn anew (and replaced once the frame is up).
-  std::string magic, storedKey, stamp, size;
-  std::getline(in, magic);
-  std::getline(in, storedKey);
-  std::getline(in, stamp);
-  std::getline(in, size);
-  std::string expected = std::to_string(w) + "x" + std::to_string(h);
-  bool uniform = size == expected + kUniformMark;
-  if (magic != kPictureMagic || storedKey != key || (size != expected && !uniform) ||
-      stamp.empty() || stamp != svgStamp(svg.string()))
-    return nullptr;
-  std::vector<uint32_t> px(uniform ? 1 : size_t(w) * size_t(h));
-  in.read(reinterpret_cast<char*>(px.data()), std::streamsize(px.size() * 4));
-  if (!in || in.peek() != std::char_traits<char>::eof()) return nullptr;
-  if (uniform) {
-    // As many texels as the texture of a uniform picture keeps.
-    w = h = kUniformSide;
-    px.assign(size_t(w) * size_t(h), px[0]);
-  }
+  auto it = stored_.find(name);
+  if (it == stored_.end()) return nullptr;
+  StoredPicture& p = it->second;
+  if (p.key != key || p.w != w || p.h != h || p.stamp != svgStamp(svg.string())) return nullptr;
+  int tw = p.uniform ? kUniformSide : w, th = p.uniform ? kUniformSide : h;
   cairo_surface_t* s = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(px.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
-  SDL_Texture* tex = uploadSurface(r_, s, sc);
+      reinterpret_cast<unsigned char*>(p.texels.data()), CAIRO_FORMAT_ARGB32, tw, th, tw * 4);
+  sc = p.scan;
+  if (software_) swapRedBlue(p.texels);  // back to the screen's order
+  SDL_Texture* tex =
+      uploadScanned(r_, s, sc, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
   cairo_surface_destroy(s);
+  stored_.erase(it);  // up: its pixels are not needed again
   if (tex) {
     firstFiles_.insert(name);
     ++stats_.readBack;
@@ -565,6 +614,7 @@ void StageRenderer::storeFirstFrame() {
   if (pictureStore_.empty()) return;
   fs::path dir = pictureStore_;
   pictureStore_.clear();  // once per start
+  stored_.clear();
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::string trouble;
