@@ -174,10 +174,8 @@ constexpr int kUniformSide = 16;
 
 using Scan = PictureScan;
 
-Scan scan(cairo_surface_t* s) {
-  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  int stride = cairo_image_surface_get_stride(s);
-  auto* data = cairo_image_surface_get_data(s);
+// What w x h pixels (ARGB, or ABGR: only alpha counts) hold.
+Scan scanPixels(const unsigned char* data, int w, int h, int stride) {
   uint32_t first = *reinterpret_cast<const uint32_t*>(data), all = 0xffffffffu;
   Scan sc;
   sc.same = true;
@@ -215,6 +213,11 @@ Scan scan(cairo_surface_t* s) {
   return sc;
 }
 
+Scan scan(cairo_surface_t* s) {
+  return scanPixels(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
+                    cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s));
+}
+
 // The texture a finished and scanned surface goes into, its texels not yet given (game
 // thread); null when nothing of it shows. The texels are cairo's (ARGB), or with
 // SDL_PIXELFORMAT_ABGR8888 in the byte order GL keeps, which software GL takes as they are.
@@ -231,14 +234,18 @@ SDL_Texture* textureFor(SDL_Renderer* r, const Scan& sc,
   return t;
 }
 
-// Rows [row, row + n) of the texture from the surface.
-void uploadRows(SDL_Texture* t, cairo_surface_t* s, const Scan& sc, int row, int n) {
-  int stride = cairo_image_surface_get_stride(s);
-  auto* px =
-      cairo_image_surface_get_data(s) + size_t(sc.y0 + row) * size_t(stride) + size_t(sc.x0) * 4;
+// Rows [row, row + n) of the texture from the scanned pixels.
+void uploadPixels(SDL_Texture* t, const unsigned char* data, int stride, const Scan& sc, int row,
+                  int n) {
+  auto* px = data + size_t(sc.y0 + row) * size_t(stride) + size_t(sc.x0) * 4;
   int w = sc.same ? kUniformSide : sc.x1 - sc.x0;
   SDL_Rect rows{0, row, w, n};
   SDL_UpdateTexture(t, &rows, px, stride);
+}
+
+// Rows [row, row + n) of the texture from the surface.
+void uploadRows(SDL_Texture* t, cairo_surface_t* s, const Scan& sc, int row, int n) {
+  uploadPixels(t, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s), sc, row, n);
 }
 
 int textureRows(const Scan& sc) {
@@ -246,9 +253,8 @@ int textureRows(const Scan& sc) {
 }
 
 // A finished and scanned surface as a texture, at once (game thread).
-SDL_Texture* uploadScanned(SDL_Renderer* r, cairo_surface_t* s, const Scan& sc,
-                           uint32_t format = SDL_PIXELFORMAT_ARGB8888) {
-  SDL_Texture* t = textureFor(r, sc, format);
+SDL_Texture* uploadScanned(SDL_Renderer* r, cairo_surface_t* s, const Scan& sc) {
+  SDL_Texture* t = textureFor(r, sc);
   if (t) uploadRows(t, s, sc, 0, textureRows(sc));
   return t;
 }
@@ -570,10 +576,7 @@ StoredPictures readPictureStore(const fs::path& dir) {
     in.read(reinterpret_cast<char*>(p.texels.data()), std::streamsize(count * 4));
     if (!in) continue;
     if (p.uniform) std::fill(p.texels.begin(), p.texels.end(), p.texels[0]);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(p.texels.data()), CAIRO_FORMAT_ARGB32, tw, th, tw * 4);
-    p.scan = scan(s);
-    cairo_surface_destroy(s);
+    p.scan = scanPixels(reinterpret_cast<const unsigned char*>(p.texels.data()), tw, th, tw * 4);
     // In the byte order GL keeps (red first): software GL takes them up as they are, where
     // cairo's order costs it a pass over every texel on the game thread.
     swapRedBlue(p.texels);
@@ -594,14 +597,14 @@ SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& s
   if (it == stored_.end()) return nullptr;
   StoredPicture& p = it->second;
   if (p.key != key || p.w != w || p.h != h || p.stamp != svgStamp(svg.string())) return nullptr;
-  int tw = p.uniform ? kUniformSide : w, th = p.uniform ? kUniformSide : h;
-  cairo_surface_t* s = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(p.texels.data()), CAIRO_FORMAT_ARGB32, tw, th, tw * 4);
   sc = p.scan;
   if (software_) swapRedBlue(p.texels);  // back to the screen's order
   SDL_Texture* tex =
-      uploadScanned(r_, s, sc, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
-  cairo_surface_destroy(s);
+      textureFor(r_, sc, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
+  int stride = (p.uniform ? kUniformSide : w) * 4;
+  if (tex)
+    uploadPixels(tex, reinterpret_cast<const unsigned char*>(p.texels.data()), stride, sc, 0,
+                 textureRows(sc));
   stored_.erase(it);  // up: its pixels are not needed again
   if (tex) {
     firstFiles_.insert(name);
