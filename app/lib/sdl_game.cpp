@@ -356,7 +356,8 @@ void SdlGame::frame(double maxWaitMs) {
   if (pf.scheduler.hasTweens()) until = std::min(until, now + 16);
   double wait = std::clamp(until - now, 0.0, std::max(0.0, maxWaitMs));
   // Show the stage at once; upload what is ready without sleeping first.
-  if (framesShown_ == 0 || stageRenderer_->readyToUpload()) wait = 0;
+  if (framesShown_ == 0 || redraw_) wait = 0;
+  wait = std::min(wait, stageRenderer_->uploadDueInMs());
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, int(std::ceil(wait)))) {
     handleEvent(e);
@@ -364,7 +365,7 @@ void SdlGame::frame(double maxWaitMs) {
   }
   if (quit_) return;
   // A few at a time, so that no frame takes long.
-  stageRenderer_->takePrefetched(StageRenderer::kUploadBudgetMs);
+  stageRenderer_->uploadForFrame();
   if (sound_) sound_->poll();
   bool moving = pf.animating();
   auto due = pf.scheduler.nextDue();
@@ -375,11 +376,13 @@ void SdlGame::frame(double maxWaitMs) {
   // A screen that waits for its pictures is tried again whenever one arrives.
   bool waiting = stageRenderer_->waitingFor() > 0;
   if (!(framesShown_ == 0 || redraw_ || moving || fired || waiting || pf.animating())) return;
-  redraw_ = false;
+  // A screen whose last pictures took this pass's time is shown on the next one.
+  redraw_ = !stageRenderer_->roomToDraw();
+  if (redraw_) return;
   // Not presented while a picture it shows is on its way: the last frame stays up.
   if (!stageRenderer_->draw(*pf.stage, pf.library.assetRoot())) return;
   if (framesShown_ == 0) startMark("first frame drawn");
-  SDL_RenderPresent(renderer_);
+  stageRenderer_->present();
   if (framesShown_ == 0) startMark("first frame presented");
   ++framesShown_;
   // The views it leads to are made ready meanwhile, moving or not.

@@ -153,18 +153,21 @@ int main(int argc, char** argv) {
     bool framesOut = std::getenv("TR_WALK_FRAMES") != nullptr;
     std::weak_ptr<tr::Stage> hooked;  // the stage of the app the frame hook is on
 
-    // One pass of the loop; true when it presented a frame.
+    // One pass of the loop; true when it presented a frame. roomless: its uploads took the
+    // frame's time, and the screen is drawn on the next pass at once (as the game's loop does).
+    bool roomless = false;
     auto pass = [&](tr::Platform& pf, bool drawIt) {
       auto before = renderer.stats();
       auto t0 = Clock::now();
       double c0 = cpuMs();
       bool shown = false;
-      if (!onTheSpot) renderer.takePrefetched(tr::StageRenderer::kUploadBudgetMs);
+      if (!onTheSpot) renderer.uploadForFrame();
       auto tUp = Clock::now();
       auto tDraw = tUp;
-      if (drawIt && renderer.draw(*pf.stage, pf.library.assetRoot())) {
+      roomless = drawIt && !renderer.roomToDraw();
+      if (drawIt && !roomless && renderer.draw(*pf.stage, pf.library.assetRoot())) {
         tDraw = Clock::now();
-        SDL_RenderPresent(r);
+        renderer.present();
         shown = true;
         if (!onTheSpot) renderer.lookAhead(*pf.stage);
       }
@@ -183,9 +186,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "%s %.1f ms (up %.1f draw %.1f) draws %llu blended %.2f Mpx raster %llu "
                      "uploaded %llu text %llu %s\n",
-                     shown    ? "frame"
-                     : drawIt ? "waits"
-                              : "pass",
+                     shown      ? "frame"
+                     : roomless ? "later"
+                     : drawIt   ? "waits"
+                                : "pass",
                      ms, std::chrono::duration<double, std::milli>(tUp - t0).count(),
                      std::chrono::duration<double, std::milli>(tDraw - tUp).count(),
                      (unsigned long long)(renderer.stats().draws - before.draws),
@@ -213,7 +217,9 @@ int main(int argc, char** argv) {
           continue;
         }
         if (renderer.prefetchPending() == 0) return;  // nothing would change meanwhile
-        notice.waitUntil(until);
+        auto due = Clock::now() + std::chrono::microseconds(
+                                      int64_t(std::min(ms, renderer.uploadDueInMs()) * 1000));
+        notice.waitUntil(std::min(until, due));
       }
     };
     // A new screen: drawn, or waited for until its pictures are there.
@@ -221,8 +227,9 @@ int main(int argc, char** argv) {
       auto t0 = Clock::now();
       if (pass(pf, true)) return;
       while (!pass(pf, true))
-        if (!renderer.readyToUpload())
-          notice.waitUntil(Clock::now() + std::chrono::milliseconds(100));
+        if (!roomless && !renderer.readyToUpload())
+          notice.waitUntil(Clock::now() + std::chrono::microseconds(int64_t(
+                                              std::min(100.0, renderer.uploadDueInMs()) * 1000)));
       double ms = msSince(t0);
       ++waits;
       waitTotal += ms;
@@ -290,14 +297,16 @@ int main(int argc, char** argv) {
         "cpu_per_frame_ms=%.2f "
         "screens_waited=%d wait_longest_ms=%.1f wait_mean_ms=%.1f "
         "rss_after_level1_mib=%.1f rss_end_mib=%.1f texture_mib=%.1f rasterised=%llu "
-        "prefetched=%llu on_demand=%llu covered=%llu longest_at=\"%s\" wait_longest_at=\"%s\"\n",
+        "prefetched=%llu on_demand=%llu covered=%llu reused=%llu longest_at=\"%s\" "
+        "wait_longest_at=\"%s\"\n",
         firstFrame, frames, passes, longest, frames ? total / frames : 0, frames ? cpu / frames : 0,
         waits, waitLongest, waits ? waitTotal / waits : 0, afterFirst, residentMiB(),
         double(renderer.stats().cachedBytes) / (1 << 20),
         (unsigned long long)renderer.stats().rasterised,
         (unsigned long long)renderer.stats().prefetched,
         (unsigned long long)renderer.stats().madeOnDemand,
-        (unsigned long long)renderer.stats().coveredFrames, longestAt.c_str(),
+        (unsigned long long)renderer.stats().coveredFrames,
+        (unsigned long long)renderer.stats().texturesReused, longestAt.c_str(),
         waitLongestAt.c_str());
   }
   SDL_DestroyRenderer(r);

@@ -221,7 +221,7 @@ Scan scan(cairo_surface_t* s) {
 // The texture a finished and scanned surface goes into, its texels not yet given (game
 // thread); null when nothing of it shows. The texels are cairo's (ARGB), or with
 // SDL_PIXELFORMAT_ABGR8888 in the byte order GL keeps, which software GL takes as they are.
-SDL_Texture* textureFor(SDL_Renderer* r, const Scan& sc,
+SDL_Texture* newTexture(SDL_Renderer* r, const Scan& sc,
                         uint32_t format = SDL_PIXELFORMAT_ARGB8888) {
   if (sc.empty()) return nullptr;
   int w = sc.same ? kUniformSide : sc.x1 - sc.x0, h = sc.same ? kUniformSide : sc.y1 - sc.y0;
@@ -254,7 +254,7 @@ int textureRows(const Scan& sc) {
 
 // A finished and scanned surface as a texture, at once (game thread).
 SDL_Texture* uploadScanned(SDL_Renderer* r, cairo_surface_t* s, const Scan& sc) {
-  SDL_Texture* t = textureFor(r, sc);
+  SDL_Texture* t = newTexture(r, sc);
   if (t) uploadRows(t, s, sc, 0, textureRows(sc));
   return t;
 }
@@ -600,7 +600,7 @@ SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& s
   sc = p.scan;
   if (software_) swapRedBlue(p.texels);  // back to the screen's order
   SDL_Texture* tex =
-      textureFor(r_, sc, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
+      newTexture(r_, sc, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
   int stride = (p.uniform ? kUniformSide : w) * 4;
   if (tex)
     uploadPixels(tex, reinterpret_cast<const unsigned char*>(p.texels.data()), stride, sc, 0,
@@ -944,19 +944,122 @@ bool StageRenderer::continueUpload(std::chrono::steady_clock::time_point start, 
   return true;
 }
 
-bool StageRenderer::takePrefetched(double budgetMs) {
+double StageRenderer::frameRoomMs() const {
+  // A margin for the loop's own work and the display's.
+  constexpr double kMarginMs = 2.5;
+  return std::max(0.0, kFrameMs - kMarginMs - lastFrameMs_);
+}
+
+double StageRenderer::frameUploadMs() const {
+  constexpr double kLeastMs = 0.5;
+  return std::clamp(frameRoomMs(), kLeastMs, kUploadBudgetMs);
+}
+
+bool StageRenderer::uploadForFrame() {
+  double frame = frameUploadMs();
+  return takePrefetched(waitingFor_ > 0 ? kWaitingUploadMs : frame, frame);
+}
+
+bool StageRenderer::roomToDraw() const {
+  // Only what the screen waited for puts it off, once: the next pass has nothing of it left.
+  return waitingFor_ == 0 || !tookWaitedFor_ || uploadSpentMs_ + lastFrameMs_ <= kFrameMs;
+}
+
+double StageRenderer::sincePresentMs() const {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lastPresent_)
+      .count();
+}
+
+double StageRenderer::uploadDueInMs() const {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (done_.empty() && !partial_) return 1e9;
+  }
+  if (partial_ || !heldBack_) return 0;
+  return std::max(0.0, kStillMs - sincePresentMs());
+}
+
+void StageRenderer::present() {
+  SDL_RenderPresent(r_);
+  lastPresent_ = std::chrono::steady_clock::now();
+  // (The first frame, drawn whole, says nothing of the frames after it.)
+  if (stats_.frames > 1)
+    lastFrameMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart_)
+            .count();
+}
+
+SDL_Texture* StageRenderer::textureFor(const PictureScan& sc, double roomMs, bool& later) {
+  later = false;
+  if (sc.empty()) return nullptr;
+  int w = sc.same ? kUniformSide : sc.x1 - sc.x0, h = sc.same ? kUniformSide : sc.y1 - sc.y0;
+  double texels = double(w) * double(h);
+  if (texels >= kReuseTexels && stats_.cachedBytes + size_t(texels) * 4 > cacheBudget()) {
+    // The oldest entries, as far as the next eviction would go: one of the same size gives
+    // its texture (its texels are all given anew).
+    int looked = 0;
+    for (auto it = lru_.rbegin(); it != lru_.rend() && looked < 32; ++it, ++looked) {
+      auto e = cache_.find(*it);
+      if (e == cache_.end()) continue;
+      if (e->second.lastFrame == frame_) break;
+      // (One read back at the start may keep its texels in another byte order.)
+      Uint32 format = 0;
+      int tw = 0, th = 0;
+      if (!e->second.texture || SDL_QueryTexture(e->second.texture, &format, nullptr, &tw, &th) ||
+          format != SDL_PIXELFORMAT_ARGB8888 || tw != w || th != h)
+        continue;
+      SDL_Texture* t = e->second.texture;
+      e->second.texture = nullptr;
+      drop(e);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(t, 255);
+      ++stats_.texturesReused;
+      return t;
+    }
+  }
+  if (texels * createMsPerMpx_ / 1e6 > roomMs) {
+    later = true;
+    return nullptr;
+  }
+  auto start = std::chrono::steady_clock::now();
+  SDL_Texture* t = newTexture(r_, sc);
+  if (t && texels >= kReuseTexels) {
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    createMsPerMpx_ = ms / (texels / 1e6);
+  }
+  return t;
+}
+
+bool StageRenderer::takePrefetched(double budgetMs, double aheadMs) {
   auto start = std::chrono::steady_clock::now();
   auto spentMs = [&] {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
   };
+  aheadMs = std::min(aheadMs, budgetMs);
+  tookWaitedFor_ = heldBack_ = false;
+  // On a still screen a large texture may take longer to make than a moving one leaves: it
+  // is made at once.
+  bool still = sincePresentMs() >= kStillMs;
   bool any = false;
   // The picture begun in an earlier pass comes first.
   if (partial_) {
-    if (!continueUpload(start, budgetMs)) return false;
+    bool waitedFor = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      waitedFor = urgent_.count(partial_->done.key) > 0;
+    }
+    double within = waitedFor ? budgetMs : aheadMs;
+    tookWaitedFor_ = waitedFor;
+    if (!continueUpload(start, within)) {
+      uploadSpentMs_ = spentMs();
+      return false;
+    }
     any = true;
-    if (spentMs() >= budgetMs) {
+    if (spentMs() >= within) {
       evict();
+      uploadSpentMs_ = spentMs();
       return true;
     }
   }
@@ -971,15 +1074,28 @@ bool StageRenderer::takePrefetched(double budgetMs) {
   size_t taken = 0;
   bool begun = false;  // a picture is on its way up, to go on next pass
   for (auto& d : done) {
-    if ((any || taken > 0) && spentMs() >= budgetMs) break;
+    double within = d.urgent ? budgetMs : aheadMs;
+    if ((any || taken > 0) && spentMs() >= within) break;
+    SDL_Texture* tex = nullptr;
+    if (!cache_.count(d.key) && d.surface) {
+      bool later = false;
+      // (Making a texture is one step that cannot be split: it may have what the frame
+      // leaves, not only the budget of the rows that follow.)
+      double room = d.urgent || still ? 1e9 : std::max(within, frameRoomMs()) - spentMs();
+      tex = textureFor(d.scan, room, later);
+      if (later) {
+        heldBack_ = true;  // it and the rest wait for a pass with room
+        break;
+      }
+    }
     ++taken;
+    tookWaitedFor_ = tookWaitedFor_ || d.urgent;
     if (!cache_.count(d.key)) {
       if (d.surface) {
-        SDL_Texture* tex = textureFor(r_, d.scan);
         if (tex) {
           partial_ = Partial{std::move(d), tex, 0};
           d.surface = nullptr;
-          if (!continueUpload(start, budgetMs)) {
+          if (!continueUpload(start, within)) {
             begun = true;
             break;
           }
@@ -1018,12 +1134,12 @@ bool StageRenderer::takePrefetched(double budgetMs) {
                  std::make_move_iterator(done.end()));
   }
   if (any) evict();
+  uploadSpentMs_ = spentMs();
   return any;
 }
 
 bool StageRenderer::readyToUpload() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return !done_.empty() || partial_;
+  return uploadDueInMs() == 0;
 }
 
 size_t StageRenderer::prefetchPending() const {
@@ -1164,6 +1280,7 @@ void StageRenderer::popClip() {
 }
 
 bool StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
+  drawStart_ = std::chrono::steady_clock::now();
   root_ = assetRoot;
   box_ = currentLetterbox();
   ClipBox stageBox{int(box_.x), int(box_.y), int(std::lround(box_.x + Stage::kWidth * box_.scale)),
@@ -1467,7 +1584,12 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   const Glow& g = *obj.glow;
   Rect local = obj.bounds();
   if (local.empty() || clips_.empty()) return;
-  Rect out = transformRect(m, local);
+  // Made for the object at whole pixels (less than half a pixel from where it is): a glow
+  // that only moves, as a dragged item's, is the same layer at another place.
+  Affine whole = m;
+  whole.tx = std::round(m.tx);
+  whole.ty = std::round(m.ty);
+  Rect out = transformRect(whole, local);
   int rx = std::max(1, int(std::lround(g.blurX * box_.scale / 2)));
   int ry = std::max(1, int(std::lround(g.blurY * box_.scale / 2)));
   int passes = std::clamp(g.quality, 1, 3);
@@ -1479,13 +1601,17 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   int y1 = std::min(clip.y1, int(std::ceil(out.y + out.h)) + my);
   int w = x1 - x0, h = y1 - y0;
   if (w <= 0 || h <= 0 || w > maxTexture_ || h > maxTexture_) return;
+  Affine shift;
+  shift.tx = -x0;
+  shift.ty = -y0;
+  Affine sm = shift * whole;  // the layer's own coordinates
   // A glow that was shown last frame and has not changed is not made again: making it reads
   // pixels back from the renderer, which stalls it.
   std::ostringstream made;
   made << std::setprecision(9) << "G|" << g.color << '|' << g.alpha << '|' << g.blurX << '|'
        << g.blurY << '|' << g.strength << '|' << g.quality << '|' << inner << '|' << alpha << '|'
-       << box_.scale << '|' << x0 << ',' << y0 << ',' << w << 'x' << h;
-  glowShape(obj, m, made);
+       << box_.scale << '|' << w << 'x' << h;
+  glowShape(obj, sm, made);
   std::string key = made.str();
   if (auto kept = glows_.find(key); kept != glows_.end()) {
     kept->second.frame = frame_;
@@ -1508,10 +1634,6 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   auto savedClips = std::move(clips_);
   clips_.clear();
   pushClip({0, 0, w, h});
-  Affine shift;
-  shift.tx = -x0;
-  shift.ty = -y0;
-  Affine sm = shift * m;
   inGlowPass_ = true;
   // Same as drawObject's body without the glow, at full opacity.
   if (auto* pic = dynamic_cast<Picture*>(&obj)) {

@@ -113,6 +113,7 @@ class StageRenderer {
     uint64_t madeOnDemand = 0;              // pictures a frame waited for, made by the workers
     uint64_t coveredFrames = 0;             // frames with an opaque picture over the whole stage
     uint64_t draws = 0, blendedPixels = 0;  // textured draws, and the pixels they blend
+    uint64_t texturesReused = 0;            // large textures taken over from the cache's oldest
     // Pixel size of the last rasterisation, for tests of the output scale.
     int lastRasterW = 0, lastRasterH = 0;
   };
@@ -134,12 +135,31 @@ class StageRenderer {
   void lookAhead(Stage& stage);
   // Uploads what the workers have finished, for at most budgetMs (at least one picture, and
   // the ones a waiting frame needs first); true if anything was. Game thread only.
-  bool takePrefetched(double budgetMs = 1e9);
+  // Pictures no frame waits for stop at aheadMs (a large one whose texture would take longer
+  // to make than is left of it waits for a later pass).
+  bool takePrefetched(double budgetMs = 1e9, double aheadMs = 1e9);
   static constexpr double kUploadBudgetMs = 4;
+  // The loop's uploads for one pass: while a screen waits for its pictures (nothing is
+  // presented meanwhile) what it waits for may take most of a frame; the rest, and everything
+  // while the screen is whole, gets what the last frame left of one (at most kUploadBudgetMs).
+  bool uploadForFrame();
+  double frameUploadMs() const;
+  double frameRoomMs() const;  // what the last frame's time leaves of one
+  static constexpr double kFrameMs = 16.7;
+  static constexpr double kWaitingUploadMs = 10;
+  // False when this pass's uploads took what the frame would need: the screen that waited
+  // is drawn on the next pass instead (at once, the loop does not sleep), so no frame is long.
+  bool roomToDraw() const;
+  // Presents what draw drew, and times the frame (draw to present) for the next budget.
+  void present();
   // Rasterising threads (started on first use).
   static int workerCount();
   // Finished pictures are waiting for their upload (the loop should not sleep).
   bool readyToUpload() const;
+  // How soon they may go up: 0 now, later while a moving screen has no room to make their
+  // textures (they go once it stands still), a very large number with nothing to upload.
+  double uploadDueInMs() const;
+  static constexpr double kStillMs = 2 * kFrameMs;  // no frame presented for as long: still
   // Pictures still queued or being rasterised.
   size_t prefetchPending() const;
   // Called on the worker thread when a picture is ready (the loop wakes up for it).
@@ -213,6 +233,12 @@ class StageRenderer {
   // Uploads the next rows of the picture on its way up, within the budget; true when it is
   // all up (and in the cache).
   bool continueUpload(std::chrono::steady_clock::time_point start, double budgetMs);
+  // The texture for a finished picture: a large one takes over the texture of the oldest
+  // entry of its size that the next eviction would drop anyway (creating one costs a software
+  // GL several ms of fresh pages). Null with later set: no texture to take over and making one
+  // would not fit in roomMs.
+  SDL_Texture* textureFor(const PictureScan& sc, double roomMs, bool& later);
+  static constexpr int kReuseTexels = 1 << 18;
   // Queues a picture (under mutex_); an urgent one goes first, ahead of the look-ahead.
   void request(Job job);
   // What a frame waits for: queued first in line, or marked urgent if already on its way.
@@ -238,6 +264,14 @@ class StageRenderer {
   // under them is not drawn.
   std::vector<std::pair<int, ClipBox>> opaqueAbove_;
   size_t waitingFor_ = 0;
+  std::chrono::steady_clock::time_point drawStart_;
+  double lastFrameMs_ = 0;      // draw to present of the last frame
+  double uploadSpentMs_ = 0;    // by the last takePrefetched
+  bool tookWaitedFor_ = false;  // ... which uploaded something a waiting screen needs
+  bool heldBack_ = false;       // ... which left a large picture for a pass with more room
+  std::chrono::steady_clock::time_point lastPresent_;
+  double sincePresentMs() const;
+  double createMsPerMpx_ = 3;    // what making a texture costs, as last seen
   int shownW_ = 0, shownH_ = 0;  // output size of the last complete frame
   int maxTexture_ = 8192;
   bool software_ = false;  // SDL's software renderer

@@ -233,6 +233,19 @@ TEST_F(SdlRenderTest, GlowShinesAroundTheShapeOnly) {
   EXPECT_EQ(renderer_->stats().glowPasses, 2u);
   EXPECT_GT(at(227, 250).r, 120) << "the glow follows the picture";
   EXPECT_TRUE(isStage(at(197, 250))) << "and is not left behind";
+  // One that only moves, as a dragged item's, is the same layer at another place, whatever
+  // the fractions of a pixel; drawn as a renderer of its own would make it there.
+  for (double x : {241.4, 262.7, 301.5}) {
+    slot->x = x;
+    draw();
+    EXPECT_GT(at(int(std::lround(x)) + 27, 250).r, 120) << x;
+    EXPECT_TRUE(isStage(at(int(x) - 20, 250))) << x;
+  }
+  EXPECT_EQ(renderer_->stats().glowPasses, 2u) << "moving made no glow again";
+  std::vector<uint32_t> moved = pixelsOf(surface_);
+  resize(960, 540);
+  draw();
+  EXPECT_TRUE(pixelsOf(surface_) == moved);
 }
 
 TEST_F(SdlRenderTest, AGlowAfterALargerOneIsTheSameAsTheFirstGlowOfARenderer) {
@@ -654,6 +667,39 @@ TEST_F(SdlRenderTest, AWindowNeverShowsAFrameWithAPictureMissing) {
   resize(960, 540);
   draw();
   EXPECT_TRUE(pixelsOf(surface_) == deferred);
+}
+
+TEST_F(SdlRenderTest, ALargePictureTakesOverTheTextureOfTheOldestOfItsSize) {
+  // Three views of the whole stage, each of two colours (not uniform: all its texels kept).
+  const char* views[] = {"v1.svg", "v2.svg", "v3.svg"};
+  const uint32_t left[] = {0xff0000, 0x00ff00, 0x0000ff}, right[] = {0xffffff, 0x000000, 0xffff00};
+  auto hex = [](uint32_t c) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%06x", c);
+    return std::string(b);
+  };
+  for (int i = 0; i < 3; ++i)
+    std::ofstream(dir_ / views[i]) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 "
+                                      "960 540'><rect width='960' height='540' fill='#"
+                                   << hex(right[i]) << "'/><rect width='480' height='540' fill='#"
+                                   << hex(left[i]) << "'/></svg>";
+  renderer_->setDeferPictures(true);
+  const size_t kScreen = size_t(960) * 540 * 4;
+  renderer_->setCacheBudget(kScreen * 5 / 2);
+  auto shown = picture(views[0], 0, 0, 960, 540);
+  draw();  // the first frame, whole at once
+  for (int step = 1; step <= 5; ++step) {
+    int v = step % 3;
+    shown->removeFromParent();
+    shown = picture(views[v], 0, 0, 960, 540);
+    ASSERT_TRUE(drawWhenReady(*renderer_, *platform_->stage, dir_)) << step;
+    Rgb l = at(100, 270), r = at(800, 270);
+    EXPECT_EQ((uint32_t(l.r) << 16) | (uint32_t(l.g) << 8) | uint32_t(l.b), left[v]) << step;
+    EXPECT_EQ((uint32_t(r.r) << 16) | (uint32_t(r.g) << 8) | uint32_t(r.b), right[v]) << step;
+    EXPECT_LE(renderer_->stats().cachedBytes, kScreen * 5 / 2) << step;
+  }
+  // The first two fit beside each other; from the third on each takes the oldest's texture.
+  EXPECT_EQ(renderer_->stats().texturesReused, 4u);
 }
 
 TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNotDrawnYetEveryPixelIsTheSame) {
