@@ -605,7 +605,8 @@ SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& s
   if (tex)
     uploadPixels(tex, reinterpret_cast<const unsigned char*>(p.texels.data()), stride, sc, 0,
                  textureRows(sc));
-  stored_.erase(it);  // up: its pixels are not needed again
+  // Its pixels go with the rest once the frame is up (giving back their pages is no work
+  // for the frame).
   if (tex) {
     firstFiles_.insert(name);
     ++stats_.readBack;
