@@ -196,6 +196,14 @@ void SceneClip::recordView(const std::string& label) {
     // What a press lays over a control, ready before the first one.
     st->hintPictures(
         "press", {{"engine/pressed.svg", 100, 100, true}, {"engine/refused.svg", 100, 100, true}});
+    // What every item's flight to the bar shows (its halo), ready before the first pickup.
+    std::vector<Stage::PictureHint> flight;
+    if (const ClipDef* def = pf().library.find(cat_.flightClip))
+      for (const ChildDef& cd : def->children)
+        if (cd.kind == ChildKind::Picture && cd.first <= 1 && cd.last == 0 && cd.scaleX == 1 &&
+            cd.scaleY == 1 && cd.rotation == 0)
+          flight.push_back({cd.ref, cd.w, cd.h});
+    st->hintPictures("flight", std::move(flight));
   }
   if (startsWith(label, "iner")) hideCaption();
   clearTapMarks();

@@ -182,4 +182,11 @@ void Stage::hintPictures(const std::string& slot, std::vector<PictureHint> pictu
     pictureHints_[slot] = std::move(pictures);
 }
 
+void Stage::hintTexts(const std::string& slot, std::vector<TextHint> texts) {
+  if (texts.empty())
+    textHints_.erase(slot);
+  else
+    textHints_[slot] = std::move(texts);
+}
+
 }  // namespace tr

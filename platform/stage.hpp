@@ -64,6 +64,10 @@ class Stage : public Container {
   const std::map<std::string, std::vector<PictureHint>>& pictureHints() const {
     return pictureHints_;
   }
+  // Likewise texts it will show, unturned at the stage's scale (copies, never on stage).
+  using TextHint = std::shared_ptr<const TextField>;
+  void hintTexts(const std::string& slot, std::vector<TextHint> texts);
+  const std::map<std::string, std::vector<TextHint>>& textHints() const { return textHints_; }
 
  private:
   void dispatch(const ObjectPtr& target, PointerType type, Point p);
@@ -76,6 +80,7 @@ class Stage : public Container {
   std::vector<std::weak_ptr<DisplayObject>> overChain_;  // outermost first
   std::map<std::string, ViewHint> hints_;
   std::map<std::string, std::vector<PictureHint>> pictureHints_;
+  std::map<std::string, std::vector<TextHint>> textHints_;
 };
 
 }  // namespace tr

@@ -57,6 +57,23 @@ CardPictures cardPictures(int level) {
                   sceneDone ? 150 : 154, sceneDone ? 384 : 60, sceneDone ? 84 : 60);
   return c;
 }
+
+// The card's two lines: what was escaped, and what comes next.
+struct CardTexts {
+  std::shared_ptr<TextField> title, sub;
+};
+
+CardTexts cardTexts(int level) {
+  int scene = (level - 1) / 5 + 1;
+  bool sceneDone = level % 5 == 0;
+  double titleY = sceneDone ? 250 : 236;
+  std::string title = sceneDone ? "Scene " + std::to_string(scene) + " complete!"
+                                : "Room " + std::to_string(level) + " escaped!";
+  std::string sub = sceneDone ? "Room " + std::to_string(level) + " escaped: all five rooms done"
+                              : "Tap to go on";
+  return {cardText("escapetitle", title, titleY, 38, 0x3a2430),
+          cardText("escapesub", sub, titleY + 64, 22, 0x6b4a3a)};
+}
 }  // namespace
 
 void Main::hintEscapeCard(int level) {
@@ -66,12 +83,12 @@ void Main::hintEscapeCard(int level) {
   CardPictures c = cardPictures(level);
   for (auto& p : {c.dim, c.panel, c.star}) hint.push_back({p->source, p->width, p->height});
   st->hintPictures("escape card", std::move(hint));
+  CardTexts t = cardTexts(level);
+  st->hintTexts("escape card", {t.title, t.sub});
 }
 
 void Main::showEscapeCard(int level) {
   dismissEscapeCard();
-  int scene = (level - 1) / 5 + 1;
-  bool sceneDone = level % 5 == 0;
   auto card = std::make_shared<Container>();
   card->name = kCardName;
   // The whole stage takes the tap that skips the card; nothing under it is reached.
@@ -88,13 +105,9 @@ void Main::showEscapeCard(int level) {
   panel->name = "escapepanel";
   panel->addChild(pictures.panel);
   panel->addChild(pictures.star);
-  double titleY = sceneDone ? 250 : 236;
-  std::string title = sceneDone ? "Scene " + std::to_string(scene) + " complete!"
-                                : "Room " + std::to_string(level) + " escaped!";
-  panel->addChild(cardText("escapetitle", title, titleY, 38, 0x3a2430));
-  std::string sub = sceneDone ? "Room " + std::to_string(level) + " escaped: all five rooms done"
-                              : "Tap to go on";
-  panel->addChild(cardText("escapesub", sub, titleY + 64, 22, 0x6b4a3a));
+  CardTexts texts = cardTexts(level);
+  panel->addChild(texts.title);
+  panel->addChild(texts.sub);
   card->addChild(panel);
   card->addChild(skip);
   // Above every screen, below the advert shield.

@@ -748,7 +748,28 @@ void StageRenderer::lookAhead(Stage& stage) {
     framePictures(*clip->library(), *clip->def(), frame, view * clip->globalTransform(), 0, want,
                   hint.inner, hint.innerLabel);
   }
-  // Pictures the game will put up by itself, at the stage's scale.
+  // Pictures and texts the game will put up by itself, at the stage's scale.
+  auto wantText = [&](const TextField& t, const Affine& m) {
+    if (full || t.text.empty() || t.width <= 0 || t.height <= 0 || t.size <= 0) return;
+    auto [pw, ph] = pixelSize(m, t.width, t.height);
+    if (pw > maxTexture_ || ph > maxTexture_) return;
+    std::string key = textKey(t, pw, ph);
+    if (!seen.insert(key).second) return;
+    auto cached = cache_.find(key);
+    size_t bytes = cached != cache_.end() ? cached->second.bytes : size_t(pw) * size_t(ph) * 4;
+    if (planned + bytes > room) {
+      full = true;
+      return;
+    }
+    planned += bytes;
+    if (cached != cache_.end())
+      lru_.splice(lru_.begin(), lru_, cached->second.lru);
+    else
+      jobs.push_back(textJob(t, key, pw, ph, false));
+  };
+  for (auto& [slot, texts] : stage.textHints())
+    for (auto& t : texts)
+      if (t) wantText(*t, view * stage.localTransform());
   for (auto& [slot, pictures] : stage.pictureHints())
     for (auto& p : pictures) {
       ChildDef cd;
@@ -998,11 +1019,13 @@ SDL_Texture* StageRenderer::textureFor(const PictureScan& sc, double roomMs, boo
   if (texels >= kReuseTexels && stats_.cachedBytes + size_t(texels) * 4 > cacheBudget()) {
     // The oldest entries, as far as the next eviction would go: one of the same size gives
     // its texture (its texels are all given anew).
+    // (The small ones, which go last, are passed over.)
     int looked = 0;
-    for (auto it = lru_.rbegin(); it != lru_.rend() && looked < 32; ++it, ++looked) {
+    for (auto it = lru_.rbegin(); it != lru_.rend() && looked < 16; ++it) {
       auto e = cache_.find(*it);
-      if (e == cache_.end()) continue;
+      if (e == cache_.end() || e->second.bytes < kSmallBytes) continue;
       if (e->second.lastFrame == frame_) break;
+      ++looked;
       // (One read back at the start may keep its texels in another byte order.)
       Uint32 format = 0;
       int tw = 0, th = 0;
@@ -1227,13 +1250,23 @@ size_t StageRenderer::cacheBudget() const {
 }
 
 void StageRenderer::evict() {
-  // Drop the least recently used textures that the frame just drawn did not need.
+  // Drop the least recently used textures that the frame just drawn did not need. Small
+  // ones (a lock's digit, a button, a mark) go after the large ones (the views), as long as
+  // they take at most a quarter of the budget: they cost little room, and each is a screen
+  // that would wait for it when it comes back.
   size_t budget = cacheBudget();
-  while (stats_.cachedBytes > budget && !lru_.empty()) {
-    auto it = cache_.find(lru_.back());
-    if (it->second.lastFrame == frame_) break;
-    drop(it);
-  }
+  if (stats_.cachedBytes <= budget) return;
+  size_t small = 0;
+  for (auto& [key, e] : cache_)
+    if (e.bytes < kSmallBytes) small += e.bytes;
+  for (bool smallToo : {small > budget / 4, true})
+    for (auto it = lru_.end(); stats_.cachedBytes > budget && it != lru_.begin();) {
+      auto e = cache_.find(*--it);
+      bool keep = e->second.lastFrame == frame_ || (!smallToo && e->second.bytes < kSmallBytes);
+      if (keep) continue;
+      it = std::next(it);  // (drop erases the element it stood on)
+      drop(e);
+    }
 }
 
 void StageRenderer::releaseUnshownFolders() {
@@ -1494,32 +1527,41 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
   if (e->texture) drawTexture(*e, pic.width, pic.height, m, alpha, pic.stretched);
 }
 
+std::string StageRenderer::textKey(const TextField& t, int pw, int ph) {
+  std::ostringstream k;
+  k << "T|" << t.text << '|' << t.size << '|' << t.color << '|' << t.bold << '|' << int(t.align)
+    << '|' << t.font << '|' << t.width << 'x' << t.height << '|' << pw << 'x' << ph;
+  return k.str();
+}
+
+StageRenderer::Job StageRenderer::textJob(const TextField& t, std::string key, int pw, int ph,
+                                          bool urgent) {
+  auto copy = std::make_shared<TextField>();
+  copy->text = t.text;
+  copy->width = t.width;
+  copy->height = t.height;
+  copy->size = t.size;
+  copy->color = t.color;
+  copy->bold = t.bold;
+  copy->align = t.align;
+  copy->font = t.font;
+  Job job{std::move(key), "", "text", "", pw, ph, urgent, nullptr};
+  job.text = std::move(copy);
+  return job;
+}
+
 void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   if (!inGlowPass_) ++order_;
   if (!checking_ && !inGlowPass_ && order_ < cover_) return;  // hidden
   if (t.text.empty() || t.width <= 0 || t.height <= 0 || t.size <= 0) return;
   auto [pw, ph] = pixelSize(m, t.width, t.height);
   if (pw > maxTexture_ || ph > maxTexture_) return;
-  std::ostringstream k;
-  k << "T|" << t.text << '|' << t.size << '|' << t.color << '|' << t.bold << '|' << int(t.align)
-    << '|' << t.font << '|' << t.width << 'x' << t.height << '|' << pw << 'x' << ph;
-  std::string key = k.str();
+  std::string key = textKey(t, pw, ph);
   if (checking_) {
     // In a window, text is set by the workers too: a frame never waits on it.
     if (!askMissing_ || cache_.count(key)) return;
     ++waitingFor_;
-    auto copy = std::make_shared<TextField>();
-    copy->text = t.text;
-    copy->width = t.width;
-    copy->height = t.height;
-    copy->size = t.size;
-    copy->color = t.color;
-    copy->bold = t.bold;
-    copy->align = t.align;
-    copy->font = t.font;
-    Job job{key, "", "text", "", pw, ph, true, nullptr};
-    job.text = std::move(copy);
-    askNow(std::move(job));
+    askNow(textJob(t, key, pw, ph, true));
     return;
   }
   Entry* e = lookup(key);

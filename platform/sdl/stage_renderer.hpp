@@ -239,6 +239,10 @@ class StageRenderer {
   // would not fit in roomMs.
   SDL_Texture* textureFor(const PictureScan& sc, double roomMs, bool& later);
   static constexpr int kReuseTexels = 1 << 18;
+  static constexpr size_t kSmallBytes = size_t(256) << 10;  // a picture evicted last
+  // The cache key of a text at its pixel size, and the job that sets it.
+  static std::string textKey(const TextField& t, int pw, int ph);
+  static Job textJob(const TextField& t, std::string key, int pw, int ph, bool urgent);
   // Queues a picture (under mutex_); an urgent one goes first, ahead of the look-ahead.
   void request(Job job);
   // What a frame waits for: queued first in line, or marked urgent if already on its way.

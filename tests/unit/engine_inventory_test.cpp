@@ -7,6 +7,12 @@ namespace {
 
 TEST_F(EngineTest, TakingAnItemFliesItIntoTheFirstFreeSlotUnderTheInputLock) {
   start();
+  // What every flight shows is named to the renderer ahead of the first pickup.
+  auto hints = tp->stage->pictureHints();
+  ASSERT_TRUE(hints.count("flight"));
+  ASSERT_EQ(hints["flight"].size(), 1u);
+  EXPECT_EQ(hints["flight"][0].source, "halo.svg");
+  EXPECT_EQ(hints["flight"][0].w, 96);
   tap("zoom1");
   tap("lensspot", "pt1");
   EXPECT_TRUE(played("itemcollect"));

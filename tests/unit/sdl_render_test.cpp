@@ -365,6 +365,34 @@ TEST_F(SdlRenderTest, CacheStaysInItsBudgetSharesPicturesAndLetsTheOldestGo) {
   EXPECT_EQ(at(250, 250).r, 0xcc);
 }
 
+TEST_F(SdlRenderTest, SmallPicturesOutstayLargeOnesInAFullCache) {
+  // Whole-stage views of two colours each, and a small digit shown now and then.
+  for (const char* n : {"a", "b", "c", "d"})
+    std::ofstream(dir_ / (std::string("view_") + n + ".svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 960 540'><rect width='960' "
+           "height='540' fill='#"
+        << n << n << "4020'/><rect width='480' height='540' fill='#2040" << n << n << "'/></svg>";
+  svg("digit.svg", "<circle cx='50' cy='50' r='40' fill='#ffffff'/>");
+  const size_t kScreen = size_t(960) * 540 * 4;
+  renderer_->setCacheBudget(kScreen * 5 / 2);
+  auto digit = picture("digit.svg", 20, 20);
+  auto view = picture("view_a.svg", 0, 0, 960, 540);
+  platform_->stage->addChild(digit);  // (above the view)
+  draw();
+  digit->removeFromParent();
+  for (const char* n : {"b", "c", "d", "a"}) {
+    view->removeFromParent();
+    view = picture(std::string("view_") + n + ".svg", 0, 0, 960, 540);
+    draw();
+    EXPECT_LE(renderer_->stats().cachedBytes, kScreen * 5 / 2) << n;
+  }
+  uint64_t made = renderer_->stats().rasterised;
+  platform_->stage->addChild(digit);
+  draw();
+  EXPECT_EQ(renderer_->stats().rasterised, made) << "the digit outstayed three views";
+  EXPECT_EQ(at(70, 70).r, 255);
+}
+
 TEST_F(SdlRenderTest, APictureDrawnAgainLongAfterIsTheSameWhateverWasLetGoMeanwhile) {
   // Only the last few parsed documents are kept, and the fonts that text in pictures
   // cached are let go every few dozen pictures: a picture with text, drawn again after
@@ -767,6 +795,26 @@ TEST_F(SdlRenderTest, TheScreenAHintNamesIsReadyBeforeItShows) {
   // A hint cleared is no more looked at.
   platform_->stage->hintView("next level", {});
   EXPECT_TRUE(platform_->stage->viewHints().empty());
+  // Texts the game will show, as the escape card's lines, are set ahead too.
+  auto line = [] {
+    auto t = std::make_shared<TextField>();
+    t->text = "Room 3 escaped!";
+    t->width = 560;
+    t->height = 53;
+    t->size = 38;
+    t->bold = true;
+    t->align = TextAlign::Center;
+    return t;
+  };
+  platform_->stage->hintTexts("escape card", {line()});
+  renderer_->prefetchWait(*platform_->stage, 5000);
+  auto shown = line();
+  shown->x = 200;
+  shown->y = 236;
+  platform_->stage->addChild(shown);
+  EXPECT_TRUE(renderer_->draw(*platform_->stage, dir_)) << "the line shows at once";
+  EXPECT_EQ(renderer_->stats().madeOnDemand, 0u);
+  EXPECT_EQ(renderer_->stats().textsRendered, 0u);
 }
 
 }  // namespace

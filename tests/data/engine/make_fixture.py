@@ -37,7 +37,11 @@ clips["FixSlot"] = {
     "children": [hit("", -40, 12, 80, 80), text("badge", 6, 60, 32, 28, visible=False),
                  text("txt", 6, 60, 32, 28, align="center", bold=True)],
 }
-clips["FixFlight"] = {"frames": ITEMS, "children": [hit("", -34, -34, 68, 68)]}
+# A flight shows its halo on every frame and the item of its frame (one shown here).
+clips["FixFlight"] = {"frames": ITEMS, "children": [
+    {"picture": "halo.svg", "x": -48, "y": -48, "w": 96, "h": 96},
+    {"picture": "token.svg", "x": -34, "y": -34, "w": 68, "h": 68, "span": [3, 3]},
+    hit("", -34, -34, 68, 68)]}
 clips["FixBar"] = {
     "frames": 1,
     "children": [clip("pos%d" % i, "FixSlot", 56, (i - 1) * 84 - 10) for i in range(1, 31)],
