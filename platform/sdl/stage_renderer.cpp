@@ -605,8 +605,7 @@ SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& s
   if (tex)
     uploadPixels(tex, reinterpret_cast<const unsigned char*>(p.texels.data()), stride, sc, 0,
                  textureRows(sc));
-  // Its pixels go with the rest once the frame is up (giving back their pages is no work
-  // for the frame).
+  stored_.erase(it);  // up: its pixels are not needed again
   if (tex) {
     firstFiles_.insert(name);
     ++stats_.readBack;
