@@ -966,9 +966,7 @@ bool StageRenderer::continueUpload(std::chrono::steady_clock::time_point start, 
 }
 
 double StageRenderer::frameRoomMs() const {
-  // A margin for the loop's own work and the display's.
-  constexpr double kMarginMs = 2.5;
-  return std::max(0.0, kFrameMs - kMarginMs - lastFrameMs_);
+  return std::max(0.0, kFrameMs - kFrameMarginMs - frameCostMs_);
 }
 
 double StageRenderer::frameUploadMs() const {
@@ -983,7 +981,8 @@ bool StageRenderer::uploadForFrame() {
 
 bool StageRenderer::roomToDraw() const {
   // Only what the screen waited for puts it off, once: the next pass has nothing of it left.
-  return waitingFor_ == 0 || !tookWaitedFor_ || uploadSpentMs_ + lastFrameMs_ <= kFrameMs;
+  // (What the new screen costs is not known yet: the last frames were of another one.)
+  return waitingFor_ == 0 || !tookWaitedFor_ || uploadSpentMs_ <= kFrameMarginMs;
 }
 
 double StageRenderer::sincePresentMs() const {
@@ -1003,11 +1002,14 @@ double StageRenderer::uploadDueInMs() const {
 void StageRenderer::present() {
   SDL_RenderPresent(r_);
   lastPresent_ = std::chrono::steady_clock::now();
-  // (The first frame, drawn whole, says nothing of the frames after it.)
-  if (stats_.frames > 1)
-    lastFrameMs_ =
+  // (The first frame, drawn whole, says nothing of the frames after it.) A heavy frame is
+  // expected again for a few frames after it: the frames of a fade or a card are alike.
+  if (stats_.frames > 1) {
+    double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart_)
             .count();
+    frameCostMs_ = std::max(ms, frameCostMs_ * 0.75);
+  }
 }
 
 SDL_Texture* StageRenderer::textureFor(const PictureScan& sc, double roomMs, bool& later) {
@@ -1332,6 +1334,7 @@ bool StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   // A pass over the tree first: what is not there goes to the workers at once, and the last
   // opaque picture that covers the whole stage is found: nothing under it need be drawn.
   checking_ = true;
+  glowsToMake_.clear();
   stageBox_ = stageBox;
   order_ = cover_ = 0;
   opaqueAbove_.clear();
@@ -1344,6 +1347,9 @@ bool StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
     ++stats_.deferredFrames;
     return false;
   }
+  for (auto& job : glowsToMake_)
+    if (job.order >= cover_ && !glows_.count(job.key)) makeGlow(job);
+  glowsToMake_.clear();
   order_ = 0;
   ++frame_;
   ++stats_.frames;
@@ -1622,47 +1628,65 @@ SDL_Texture* StageRenderer::glowTarget(int w, int h) {
 
 void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, bool inner) {
   ++order_;
-  if (checking_ || order_ < cover_) return;
+  if (!checking_ && order_ < cover_) return;
   const Glow& g = *obj.glow;
   Rect local = obj.bounds();
   if (local.empty() || clips_.empty()) return;
+  GlowJob job;
+  job.obj = &obj;
+  job.glow = g;
+  job.alpha = alpha;
+  job.inner = inner;
+  job.order = order_;
   // Made for the object at whole pixels (less than half a pixel from where it is): a glow
   // that only moves, as a dragged item's, is the same layer at another place.
   Affine whole = m;
   whole.tx = std::round(m.tx);
   whole.ty = std::round(m.ty);
   Rect out = transformRect(whole, local);
-  int rx = std::max(1, int(std::lround(g.blurX * box_.scale / 2)));
-  int ry = std::max(1, int(std::lround(g.blurY * box_.scale / 2)));
-  int passes = std::clamp(g.quality, 1, 3);
-  int mx = inner ? 0 : rx * passes + 1, my = inner ? 0 : ry * passes + 1;
+  job.rx = std::max(1, int(std::lround(g.blurX * box_.scale / 2)));
+  job.ry = std::max(1, int(std::lround(g.blurY * box_.scale / 2)));
+  job.passes = std::clamp(g.quality, 1, 3);
+  int mx = inner ? 0 : job.rx * job.passes + 1, my = inner ? 0 : job.ry * job.passes + 1;
   const ClipBox& clip = clips_.back();
-  int x0 = std::max(clip.x0, int(std::floor(out.x)) - mx);
-  int y0 = std::max(clip.y0, int(std::floor(out.y)) - my);
+  job.x0 = std::max(clip.x0, int(std::floor(out.x)) - mx);
+  job.y0 = std::max(clip.y0, int(std::floor(out.y)) - my);
   int x1 = std::min(clip.x1, int(std::ceil(out.x + out.w)) + mx);
   int y1 = std::min(clip.y1, int(std::ceil(out.y + out.h)) + my);
-  int w = x1 - x0, h = y1 - y0;
-  if (w <= 0 || h <= 0 || w > maxTexture_ || h > maxTexture_) return;
+  job.w = x1 - job.x0;
+  job.h = y1 - job.y0;
+  if (job.w <= 0 || job.h <= 0 || job.w > maxTexture_ || job.h > maxTexture_) return;
   Affine shift;
-  shift.tx = -x0;
-  shift.ty = -y0;
-  Affine sm = shift * whole;  // the layer's own coordinates
+  shift.tx = -job.x0;
+  shift.ty = -job.y0;
+  job.sm = shift * whole;  // the layer's own coordinates
   // A glow that was shown last frame and has not changed is not made again: making it reads
   // pixels back from the renderer, which stalls it.
   std::ostringstream made;
   made << std::setprecision(9) << "G|" << g.color << '|' << g.alpha << '|' << g.blurX << '|'
        << g.blurY << '|' << g.strength << '|' << g.quality << '|' << inner << '|' << alpha << '|'
-       << box_.scale << '|' << w << 'x' << h;
-  glowShape(obj, sm, made);
-  std::string key = made.str();
-  if (auto kept = glows_.find(key); kept != glows_.end()) {
-    kept->second.frame = frame_;
-    SDL_Rect dst{x0, y0, w, h};
-    SDL_RenderCopy(r_, kept->second.texture, nullptr, &dst);
+       << box_.scale << '|' << job.w << 'x' << job.h;
+  glowShape(obj, job.sm, made);
+  job.key = made.str();
+  auto kept = glows_.find(job.key);
+  if (checking_) {
+    // Made before the frame's drawing begins: reading the layer back then waits for the
+    // layer alone, not for everything the frame has drawn so far.
+    if (kept == glows_.end()) glowsToMake_.push_back(std::move(job));
     return;
   }
+  if (kept == glows_.end()) kept = makeGlow(job);
+  if (kept == glows_.end()) return;
+  kept->second.frame = frame_;
+  SDL_Rect dst{job.x0, job.y0, job.w, job.h};
+  SDL_RenderCopy(r_, kept->second.texture, nullptr, &dst);
+}
+
+std::unordered_map<std::string, StageRenderer::KeptGlow>::iterator StageRenderer::makeGlow(
+    const GlowJob& job) {
+  int w = job.w, h = job.h;
   SDL_Texture* target = glowTarget(w, h);
-  if (!target) return;
+  if (!target) return glows_.end();
   ++stats_.glowPasses;
 
   // Draw the object's own shape alone into a transparent layer and read its alpha back.
@@ -1678,13 +1702,14 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   pushClip({0, 0, w, h});
   inGlowPass_ = true;
   // Same as drawObject's body without the glow, at full opacity.
+  DisplayObject& obj = *job.obj;
   if (auto* pic = dynamic_cast<Picture*>(&obj)) {
-    drawPicture(*pic, sm, 1.0);
+    drawPicture(*pic, job.sm, 1.0);
   } else if (auto* text = dynamic_cast<TextField*>(&obj)) {
-    drawText(*text, sm, 1.0);
+    drawText(*text, job.sm, 1.0);
   } else if (auto* c = obj.asContainer()) {
     auto kids = c->children();
-    for (auto& kid : kids) drawObject(*kid, sm, 1.0);
+    for (auto& kid : kids) drawObject(*kid, job.sm, 1.0);
   }
   inGlowPass_ = false;
   std::vector<uint32_t> px(size_t(w) * size_t(h));
@@ -1692,28 +1717,28 @@ void StageRenderer::drawGlow(DisplayObject& obj, const Affine& m, double alpha, 
   int rc = SDL_RenderReadPixels(r_, &all, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
   SDL_SetRenderTarget(r_, previous);
   clips_ = std::move(savedClips);
-  applyClip();
-  if (rc != 0) return;
+  if (!clips_.empty()) applyClip();
+  if (rc != 0) return glows_.end();
 
+  const Glow& g = job.glow;
   std::vector<float> shape(px.size()), blurred(px.size());
   for (size_t i = 0; i < px.size(); ++i) shape[i] = float(px[i] >> 24) / 255.0f;
   blurred = shape;
-  boxBlur(blurred, w, h, rx, ry, passes);
-  double k = g.alpha * alpha;
+  boxBlur(blurred, w, h, job.rx, job.ry, job.passes);
+  double k = g.alpha * job.alpha;
   uint32_t rgb = g.color & 0xffffff;
   for (size_t i = 0; i < px.size(); ++i) {
-    double v = inner ? shape[i] * std::clamp((1.0 - blurred[i]) * g.strength, 0.0, 1.0)
-                     : std::clamp(blurred[i] * g.strength, 0.0, 1.0);
+    double v = job.inner ? shape[i] * std::clamp((1.0 - blurred[i]) * g.strength, 0.0, 1.0)
+                         : std::clamp(blurred[i] * g.strength, 0.0, 1.0);
     px[i] = (uint32_t(std::lround(v * k * 255)) << 24) | rgb;
   }
   SDL_Texture* glowTex =
       SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (!glowTex) return;
+  if (!glowTex) return glows_.end();
   SDL_UpdateTexture(glowTex, nullptr, px.data(), w * 4);
   SDL_SetTextureBlendMode(glowTex, SDL_BLENDMODE_BLEND);
-  SDL_Rect dst{x0, y0, w, h};
-  SDL_RenderCopy(r_, glowTex, nullptr, &dst);
-  glows_[key] = {glowTex, frame_};
+  auto [it, fresh] = glows_.insert_or_assign(job.key, KeptGlow{glowTex, frame_});
+  return it;
 }
 
 }  // namespace tr

@@ -147,7 +147,8 @@ class StageRenderer {
   double frameRoomMs() const;  // what the last frame's time leaves of one
   static constexpr double kFrameMs = 16.7;
   static constexpr double kWaitingUploadMs = 10;
-  // False when this pass's uploads took what the frame would need: the screen that waited
+  static constexpr double kFrameMarginMs = 2.5;  // for the loop's own work and the display's
+  // False when this pass uploaded more than a little of what a waiting screen needs: it
   // is drawn on the next pass instead (at once, the loop does not sleep), so no frame is long.
   bool roomToDraw() const;
   // Presents what draw drew, and times the frame (draw to present) for the next budget.
@@ -269,7 +270,7 @@ class StageRenderer {
   std::vector<std::pair<int, ClipBox>> opaqueAbove_;
   size_t waitingFor_ = 0;
   std::chrono::steady_clock::time_point drawStart_;
-  double lastFrameMs_ = 0;      // draw to present of the last frame
+  double frameCostMs_ = 0;      // draw to present of the last frames (heavy ones fade slowly)
   double uploadSpentMs_ = 0;    // by the last takePrefetched
   bool tookWaitedFor_ = false;  // ... which uploaded something a waiting screen needs
   bool heldBack_ = false;       // ... which left a large picture for a pass with more room
@@ -292,6 +293,19 @@ class StageRenderer {
     uint64_t frame = 0;
   };
   std::unordered_map<std::string, KeptGlow> glows_;
+  // A glow to make: what it is made of, and where its layer goes in the output.
+  struct GlowJob {
+    DisplayObject* obj = nullptr;  // on stage while the frame is drawn
+    Glow glow;
+    double alpha = 1;
+    bool inner = false;
+    int order = 0;
+    int rx = 1, ry = 1, passes = 1, x0 = 0, y0 = 0, w = 0, h = 0;
+    Affine sm;  // the object in the layer's coordinates
+    std::string key;
+  };
+  std::vector<GlowJob> glowsToMake_;  // found missing by the pass before drawing
+  std::unordered_map<std::string, KeptGlow>::iterator makeGlow(const GlowJob& job);
   std::list<std::string> lru_;  // most recent first
   Stats stats_;
 
