@@ -23,7 +23,11 @@ uint64_t rotl(uint64_t x, int k) {
 
 RealClock::RealClock() : startNs_(monoNs()) {}
 double RealClock::nowMs() const {
-  return double(monoNs() - startNs_) / 1e6;
+  return held_ ? 0 : double(monoNs() - startNs_) / 1e6;
+}
+void RealClock::start() {
+  held_ = false;
+  startNs_ = monoNs();
 }
 
 void Random::reseed(uint64_t seed) {

@@ -22,14 +22,19 @@ class VirtualClock : public Clock {
   double now_ = 0;
 };
 
-// Milliseconds since the clock was made, from the monotonic system clock.
+// Milliseconds since the clock was made (or started), from the monotonic system clock.
 class RealClock : public Clock {
  public:
   RealClock();
   double nowMs() const override;
+  // A held clock reads 0 until start(): a game got ready before its window shows begins
+  // its time when the window does.
+  void hold() { held_ = true; }
+  void start();
 
  private:
   int64_t startNs_;
+  bool held_ = false;
 };
 
 // Seeded source of uniform numbers (xoshiro256**), the same sequence on every platform.

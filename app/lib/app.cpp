@@ -14,6 +14,7 @@
 #include "app/lib/headless_run.hpp"
 #include "app/lib/overlap_check.hpp"
 #include "app/lib/sdl_game.hpp"
+#include "app/lib/start_marks.hpp"
 #include "platform/json_read.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/svg_check.hpp"
@@ -213,6 +214,7 @@ int checkAssets(const std::filesystem::path& dir) {
 }  // namespace
 
 int appMain(int argc, char** argv) {
+  startMark("main");
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   CommandLine cl;
   if (std::string err = parse(args, cl); !err.empty()) {

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iostream>
+#include <thread>
 
 #include "app/lib/ad_backends.hpp"
 #include "app/lib/assets_dir.hpp"
 #include "app/lib/game.hpp"
+#include "app/lib/start_marks.hpp"
 #include "platform/sdl/full_screen.hpp"
 #include "platform/sdl/sdl_links.hpp"
 #include "platform/sdl/sdl_sound.hpp"
@@ -90,6 +93,7 @@ bool SdlGame::open(std::string& error) {
     return false;
   }
   videoUp_ = true;
+  startMark("video up");
   // Without X or Wayland SDL falls back to drivers that show nothing; that is no display,
   // unless someone asked for one of them by name.
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -113,6 +117,30 @@ bool SdlGame::open(std::string& error) {
             "); to run without a window use --headless --script FILE";
     return false;
   }
+  startMark("window");
+  // The save, the shell's part of the library, the game on its first screen and the pictures
+  // that screen showed last time need no window: they are got ready on a thread while the
+  // renderer comes up, a tenth of a second on software GL (not before SDL's video is up: its
+  // D-Bus start-up forks, and a fork while another thread allocates can hang the child). The
+  // game's time starts when the window is ready, as if the game had been made then.
+  clock_.hold();
+  std::filesystem::path pictureDir;
+  StoredPictures pictures;
+  std::exception_ptr failed;
+  std::thread preparing([&] {
+    try {
+      prepareGame(pictureDir, pictures);
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  // Every way out below waits for it.
+  struct Join {
+    std::thread& t;
+    ~Join() {
+      if (t.joinable()) t.join();
+    }
+  } joined{preparing};
   SDL_SetWindowMinimumSize(window_, 320, 180);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -120,6 +148,7 @@ bool SdlGame::open(std::string& error) {
     error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     return false;
   }
+  startMark("renderer");
   // After the renderer, which may make the window anew for its own kind of drawing.
   fullScreen_ = std::make_unique<FullScreen>(window_);
   if (options_.fullscreen) {
@@ -139,6 +168,16 @@ bool SdlGame::open(std::string& error) {
       SDL_PushEvent(&ready);
     });
 
+  preparing.join();
+  startMark("game ready");
+  if (failed) std::rethrow_exception(failed);
+  if (!pictureDir.empty()) stageRenderer_->setPictureStore(pictureDir, std::move(pictures));
+  clock_.start();
+  return true;
+}
+
+void SdlGame::prepareGame(std::filesystem::path& pictureDir, StoredPictures& pictures) {
+  startMark("getting the game ready (thread)");
   PlatformParts parts;
   parts.clock = &clock_;
   if (!options_.memoryStore) {
@@ -149,7 +188,10 @@ bool SdlGame::open(std::string& error) {
     else
       parts.storeBackend = openSaveStore(dir);
     // The first frame as it was last drawn, so that the next start need not draw it again.
-    if (!dir.empty()) stageRenderer_->setPictureStore(std::filesystem::path(dir) / "first-frame");
+    if (!dir.empty()) {
+      pictureDir = std::filesystem::path(dir) / "first-frame";
+      pictures = readPictureStore(pictureDir);
+    }
   }
   if (options_.audio) {
     auto sound = std::make_unique<SdlSound>(SdlSound::Start::Later);
@@ -173,7 +215,7 @@ bool SdlGame::open(std::string& error) {
     printLibraryProblems(platform_->library.loadDirectory(options_.assetDir));
   bindGameClasses(platform_->library);
   startGame(*platform_);
-  return true;
+  startMark("game ready (thread)");
 }
 
 Point SdlGame::windowToStage(double x, double y) const {
@@ -339,7 +381,9 @@ void SdlGame::frame(double maxWaitMs) {
   if (redraw_) return;
   // Not presented while a picture it shows is on its way: the last frame stays up.
   if (!stageRenderer_->draw(*pf.stage, pf.library.assetRoot())) return;
+  if (framesShown_ == 0) startMark("first frame drawn");
   stageRenderer_->present();
+  if (framesShown_ == 0) startMark("first frame presented");
   ++framesShown_;
   // The views it leads to are made ready meanwhile, moving or not.
   if (startFinished_) stageRenderer_->lookAhead(*pf.stage);

@@ -63,6 +63,9 @@ class SdlGame {
  private:
   void updateCursor();
   void quit();
+  // What needs no window (on a thread while it opens): the platform with its save, the
+  // shell's part of the library, the game on stage, the picture store as read.
+  void prepareGame(std::filesystem::path& pictureDir, StoredPictures& pictures);
   // What the first frame did not wait for: the rest of the library, the sounds.
   void finishStart();
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -173,10 +174,8 @@ constexpr int kUniformSide = 16;
 
 using Scan = PictureScan;
 
-Scan scan(cairo_surface_t* s) {
-  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  int stride = cairo_image_surface_get_stride(s);
-  auto* data = cairo_image_surface_get_data(s);
+// What w x h pixels (ARGB, or ABGR: only alpha counts) hold.
+Scan scanPixels(const unsigned char* data, int w, int h, int stride) {
   uint32_t first = *reinterpret_cast<const uint32_t*>(data), all = 0xffffffffu;
   Scan sc;
   sc.same = true;
@@ -214,12 +213,19 @@ Scan scan(cairo_surface_t* s) {
   return sc;
 }
 
+Scan scan(cairo_surface_t* s) {
+  return scanPixels(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
+                    cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s));
+}
+
 // The texture a finished and scanned surface goes into, its texels not yet given (game
-// thread); null when nothing of it shows.
-SDL_Texture* newTexture(SDL_Renderer* r, const Scan& sc) {
+// thread); null when nothing of it shows. The texels are cairo's (ARGB), or with
+// SDL_PIXELFORMAT_ABGR8888 in the byte order GL keeps, which software GL takes as they are.
+SDL_Texture* newTexture(SDL_Renderer* r, const Scan& sc,
+                        uint32_t format = SDL_PIXELFORMAT_ARGB8888) {
   if (sc.empty()) return nullptr;
   int w = sc.same ? kUniformSide : sc.x1 - sc.x0, h = sc.same ? kUniformSide : sc.y1 - sc.y0;
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // Equal texels stretch exactly with the linear filter too (clamped at the edges), and one
@@ -228,14 +234,18 @@ SDL_Texture* newTexture(SDL_Renderer* r, const Scan& sc) {
   return t;
 }
 
-// Rows [row, row + n) of the texture from the surface.
-void uploadRows(SDL_Texture* t, cairo_surface_t* s, const Scan& sc, int row, int n) {
-  int stride = cairo_image_surface_get_stride(s);
-  auto* px =
-      cairo_image_surface_get_data(s) + size_t(sc.y0 + row) * size_t(stride) + size_t(sc.x0) * 4;
+// Rows [row, row + n) of the texture from the scanned pixels.
+void uploadPixels(SDL_Texture* t, const unsigned char* data, int stride, const Scan& sc, int row,
+                  int n) {
+  auto* px = data + size_t(sc.y0 + row) * size_t(stride) + size_t(sc.x0) * 4;
   int w = sc.same ? kUniformSide : sc.x1 - sc.x0;
   SDL_Rect rows{0, row, w, n};
   SDL_UpdateTexture(t, &rows, px, stride);
+}
+
+// Rows [row, row + n) of the texture from the surface.
+void uploadRows(SDL_Texture* t, cairo_surface_t* s, const Scan& sc, int row, int n) {
+  uploadPixels(t, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s), sc, row, n);
 }
 
 int textureRows(const Scan& sc) {
@@ -511,8 +521,12 @@ void clearSvgDocuments() {
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer) : r_(renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r_, &info) == 0 && info.max_texture_width > 0)
-    maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+  if (SDL_GetRendererInfo(r_, &info) == 0) {
+    if (info.max_texture_width > 0)
+      maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    // SDL's own blending rounds apart for textures of another byte order than the screen's.
+    software_ = info.name && std::strcmp(info.name, "software") == 0;
+  }
 }
 
 StageRenderer::~StageRenderer() {
@@ -556,36 +570,74 @@ std::string svgStamp(const std::string& svg) {
   return std::to_string(size) + " " + std::to_string(when.time_since_epoch().count());
 }
 
+// ARGB to ABGR and back.
+void swapRedBlue(std::vector<uint32_t>& texels) {
+  for (uint32_t& t : texels) t = (t & 0xff00ff00u) | ((t >> 16) & 0xffu) | ((t & 0xffu) << 16);
+}
+
 }  // namespace
+
+StoredPictures readPictureStore(const fs::path& dir) {
+  StoredPictures read;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    if (it->path().extension() != ".px") continue;  // a .part a start left unfinished
+    std::ifstream in(it->path(), std::ios::binary);
+    // A stale or damaged file is simply drawn anew (and replaced once the frame is up).
+    std::string magic, size;
+    StoredPicture p;
+    std::getline(in, magic);
+    std::getline(in, p.key);
+    std::getline(in, p.stamp);
+    std::getline(in, size);
+    if (!in || magic != kPictureMagic || p.stamp.empty() ||
+        std::sscanf(size.c_str(), "%dx%d", &p.w, &p.h) != 2 || p.w <= 0 || p.h <= 0 ||
+        p.w > 16384 || p.h > 16384)
+      continue;
+    std::string plain = std::to_string(p.w) + "x" + std::to_string(p.h);
+    p.uniform = size == plain + kUniformMark;
+    if (size != plain && !p.uniform) continue;
+    size_t count = p.uniform ? 1 : size_t(p.w) * size_t(p.h);
+    auto at = in.tellg();
+    auto bytes = fs::file_size(it->path(), ec);
+    if (ec || at < 0 || bytes - uintmax_t(at) != count * 4) continue;
+    // As many texels as the texture of a uniform picture keeps.
+    int tw = p.uniform ? kUniformSide : p.w, th = p.uniform ? kUniformSide : p.h;
+    p.texels.resize(size_t(tw) * size_t(th));
+    in.read(reinterpret_cast<char*>(p.texels.data()), std::streamsize(count * 4));
+    if (!in) continue;
+    if (p.uniform) std::fill(p.texels.begin(), p.texels.end(), p.texels[0]);
+    p.scan = scanPixels(reinterpret_cast<const unsigned char*>(p.texels.data()), tw, th, tw * 4);
+    // In the byte order GL keeps (red first): software GL takes them up as they are, where
+    // cairo's order costs it a pass over every texel on the game thread.
+    swapRedBlue(p.texels);
+    read[it->path().filename().string()] = std::move(p);
+  }
+  return read;
+}
+
+void StageRenderer::setPictureStore(const fs::path& dir, StoredPictures read) {
+  pictureStore_ = dir;
+  stored_ = std::move(read);
+}
 
 SDL_Texture* StageRenderer::readStored(const std::string& key, const fs::path& svg, int w, int h,
                                        Scan& sc) {
   std::string name = storeName(key);
-  std::ifstream in(pictureStore_ / name, std::ios::binary);
-  if (!in) return nullptr;
-  // A stale or damaged file is simply drawn anew (and replaced once the frame is up).
-  std::string magic, storedKey, stamp, size;
-  std::getline(in, magic);
-  std::getline(in, storedKey);
-  std::getline(in, stamp);
-  std::getline(in, size);
-  std::string expected = std::to_string(w) + "x" + std::to_string(h);
-  bool uniform = size == expected + kUniformMark;
-  if (magic != kPictureMagic || storedKey != key || (size != expected && !uniform) ||
-      stamp.empty() || stamp != svgStamp(svg.string()))
-    return nullptr;
-  std::vector<uint32_t> px(uniform ? 1 : size_t(w) * size_t(h));
-  in.read(reinterpret_cast<char*>(px.data()), std::streamsize(px.size() * 4));
-  if (!in || in.peek() != std::char_traits<char>::eof()) return nullptr;
-  if (uniform) {
-    // As many texels as the texture of a uniform picture keeps.
-    w = h = kUniformSide;
-    px.assign(size_t(w) * size_t(h), px[0]);
-  }
-  cairo_surface_t* s = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(px.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
-  SDL_Texture* tex = uploadSurface(r_, s, sc);
-  cairo_surface_destroy(s);
+  auto it = stored_.find(name);
+  if (it == stored_.end()) return nullptr;
+  StoredPicture& p = it->second;
+  if (p.key != key || p.w != w || p.h != h || p.stamp != svgStamp(svg.string())) return nullptr;
+  sc = p.scan;
+  if (software_) swapRedBlue(p.texels);  // back to the screen's order
+  SDL_Texture* tex =
+      newTexture(r_, sc, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888);
+  int stride = (p.uniform ? kUniformSide : w) * 4;
+  if (tex)
+    uploadPixels(tex, reinterpret_cast<const unsigned char*>(p.texels.data()), stride, sc, 0,
+                 textureRows(sc));
+  stored_.erase(it);  // up: its pixels are not needed again
   if (tex) {
     firstFiles_.insert(name);
     ++stats_.readBack;
@@ -597,6 +649,7 @@ void StageRenderer::storeFirstFrame() {
   if (pictureStore_.empty()) return;
   fs::path dir = pictureStore_;
   pictureStore_.clear();  // once per start
+  stored_.clear();
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::string trouble;
@@ -1016,9 +1069,11 @@ SDL_Texture* StageRenderer::textureFor(const PictureScan& sc, double roomMs, boo
       if (e == cache_.end() || e->second.bytes < kSmallBytes) continue;
       if (e->second.lastFrame == frame_) break;
       ++looked;
+      // (One read back at the start may keep its texels in another byte order.)
+      Uint32 format = 0;
       int tw = 0, th = 0;
-      if (!e->second.texture || SDL_QueryTexture(e->second.texture, nullptr, nullptr, &tw, &th) ||
-          tw != w || th != h)
+      if (!e->second.texture || SDL_QueryTexture(e->second.texture, &format, nullptr, &tw, &th) ||
+          format != SDL_PIXELFORMAT_ARGB8888 || tw != w || th != h)
         continue;
       SDL_Texture* t = e->second.texture;
       e->second.texture = nullptr;

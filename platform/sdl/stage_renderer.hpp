@@ -59,6 +59,20 @@ struct Letterbox {
   Point toStage(double px, double py) const { return {(px - x) / scale, (py - y) / scale}; }
 };
 
+// A picture of the first frame as the last start stored it, read from its file, checked and
+// scanned.
+struct StoredPicture {
+  std::string key, stamp;        // what it was rasterised from
+  int w = 0, h = 0;              // its raster size
+  bool uniform = false;          // of one colour: texels holds the few its texture keeps
+  std::vector<uint32_t> texels;  // else w x h
+  PictureScan scan;
+};
+using StoredPictures = std::map<std::string, StoredPicture>;  // by file name
+// The picture store in dir (any thread: the game reads it while its window comes up). What
+// is damaged or not a picture is left out, to be drawn anew.
+StoredPictures readPictureStore(const std::filesystem::path& dir);
+
 class StageRenderer {
  public:
   // Fill of the stage where nothing is drawn, and of the bars around it.
@@ -157,8 +171,12 @@ class StageRenderer {
   // Start-up: the pictures of the first frame are read back from files in dir, as they were
   // rasterised the last time (a picture file changed since, or another window size, draws
   // anew). storeFirstFrame, once the first frame is up, writes what had to be drawn and
-  // drops the files the first frame no longer uses.
-  void setPictureStore(const std::filesystem::path& dir) { pictureStore_ = dir; }
+  // drops the files the first frame no longer uses. The files can be read beforehand, on
+  // another thread (readPictureStore), and handed over with them.
+  void setPictureStore(const std::filesystem::path& dir) {
+    setPictureStore(dir, readPictureStore(dir));
+  }
+  void setPictureStore(const std::filesystem::path& dir, StoredPictures read);
   void storeFirstFrame();
 
  private:
@@ -276,7 +294,8 @@ class StageRenderer {
   double createMsPerMpx_ = 3;    // what making a texture costs, as last seen
   int shownW_ = 0, shownH_ = 0;  // output size of the last complete frame
   int maxTexture_ = 8192;
-  size_t budget_ = 0;  // 0: follow the output size
+  bool software_ = false;  // SDL's software renderer
+  size_t budget_ = 0;      // 0: follow the output size
   uint64_t frame_ = 0;
   size_t frameBytes_ = 0;               // bytes of the textures the current frame used
   std::set<std::string> shownFolders_;  // folders the current frame drew from
@@ -306,6 +325,7 @@ class StageRenderer {
   Stats stats_;
 
   std::filesystem::path pictureStore_;
+  StoredPictures stored_;  // read back from it, till they go up
   struct Drawn {
     std::string key, svg;
     cairo_surface_t* surface;

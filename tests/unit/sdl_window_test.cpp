@@ -49,19 +49,26 @@ class SdlWindowTest : public ::testing::Test {
     if (__lsan_disable) __lsan_disable();
     lsanOff_ = true;
     WindowOptions o;
+    o.memoryStore = true;
+    ASSERT_NO_FATAL_FAILURE(openGame(o));
+    settle(300);
+  }
+  // The game in a 960x540 window on the test view, its target's presses counted.
+  void openGame(WindowOptions o) {
     o.assetDir = std::string(TR_TEST_DATA_DIR) + "/sdl_view";
     o.width = 960;
     o.height = 540;
     o.audio = false;
-    o.memoryStore = true;
+    game_.reset();
+    counts_ = {};
     game_ = std::make_unique<SdlGame>(o);
+    std::string why;
     ASSERT_TRUE(game_->open(why)) << why;
     target_ = game_->platform().stage->find("target");
     ASSERT_TRUE(target_);
     target_->addEventListener(PointerType::Down, [this](PointerEvent&) { ++counts_.down; });
     target_->addEventListener(PointerType::Up, [this](PointerEvent&) { ++counts_.up; });
     target_->addEventListener(PointerType::Click, [this](PointerEvent&) { ++counts_.click; });
-    settle(300);
   }
   void TearDown() override {
     game_.reset();
@@ -330,6 +337,45 @@ void expectWindowShowsStage(SdlGame& game, Window win, int w, int h) {
   // Close, not equal: the GPU and the software renderer filter rotated pictures apart.
   EXPECT_LT(mean, 2.0) << w << "x" << h;
   EXPECT_LT(far, w * h / 200) << "pixels that differ a lot at " << w << "x" << h;
+}
+
+// A start with a save: the game is got ready while the window opens, its first frame is
+// read back as the last start drew it, and a click made before that frame lands once.
+TEST_F(SdlWindowTest, ASecondStartShowsTheSameFirstFrameAndAClickDuringTheStartLands) {
+  auto save =
+      std::filesystem::temp_directory_path() / ("sdl_window_test_save_" + std::to_string(getpid()));
+  std::filesystem::remove_all(save);
+  WindowOptions o;
+  o.saveDir = save.string();
+  std::vector<uint32_t> first[2];
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start + 1));
+    ASSERT_NO_FATAL_FAILURE(openGame(o));
+    if (start == 1) {
+      int x, y;
+      targetInWindow(x, y);
+      for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+      }
+    }
+    while (game_->framesShown() == 0) game_->frame(10);
+    std::string why;
+    ASSERT_TRUE(captureX(xWindow(), 960, 540, first[start], why)) << why;
+    game_->frame(0);  // the start finishes: the pictures it drew are stored
+  }
+  EXPECT_GE(game_->stageRenderer().stats().readBack, 4u) << "room, box and the slot's two";
+  EXPECT_EQ(game_->stageRenderer().stats().rasterised, 0u);
+  EXPECT_TRUE(first[0] == first[1]) << "read back, the same pixels as drawn";
+  runUntil([&] { return counts_.click > 0; });
+  EXPECT_EQ(counts_.down, 1);
+  EXPECT_EQ(counts_.click, 1);
+  game_.reset();
+  std::filesystem::remove_all(save);
 }
 
 TEST_F(SdlWindowTest, WindowShowsWhatTheHeadlessScreenshotShows) {

@@ -1,0 +1,83 @@
+// cairo, loaded when it is first used. A start that reads its first frame back draws nothing
+// with it, and the library with the eight it brings along (fonts, PNG, pixman, X render)
+// would cost every start the time to map and link them before its first frame. The game
+// calls cairo as ever: these stand in for the functions it uses and pass each call on.
+#include <cairo.h>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void* cairoLibrary() {
+  static void* lib = [] {
+    void* l = dlopen("libcairo.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!l) {
+      const char* why = dlerror();
+      std::fprintf(stderr, "twentyrooms: cannot load cairo (%s); it draws every picture\n",
+                   why ? why : "unknown error");
+      std::_Exit(1);
+    }
+    return l;
+  }();
+  return lib;
+}
+
+void* cairoFunction(const char* name) {
+  void* fn = dlsym(cairoLibrary(), name);
+  if (!fn) {
+    std::fprintf(stderr, "twentyrooms: the cairo library has no %s\n", name);
+    std::_Exit(1);
+  }
+  return fn;
+}
+
+}  // namespace
+
+#define TR_CAIRO(ret, name, params, args)                                           \
+  extern "C" ret name params {                                                      \
+    static const auto real = reinterpret_cast<ret(*) params>(cairoFunction(#name)); \
+    return real args;                                                               \
+  }
+
+TR_CAIRO(cairo_t*, cairo_create, (cairo_surface_t * target), (target))
+TR_CAIRO(void, cairo_destroy, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_clip, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_scale, (cairo_t * cr, double sx, double sy), (cr, sx, sy))
+TR_CAIRO(void, cairo_move_to, (cairo_t * cr, double x, double y), (cr, x, y))
+TR_CAIRO(void, cairo_rectangle, (cairo_t * cr, double x, double y, double w, double h),
+         (cr, x, y, w, h))
+TR_CAIRO(void, cairo_set_source_rgb, (cairo_t * cr, double r, double g, double b), (cr, r, g, b))
+TR_CAIRO(void, cairo_select_font_face,
+         (cairo_t * cr, const char* family, cairo_font_slant_t slant, cairo_font_weight_t weight),
+         (cr, family, slant, weight))
+TR_CAIRO(void, cairo_set_font_size, (cairo_t * cr, double size), (cr, size))
+TR_CAIRO(void, cairo_set_font_options, (cairo_t * cr, const cairo_font_options_t* options),
+         (cr, options))
+TR_CAIRO(void, cairo_font_extents, (cairo_t * cr, cairo_font_extents_t* extents), (cr, extents))
+TR_CAIRO(void, cairo_text_extents, (cairo_t * cr, const char* utf8, cairo_text_extents_t* extents),
+         (cr, utf8, extents))
+TR_CAIRO(void, cairo_show_text, (cairo_t * cr, const char* utf8), (cr, utf8))
+TR_CAIRO(cairo_font_options_t*, cairo_font_options_create, (void), ())
+TR_CAIRO(void, cairo_font_options_destroy, (cairo_font_options_t * options), (options))
+TR_CAIRO(void, cairo_font_options_set_antialias,
+         (cairo_font_options_t * options, cairo_antialias_t antialias), (options, antialias))
+TR_CAIRO(void, cairo_font_options_set_hint_metrics,
+         (cairo_font_options_t * options, cairo_hint_metrics_t metrics), (options, metrics))
+TR_CAIRO(cairo_surface_t*, cairo_image_surface_create, (cairo_format_t format, int w, int h),
+         (format, w, h))
+TR_CAIRO(cairo_surface_t*, cairo_image_surface_create_for_data,
+         (unsigned char* data, cairo_format_t format, int w, int h, int stride),
+         (data, format, w, h, stride))
+TR_CAIRO(cairo_surface_t*, cairo_image_surface_create_from_png, (const char* file), (file))
+TR_CAIRO(unsigned char*, cairo_image_surface_get_data, (cairo_surface_t * s), (s))
+TR_CAIRO(int, cairo_image_surface_get_width, (cairo_surface_t * s), (s))
+TR_CAIRO(int, cairo_image_surface_get_height, (cairo_surface_t * s), (s))
+TR_CAIRO(int, cairo_image_surface_get_stride, (cairo_surface_t * s), (s))
+TR_CAIRO(void, cairo_surface_flush, (cairo_surface_t * s), (s))
+TR_CAIRO(void, cairo_surface_destroy, (cairo_surface_t * s), (s))
+TR_CAIRO(cairo_status_t, cairo_surface_status, (cairo_surface_t * s), (s))
+TR_CAIRO(cairo_status_t, cairo_surface_write_to_png, (cairo_surface_t * s, const char* file),
+         (s, file))
+TR_CAIRO(const char*, cairo_status_to_string, (cairo_status_t status), (status))
