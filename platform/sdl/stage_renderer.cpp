@@ -1018,7 +1018,10 @@ double StageRenderer::frameUploadMs() const {
 
 bool StageRenderer::uploadForFrame() {
   double frame = frameUploadMs();
-  return takePrefetched(waitingFor_ > 0 ? kWaitingUploadMs : frame, frame);
+  bool any = takePrefetched(waitingFor_ > 0 ? kWaitingUploadMs : frame, frame);
+  // What is left of the pass lets go of the folders no longer shown (a little at least).
+  letGoOfLeavingFolders(std::max(0.3, frame - uploadSpentMs_));
+  return any;
 }
 
 bool StageRenderer::roomToDraw() const {
@@ -1315,23 +1318,39 @@ void StageRenderer::evict() {
 void StageRenderer::releaseUnshownFolders() {
   // A frame that drew no picture (a blank moment between screens) says nothing.
   if (shownFolders_.empty()) return;
-  std::set<std::string> gone;
+  // A folder shown again stays after all.
+  for (auto it = leaving_.begin(); it != leaving_.end();)
+    it = shownFolders_.count(*it) || aheadFolders_.count(*it) ? leaving_.erase(it) : std::next(it);
+  for (auto& [key, e] : cache_)
+    if (!e.folder.empty() && !shownFolders_.count(e.folder) && !aheadFolders_.count(e.folder) &&
+        leaving_.insert(e.folder).second)
+      ++stats_.releasedFolders;
+}
+
+void StageRenderer::letGoOfLeavingFolders(double budgetMs) {
+  if (leaving_.empty()) return;
+  // A scene's worth of textures goes over a few passes: letting go of each costs the
+  // driver its pages, and a frame that did all at once would be long.
+  auto start = std::chrono::steady_clock::now();
+  auto spentMs = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
   for (auto it = cache_.begin(); it != cache_.end();) {
     auto next = std::next(it);
-    const std::string& folder = it->second.folder;
-    if (!folder.empty() && !shownFolders_.count(folder) && !aheadFolders_.count(folder)) {
-      gone.insert(folder);
+    if (leaving_.count(it->second.folder)) {
       drop(it);
+      if (spentMs() >= budgetMs) return;
     }
     it = next;
   }
-  for (auto& f : gone) forgetSvgDocuments((root_ / f).string() + "/");
-  if (!gone.empty()) fonts_.now();
-  stats_.releasedFolders += gone.size();
+  for (auto& f : leaving_) forgetSvgDocuments((root_ / f).string() + "/");
+  leaving_.clear();
+  fonts_.now();
 #ifdef __GLIBC__
   // A scene's worth of pictures and documents was just freed: hand it back to the system
   // now, or the heap keeps it and the game's footprint only grows from scene to scene.
-  if (!gone.empty()) malloc_trim(0);
+  malloc_trim(0);
 #endif
 }
 
@@ -1428,6 +1447,8 @@ bool StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   clips_.clear();
   SDL_RenderSetClipRect(r_, nullptr);
   releaseUnshownFolders();
+  // (A window lets go of them over its next passes, see uploadForFrame.)
+  if (!defer_) letGoOfLeavingFolders(1e9);
   evict();
   // A glow no longer shown goes.
   for (auto it = glows_.begin(); it != glows_.end();) {

@@ -234,7 +234,10 @@ class StageRenderer {
                const PictureScan* scan = nullptr);
   void drop(std::unordered_map<std::string, Entry>::iterator it);
   void evict();
-  void releaseUnshownFolders();
+  void releaseUnshownFolders();  // marks the folders a frame showed none of as leaving
+  // Drops the textures of leaving folders for about budgetMs, and once none is left their
+  // parsed documents, the fonts and the allocator's free memory.
+  void letGoOfLeavingFolders(double budgetMs);
   SDL_Texture* readStored(const std::string& key, const std::filesystem::path& svg, int w, int h,
                           PictureScan& scan);
   // Uploads the next rows of the picture on its way up, within the budget; true when it is
@@ -301,6 +304,7 @@ class StageRenderer {
   std::set<std::string> shownFolders_;  // folders the current frame drew from
   FontCacheTrim fonts_;                 // of the game thread's rasterising
   std::set<std::string> aheadFolders_;  // folders of what the last look-ahead wanted
+  std::set<std::string> leaving_;       // folders no frame shows, let go of a little a pass
   std::unordered_map<std::string, Entry> cache_;
   // The glows the last frame showed, by what they are made of (kept while shown unchanged).
   struct KeptGlow {

@@ -487,6 +487,22 @@ TEST_F(SdlRenderTest, PicturesOfAFolderGoWhenAFrameShowsNoneOfIt) {
   draw();
   EXPECT_EQ(renderer_->stats().rasterised, made + 1);
   EXPECT_EQ(at(500, 300).b, 255);
+  // A window lets go of them over its next passes rather than in the frame that left them,
+  // and keeps them after all if they show again first.
+  renderer_->setDeferPictures(true);
+  room->removeFromParent();
+  draw();
+  EXPECT_EQ(renderer_->stats().cachedBytes, both) << "nothing let go during the frame";
+  platform_->stage->addChildAt(room, 0);
+  draw();
+  renderer_->uploadForFrame();
+  EXPECT_EQ(renderer_->stats().cachedBytes, both) << "shown again: kept";
+  room->removeFromParent();
+  draw();
+  for (int pass = 0; pass < 100 && renderer_->stats().cachedBytes > size_t(16 * 16 * 4); ++pass)
+    renderer_->uploadForFrame();
+  EXPECT_EQ(renderer_->stats().cachedBytes, size_t(16 * 16 * 4)) << "gone after a few passes";
+  EXPECT_EQ(renderer_->stats().rasterised, made + 1);
 }
 
 TEST_F(SdlRenderTest, AUniformPictureKeepsAFewTexelsAndDrawsTheSame) {
