@@ -217,9 +217,9 @@ int main(int argc, char** argv) {
           pass(pf, false);
           continue;
         }
-        if (renderer.prefetchPending() == 0) return;  // nothing would change meanwhile
-        auto due = Clock::now() + std::chrono::microseconds(
-                                      int64_t(std::min(ms, renderer.uploadDueInMs()) * 1000));
+        double dueMs = renderer.uploadDueInMs();
+        if (renderer.prefetchPending() == 0 && dueMs >= ms) return;  // nothing would change
+        auto due = Clock::now() + std::chrono::microseconds(int64_t(std::min(ms, dueMs) * 1000));
         notice.waitUntil(std::min(until, due));
       }
     };

@@ -1019,8 +1019,10 @@ double StageRenderer::frameUploadMs() const {
 bool StageRenderer::uploadForFrame() {
   double frame = frameUploadMs();
   bool any = takePrefetched(waitingFor_ > 0 ? kWaitingUploadMs : frame, frame);
-  // What is left of the pass lets go of the folders no longer shown (a little at least).
-  letGoOfLeavingFolders(std::max(0.3, frame - uploadSpentMs_));
+  // What is left of the pass lets go of the folders no longer shown (a little at least; all
+  // of it on a still screen).
+  bool still = sincePresentMs() >= kStillMs;
+  letGoOfLeavingFolders(still ? 1e9 : std::max(0.3, frame - uploadSpentMs_));
   return any;
 }
 
@@ -1036,12 +1038,16 @@ double StageRenderer::sincePresentMs() const {
 }
 
 double StageRenderer::uploadDueInMs() const {
+  bool none = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (done_.empty() && !partial_) return 1e9;
+    none = done_.empty() && !partial_;
   }
+  // Folders to let go of are let go of at the latest once the screen stands still.
+  double still = std::max(0.0, kStillMs - sincePresentMs());
+  if (none) return leaving_.empty() ? 1e9 : still;
   if (partial_ || !heldBack_) return 0;
-  return std::max(0.0, kStillMs - sincePresentMs());
+  return still;
 }
 
 void StageRenderer::present() {
@@ -1344,6 +1350,8 @@ void StageRenderer::letGoOfLeavingFolders(double budgetMs) {
     }
     it = next;
   }
+  // The rest, of a cost not known ahead, on a still screen (or at once without a window).
+  if (defer_ && sincePresentMs() < kStillMs) return;
   for (auto& f : leaving_) forgetSvgDocuments((root_ / f).string() + "/");
   leaving_.clear();
   fonts_.now();

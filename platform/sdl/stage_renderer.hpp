@@ -146,7 +146,7 @@ class StageRenderer {
   double frameUploadMs() const;
   double frameRoomMs() const;  // what the last frame's time leaves of one
   static constexpr double kFrameMs = 16.7;
-  static constexpr double kWaitingUploadMs = 10;
+  static constexpr double kWaitingUploadMs = 8;
   static constexpr double kFrameMarginMs = 2.5;  // for the loop's own work and the display's
   // False when this pass uploaded more than a little of what a waiting screen needs: it
   // is drawn on the next pass instead (at once, the loop does not sleep), so no frame is long.
@@ -159,6 +159,7 @@ class StageRenderer {
   bool readyToUpload() const;
   // How soon they may go up: 0 now, later while a moving screen has no room to make their
   // textures (they go once it stands still), a very large number with nothing to upload.
+  // Folders to let go of count too: by the time the screen stands still.
   double uploadDueInMs() const;
   static constexpr double kStillMs = 2 * kFrameMs;  // no frame presented for as long: still
   // Pictures still queued or being rasterised.
