@@ -171,6 +171,7 @@ void finishSurface(cairo_surface_t* s) {
 
 // The texels a uniform picture keeps: a few, so that every renderer stretches them cleanly.
 constexpr int kUniformSide = 16;
+constexpr int kCoreSide = 64;  // an opaque core smaller than this is not looked for
 
 using Scan = PictureScan;
 
@@ -201,6 +202,33 @@ Scan scanPixels(const unsigned char* data, int w, int h, int stride) {
   }
   sc.opaque = (all >> 24) == 0xff;
   sc.same = sc.same && w >= kUniformSide && h >= kUniformSide;
+  if (!sc.same && !sc.opaque && w >= kCoreSide && h >= kCoreSide) {
+    // The opaque run through the middle row, grown up and down while whole rows of it are
+    // opaque: a rounded panel gives all of it but its corners' rows.
+    auto opaqueAt = [&](int x, int y) {
+      return (reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride))[x] >> 24) ==
+             0xff;
+    };
+    int yc = h / 2, a = w / 2, b = w / 2;
+    if (opaqueAt(a, yc)) {
+      while (a > 0 && opaqueAt(a - 1, yc)) --a;
+      while (b + 1 < w && opaqueAt(b + 1, yc)) ++b;
+      auto rowOpaque = [&](int y) {
+        for (int x = a; x <= b; ++x)
+          if (!opaqueAt(x, y)) return false;
+        return true;
+      };
+      int c = yc, d = yc;
+      while (c > 0 && rowOpaque(c - 1)) --c;
+      while (d + 1 < h && rowOpaque(d + 1)) ++d;
+      if (b - a + 1 >= kCoreSide && d - c + 1 >= kCoreSide) {
+        sc.cx0 = a;
+        sc.cy0 = c;
+        sc.cx1 = b + 1;
+        sc.cy1 = d + 1;
+      }
+    }
+  }
   if (sc.same || sc.opaque) {
     sc.x1 = w;
     sc.y1 = h;
@@ -916,8 +944,18 @@ void StageRenderer::workerLoop() {
   FontCacheTrim fonts;  // this thread's
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || trimWanted_; });
     if (stopping_) return;
+    if (trimWanted_) {
+      // Off the game thread: handing the allocator's free memory back walks all of it.
+      trimWanted_ = false;
+      lock.unlock();
+#ifdef __GLIBC__
+      malloc_trim(0);
+#endif
+      lock.lock();
+      continue;
+    }
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     ++busy_;
@@ -1021,8 +1059,9 @@ bool StageRenderer::uploadForFrame() {
   bool any = takePrefetched(waitingFor_ > 0 ? kWaitingUploadMs : frame, frame);
   // What is left of the pass lets go of the folders no longer shown (a little at least; all
   // of it on a still screen).
+  // (A tap may come at any moment: even then a pass stays short.)
   bool still = sincePresentMs() >= kStillMs;
-  letGoOfLeavingFolders(still ? 1e9 : std::max(0.3, frame - uploadSpentMs_));
+  letGoOfLeavingFolders(still ? kUploadBudgetMs : std::max(0.3, frame - uploadSpentMs_));
   return any;
 }
 
@@ -1271,6 +1310,10 @@ StageRenderer::Entry* StageRenderer::store(const std::string& key, SDL_Texture* 
   if (sc) {
     e.opaque = sc->opaque;
     e.uniform = sc->same;
+    e.cx0 = sc->cx0;
+    e.cy0 = sc->cy0;
+    e.cx1 = sc->cx1;
+    e.cy1 = sc->cy1;
     if (!sc->same) {  // a uniform one is stretched over all of it
       e.ox = sc->x0;
       e.oy = sc->y0;
@@ -1342,24 +1385,37 @@ void StageRenderer::letGoOfLeavingFolders(double budgetMs) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
   };
+  bool dropped = false;
   for (auto it = cache_.begin(); it != cache_.end();) {
     auto next = std::next(it);
     if (leaving_.count(it->second.folder)) {
       drop(it);
+      dropped = true;
       if (spentMs() >= budgetMs) return;
     }
     it = next;
   }
-  // The rest, of a cost not known ahead, on a still screen (or at once without a window).
-  if (defer_ && sincePresentMs() < kStillMs) return;
+  // The rest, of a cost not known ahead, in a pass of its own on a still screen (or at once
+  // without a window).
+  if (defer_ && (dropped || sincePresentMs() < kStillMs)) return;
   for (auto& f : leaving_) forgetSvgDocuments((root_ / f).string() + "/");
   leaving_.clear();
   fonts_.now();
-#ifdef __GLIBC__
   // A scene's worth of pictures and documents was just freed: hand it back to the system
-  // now, or the heap keeps it and the game's footprint only grows from scene to scene.
-  malloc_trim(0);
+  // now, or the heap keeps it and the game's footprint only grows from scene to scene. A
+  // window has a worker do it; else it is done here.
+  if (defer_) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      trimWanted_ = true;
+    }
+    startWorkers();
+    wake_.notify_one();
+  } else {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
+  }
 }
 
 void StageRenderer::applyClip() {
@@ -1520,17 +1576,40 @@ void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine
             std::min(seen.y1, c.y1)};
     if (!inGlowPass_) seen = uncoveredPart(order_, seen);
     if (seen.empty()) return;
-    SDL_Rect src{seen.x0 - dst.x, seen.y0 - dst.y, seen.x1 - seen.x0, seen.y1 - seen.y0};
-    SDL_Rect part{seen.x0, seen.y0, src.w, src.h};
-    ++stats_.draws;
-    if (!(e.opaque && a8 == 255)) stats_.blendedPixels += uint64_t(src.w) * uint64_t(src.h);
     SDL_SetTextureAlphaMod(tex, a8);
     // (Not on the first frame, which waits for every kind of drawing it uses to be set up
     // by the driver: blending opaque texels gives the same pixels with one kind fewer.)
     bool copy = e.opaque && a8 == 255 && frame_ > 1;
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // A uniform texture's texels are all the same: any of them stretched is exact.
-    SDL_RenderCopy(r_, tex, e.uniform ? nullptr : &src, &part);
+    auto drawPart = [&](const ClipBox& b) {
+      if (b.empty()) return;
+      SDL_Rect src{b.x0 - dst.x, b.y0 - dst.y, b.x1 - b.x0, b.y1 - b.y0};
+      SDL_Rect part{b.x0, b.y0, src.w, src.h};
+      ++stats_.draws;
+      if (!(e.opaque && a8 == 255)) stats_.blendedPixels += uint64_t(src.w) * uint64_t(src.h);
+      // A uniform texture's texels are all the same: any of them stretched is exact.
+      SDL_RenderCopy(r_, tex, e.uniform ? nullptr : &src, &part);
+    };
+    // Blended over a large opaque picture drawn later inside it (a dim under a panel): the
+    // part under it is left out, the rest goes as up to four bands around it.
+    ClipBox in{0, 0, 0, 0};
+    if (!inGlowPass_ && !copy)
+      for (auto it = opaqueAbove_.rbegin(); it != opaqueAbove_.rend() && it->first > order_; ++it) {
+        ClipBox i{std::max(seen.x0, it->second.x0), std::max(seen.y0, it->second.y0),
+                  std::min(seen.x1, it->second.x1), std::min(seen.y1, it->second.y1)};
+        if (!i.empty() &&
+            int64_t(i.x1 - i.x0) * (i.y1 - i.y0) > int64_t(in.x1 - in.x0) * (in.y1 - in.y0))
+          in = i;
+      }
+    if (in.empty() || int64_t(in.x1 - in.x0) * (in.y1 - in.y0) * 8 <
+                          int64_t(seen.x1 - seen.x0) * (seen.y1 - seen.y0)) {
+      drawPart(seen);
+      return;
+    }
+    drawPart({seen.x0, seen.y0, seen.x1, in.y0});
+    drawPart({seen.x0, in.y1, seen.x1, seen.y1});
+    drawPart({seen.x0, in.y0, in.x0, in.y1});
+    drawPart({in.x1, in.y0, seen.x1, in.y1});
     return;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -1565,11 +1644,14 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
       // Opaque, whole, on the pixel grid and over all the stage there is to see?
       const Entry& e = cached->second;
       const ClipBox& c = clips_.back();
-      if (!inGlowPass_ && !pic.stretched && e.texture && e.opaque &&
+      bool core = e.cx1 > e.cx0 && e.cy1 > e.cy0;
+      if (!inGlowPass_ && !pic.stretched && e.texture && (e.opaque || core) &&
           std::lround(alpha * 255) == 255 && axisAligned(m)) {
-        int x = int(std::lround(m.tx)) + e.ox, y = int(std::lround(m.ty)) + e.oy;
-        ClipBox hides{std::max(x, c.x0), std::max(y, c.y0), std::min(x + e.dw, c.x1),
-                      std::min(y + e.dh, c.y1)};
+        int x = int(std::lround(m.tx)), y = int(std::lround(m.ty));
+        ClipBox at = e.opaque ? ClipBox{x + e.ox, y + e.oy, x + e.ox + e.dw, y + e.oy + e.dh}
+                              : ClipBox{x + e.cx0, y + e.cy0, x + e.cx1, y + e.cy1};
+        ClipBox hides{std::max(at.x0, c.x0), std::max(at.y0, c.y0), std::min(at.x1, c.x1),
+                      std::min(at.y1, c.y1)};
         if (!hides.empty()) opaqueAbove_.push_back({order_, hides});
         if (hides.x0 <= stageBox_.x0 && hides.y0 <= stageBox_.y0 && hides.x1 >= stageBox_.x1 &&
             hides.y1 >= stageBox_.y1)

@@ -47,6 +47,9 @@ struct PictureScan {
   // its edge exactly as the whole one would.
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
+  // Of one that is not opaque all over (a rounded panel): a large box inside it that is, in
+  // its pixels; empty if none. What it hides need not be drawn.
+  int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
 };
 
 // Where the 960x540 stage sits in an output of outW x outH pixels: uniformly scaled to fit,
@@ -186,10 +189,11 @@ class StageRenderer {
     int w = 0, h = 0;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
-    std::string folder;                  // first folder of the picture's path ("" for text)
-    bool opaque = false;                 // no pixel see-through
-    bool uniform = false;                // every texel the same
-    int ox = 0, oy = 0, dw = 0, dh = 0;  // the part of the w x h raster the texture holds
+    std::string folder;                      // first folder of the picture's path ("" for text)
+    bool opaque = false;                     // no pixel see-through
+    bool uniform = false;                    // every texel the same
+    int ox = 0, oy = 0, dw = 0, dh = 0;      // the part of the w x h raster the texture holds
+    int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;  // its opaque core, in the raster (PictureScan)
     std::list<std::string>::iterator lru;
   };
   struct Job {
@@ -355,6 +359,7 @@ class StageRenderer {
   std::function<void()> notice_;
   int busy_ = 0;
   bool stopping_ = false;
+  bool trimWanted_ = false;  // a worker hands the allocator's free memory back
   std::vector<std::thread> workers_;
 };
 

@@ -779,6 +779,28 @@ TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNotDrawnYetEveryPixelIsTheSame) {
   EXPECT_EQ(renderer_->stats().coveredFrames, 1u);
 }
 
+TEST_F(SdlRenderTest, WhatARoundedOpaquePanelHidesIsNotBlendedYetEveryPixelIsTheSame) {
+  // A card: the room, a see-through dim over all of it, a rounded panel on top.
+  std::ofstream(dir_ / "room.svg") << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 "
+                                      "960 540'><rect width='960' height='540' fill='#806040'/>"
+                                      "<circle cx='480' cy='270' r='200' fill='#40a0c0'/></svg>";
+  svg("dim.svg", "<rect width='100' height='100' fill='#000000'/>");
+  svg("panel.svg", "<rect width='100' height='100' rx='14' fill='#f0e0c0'/>");
+  picture("room.svg", 0, 0, 960, 540);
+  picture("dim.svg", 0, 0, 960, 540)->alpha = 0.55;
+  picture("panel.svg", 220, 126, 309, 309);
+  picture("disc.svg", 330, 230, 100, 100);  // over the panel: drawn whole
+  svg("disc.svg", "<circle cx='50' cy='50' r='45' fill='#20c040' fill-opacity='0.6'/>");
+  draw();  // nothing known yet: all of it drawn
+  std::vector<uint32_t> whole = pixelsOf(surface_);
+  uint64_t first = renderer_->stats().blendedPixels;
+  draw();
+  EXPECT_TRUE(pixelsOf(surface_) == whole);
+  uint64_t second = renderer_->stats().blendedPixels - first;
+  EXPECT_GT(first, second + 300 * 200)
+      << "the dim is not blended under the panel's opaque middle (309 x 223 pixels)";
+}
+
 TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNeitherWaitedForNorMadeNorKept) {
   std::ofstream(dir_ / "half.svg") << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 "
                                       "100 100' preserveAspectRatio='none'><rect width='100' "
