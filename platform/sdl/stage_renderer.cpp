@@ -944,18 +944,8 @@ void StageRenderer::workerLoop() {
   FontCacheTrim fonts;  // this thread's
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || trimWanted_; });
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
     if (stopping_) return;
-    if (trimWanted_) {
-      // Off the game thread: handing the allocator's free memory back walks all of it.
-      trimWanted_ = false;
-      lock.unlock();
-#ifdef __GLIBC__
-      malloc_trim(0);
-#endif
-      lock.lock();
-      continue;
-    }
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     ++busy_;
@@ -1402,20 +1392,12 @@ void StageRenderer::letGoOfLeavingFolders(double budgetMs) {
   leaving_.clear();
   fonts_.now();
   // A scene's worth of pictures and documents was just freed: hand it back to the system
-  // now, or the heap keeps it and the game's footprint only grows from scene to scene. A
-  // window has a worker do it; else it is done here.
-  if (defer_) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      trimWanted_ = true;
-    }
-    startWorkers();
-    wake_.notify_one();
-  } else {
+  // now, or the heap keeps it and the game's footprint only grows from scene to scene. (On
+  // the game thread: from a worker it gives back less, what this thread freed last being
+  // kept for it.)
 #ifdef __GLIBC__
-    malloc_trim(0);
+  malloc_trim(0);
 #endif
-  }
 }
 
 void StageRenderer::applyClip() {

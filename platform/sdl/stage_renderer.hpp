@@ -359,7 +359,6 @@ class StageRenderer {
   std::function<void()> notice_;
   int busy_ = 0;
   bool stopping_ = false;
-  bool trimWanted_ = false;  // a worker hands the allocator's free memory back
   std::vector<std::thread> workers_;
 };
 
