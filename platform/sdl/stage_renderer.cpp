@@ -775,24 +775,30 @@ void StageRenderer::lookAhead(Stage& stage) {
   std::set<std::pair<const Clip*, int>> targets;
   std::set<std::string> seen, aheadFolders;
   bool full = false;
-  auto want = [&](const ChildDef& cd, const Affine& pm) {
-    if (full || cd.ref.empty() || cd.w <= 0 || cd.h <= 0) return;
-    auto [pw, ph] = rasterSize(pm, cd.w, cd.h, maxTexture_);
-    std::string key = pictureKey(cd.ref, pw, ph);
-    if (!seen.insert(key).second) return;
-    // What is ready or on its way counts against the room too, and is kept from the next
-    // uploads' evictions.
+  // A picture or text wanted ahead, counted against the room: what is ready or on its way
+  // counts too, and is kept from the next uploads' evictions.
+  enum class Plan { Skip, Ready, Make };
+  auto plan = [&](const std::string& key, int pw, int ph) {
+    if (!seen.insert(key).second) return Plan::Skip;
     auto cached = cache_.find(key);
     size_t bytes = cached != cache_.end() ? cached->second.bytes : size_t(pw) * size_t(ph) * 4;
     if (planned + bytes > room) {
       full = true;
-      return;
+      return Plan::Skip;
     }
     planned += bytes;
+    if (cached == cache_.end()) return Plan::Make;
+    lru_.splice(lru_.begin(), lru_, cached->second.lru);
+    return Plan::Ready;
+  };
+  auto want = [&](const ChildDef& cd, const Affine& pm) {
+    if (full || cd.ref.empty() || cd.w <= 0 || cd.h <= 0) return;
+    auto [pw, ph] = rasterSize(pm, cd.w, cd.h, maxTexture_);
+    std::string key = pictureKey(cd.ref, pw, ph);
+    Plan p = plan(key, pw, ph);
+    if (p == Plan::Skip) return;
     if (!folderOf(cd.ref).empty()) aheadFolders.insert(folderOf(cd.ref));
-    if (cached != cache_.end())
-      lru_.splice(lru_.begin(), lru_, cached->second.lru);
-    else
+    if (p == Plan::Make)
       jobs.push_back(
           {key, (root_ / cd.ref).string(), cd.ref, folderOf(cd.ref), pw, ph, false, nullptr});
   };
@@ -822,18 +828,7 @@ void StageRenderer::lookAhead(Stage& stage) {
     auto [pw, ph] = pixelSize(m, t.width, t.height);
     if (pw > maxTexture_ || ph > maxTexture_) return;
     std::string key = textKey(t, pw, ph);
-    if (!seen.insert(key).second) return;
-    auto cached = cache_.find(key);
-    size_t bytes = cached != cache_.end() ? cached->second.bytes : size_t(pw) * size_t(ph) * 4;
-    if (planned + bytes > room) {
-      full = true;
-      return;
-    }
-    planned += bytes;
-    if (cached != cache_.end())
-      lru_.splice(lru_.begin(), lru_, cached->second.lru);
-    else
-      jobs.push_back(textJob(t, key, pw, ph, false));
+    if (plan(key, pw, ph) == Plan::Make) jobs.push_back(textJob(t, key, pw, ph, false));
   };
   for (auto& [slot, texts] : stage.textHints())
     for (auto& t : texts)
