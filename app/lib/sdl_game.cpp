@@ -364,8 +364,6 @@ void SdlGame::frame(double maxWaitMs) {
     while (!quit_ && SDL_PollEvent(&e)) handleEvent(e);
   }
   if (quit_) return;
-  // A few at a time, so that no frame takes long.
-  stageRenderer_->uploadForFrame();
   if (sound_) sound_->poll();
   bool moving = pf.animating();
   auto due = pf.scheduler.nextDue();
@@ -375,7 +373,10 @@ void SdlGame::frame(double maxWaitMs) {
   bool fired = due && *due <= clock_.nowMs();
   // A screen that waits for its pictures is tried again whenever one arrives.
   bool waiting = stageRenderer_->waitingFor() > 0;
-  if (!(framesShown_ == 0 || redraw_ || moving || fired || waiting || pf.animating())) return;
+  bool drawing = framesShown_ == 0 || redraw_ || moving || fired || waiting || pf.animating();
+  // A few at a time, so that no frame takes long (fewer when a frame follows).
+  stageRenderer_->uploadForFrame(drawing);
+  if (!drawing) return;
   // A screen whose last pictures took this pass's time is shown on the next one.
   redraw_ = !stageRenderer_->roomToDraw();
   if (redraw_) return;

@@ -162,13 +162,14 @@ int main(int argc, char** argv) {
       auto t0 = Clock::now();
       double c0 = cpuMs();
       bool shown = false;
-      if (!onTheSpot) renderer.uploadForFrame();
+      if (!onTheSpot) renderer.uploadForFrame(drawIt);
       auto tUp = Clock::now();
-      auto tDraw = tUp;
+      auto tDraw = tUp, tShown = tUp;
       roomless = drawIt && !renderer.roomToDraw();
       if (drawIt && !roomless && renderer.draw(*pf.stage, pf.library.assetRoot())) {
         tDraw = Clock::now();
         renderer.present();
+        tShown = Clock::now();
         shown = true;
         if (!onTheSpot) renderer.lookAhead(*pf.stage);
       }
@@ -184,21 +185,23 @@ int main(int argc, char** argv) {
         ++frames;
       }
       if (framesOut)
-        std::fprintf(stderr,
-                     "%s %.1f ms (up %.1f draw %.1f) draws %llu blended %.2f Mpx raster %llu "
-                     "uploaded %llu text %llu %s\n",
-                     shown      ? "frame"
-                     : roomless ? "later"
-                     : drawIt   ? "waits"
-                                : "pass",
-                     ms, std::chrono::duration<double, std::milli>(tUp - t0).count(),
-                     std::chrono::duration<double, std::milli>(tDraw - tUp).count(),
-                     (unsigned long long)(renderer.stats().draws - before.draws),
-                     double(renderer.stats().blendedPixels - before.blendedPixels) / 1e6,
-                     (unsigned long long)(renderer.stats().rasterised - before.rasterised),
-                     (unsigned long long)(renderer.stats().prefetched - before.prefetched),
-                     (unsigned long long)(renderer.stats().textsRendered - before.textsRendered),
-                     line.c_str());
+        std::fprintf(
+            stderr,
+            "%s %.1f ms (up %.1f draw %.1f present %.1f) draws %llu blended %.2f Mpx raster %llu "
+            "uploaded %llu text %llu %s\n",
+            shown      ? "frame"
+            : roomless ? "later"
+            : drawIt   ? "waits"
+                       : "pass",
+            ms, std::chrono::duration<double, std::milli>(tUp - t0).count(),
+            std::chrono::duration<double, std::milli>(tDraw - tUp).count(),
+            shown ? std::chrono::duration<double, std::milli>(tShown - tDraw).count() : 0.0,
+            (unsigned long long)(renderer.stats().draws - before.draws),
+            double(renderer.stats().blendedPixels - before.blendedPixels) / 1e6,
+            (unsigned long long)(renderer.stats().rasterised - before.rasterised),
+            (unsigned long long)(renderer.stats().prefetched - before.prefetched),
+            (unsigned long long)(renderer.stats().textsRendered - before.textsRendered),
+            line.c_str());
       if (ms > longest) {
         longest = ms;
         longestAt = line;

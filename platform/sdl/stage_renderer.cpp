@@ -4,6 +4,9 @@
 #include <cairo.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -511,25 +514,51 @@ namespace {
 // Separable box blur of an alpha map, `passes` times (close to a Gaussian from 2 on).
 void boxBlur(std::vector<float>& a, int w, int h, int rx, int ry, int passes) {
   std::vector<float> tmp(a.size());
-  auto blur1d = [](const float* src, float* dst, int n, int stride, int r) {
-    if (r <= 0) {
-      for (int i = 0; i < n; ++i) dst[i * stride] = src[i * stride];
-      return;
-    }
-    double sum = 0;
-    float inv = 1.0f / float(2 * r + 1);
-    for (int i = -r; i <= r; ++i)
-      if (i >= 0 && i < n) sum += src[i * stride];
-    for (int i = 0; i < n; ++i) {
-      dst[i * stride] = float(sum) * inv;
-      int add = i + r + 1, sub = i - r;
-      if (add < n) sum += src[add * stride];
-      if (sub >= 0) sum -= src[sub * stride];
-    }
-  };
+  std::vector<double> sums(size_t(std::max(0, w)));
   for (int p = 0; p < passes; ++p) {
-    for (int y = 0; y < h; ++y) blur1d(&a[size_t(y) * w], &tmp[size_t(y) * w], w, 1, rx);
-    for (int x = 0; x < w; ++x) blur1d(&tmp[size_t(x)], &a[size_t(x)], h, w, ry);
+    // Along each row: a running sum over the window.
+    for (int y = 0; y < h; ++y) {
+      const float* src = &a[size_t(y) * w];
+      float* dst = &tmp[size_t(y) * w];
+      if (rx <= 0) {
+        std::copy(src, src + w, dst);
+        continue;
+      }
+      double sum = 0;
+      float inv = 1.0f / float(2 * rx + 1);
+      for (int i = 0; i <= rx && i < w; ++i) sum += src[i];
+      for (int i = 0; i < w; ++i) {
+        dst[i] = float(sum) * inv;
+        int add = i + rx + 1, sub = i - rx;
+        if (add < w) sum += src[add];
+        if (sub >= 0) sum -= src[sub];
+      }
+    }
+    // Down each column, all columns at once row by row (the same sums, in the same order,
+    // as column by column, but over memory in the order it lies).
+    if (ry <= 0) {
+      a = tmp;
+      continue;
+    }
+    float inv = 1.0f / float(2 * ry + 1);
+    std::fill(sums.begin(), sums.end(), 0.0);
+    for (int i = 0; i <= ry && i < h; ++i) {
+      const float* row = &tmp[size_t(i) * w];
+      for (int x = 0; x < w; ++x) sums[x] += row[x];
+    }
+    for (int y = 0; y < h; ++y) {
+      float* dst = &a[size_t(y) * w];
+      for (int x = 0; x < w; ++x) dst[x] = float(sums[x]) * inv;
+      int add = y + ry + 1, sub = y - ry;
+      if (add < h) {
+        const float* row = &tmp[size_t(add) * w];
+        for (int x = 0; x < w; ++x) sums[x] += row[x];
+      }
+      if (sub >= 0) {
+        const float* row = &tmp[size_t(sub) * w];
+        for (int x = 0; x < w; ++x) sums[x] -= row[x];
+      }
+    }
   }
 }
 
@@ -935,7 +964,21 @@ void StageRenderer::startWorkers() {
   for (int i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { workerLoop(); });
 }
 
+namespace {
+// Pictures made ahead can wait a little; the frame cannot. On software GL the driver's own
+// threads draw each frame, and a worker that holds their core makes that frame long.
+void lowerPriority() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  constexpr int kWorkerNice = 10;
+  setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), kWorkerNice);
+#else
+  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+#endif
+}
+}  // namespace
+
 void StageRenderer::workerLoop() {
+  lowerPriority();
   FontCacheTrim fonts;  // this thread's
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
@@ -1034,26 +1077,46 @@ double StageRenderer::frameRoomMs() const {
   return std::max(0.0, kFrameMs - kFrameMarginMs - frameCostMs_);
 }
 
+double StageRenderer::creationRoomMs() const {
+  return std::max(0.0, kFrameMs - kFrameMarginMs - framePeakMs_);
+}
+
 double StageRenderer::frameUploadMs() const {
   constexpr double kLeastMs = 0.5;
   return std::clamp(frameRoomMs(), kLeastMs, kUploadBudgetMs);
 }
 
-bool StageRenderer::uploadForFrame() {
+bool StageRenderer::uploadForFrame(bool drawing) {
+  // The frame put off by the last pass's uploads has this pass to itself.
+  if (drawing && putOff_) {
+    putOff_ = false;
+    uploadSpentMs_ = 0;
+    tookWaitedFor_ = false;
+    return false;
+  }
+  drawing_ = drawing;
   double frame = frameUploadMs();
   bool any = takePrefetched(waitingFor_ > 0 ? kWaitingUploadMs : frame, frame);
+  // Uploads that leave no room for a frame like the last ones put it off to the next pass
+  // (a waiting screen's own pictures: more than a little of them).
+  putOff_ = drawing && uploadSpentMs_ > kFrameMarginMs &&
+            uploadSpentMs_ + frameCostMs_ > kFrameMs - kFrameMarginMs;
   // What is left of the pass lets go of the folders no longer shown (a little at least; all
   // of it on a still screen).
   // (A tap may come at any moment: even then a pass stays short.)
-  bool still = sincePresentMs() >= kStillMs;
-  letGoOfLeavingFolders(still ? kUploadBudgetMs : std::max(0.3, frame - uploadSpentMs_));
+  letGoOfLeavingFolders(stillPass() ? kUploadBudgetMs : std::max(0.3, frame - uploadSpentMs_));
+  drawing_ = false;
   return any;
 }
 
 bool StageRenderer::roomToDraw() const {
   // Only what the screen waited for puts it off, once: the next pass has nothing of it left.
   // (What the new screen costs is not known yet: the last frames were of another one.)
-  return waitingFor_ == 0 || !tookWaitedFor_ || uploadSpentMs_ <= kFrameMarginMs;
+  return !putOff_ && (waitingFor_ == 0 || !tookWaitedFor_ || uploadSpentMs_ <= kFrameMarginMs);
+}
+
+bool StageRenderer::stillPass() const {
+  return !drawing_ && sincePresentMs() >= kStillMs;
 }
 
 double StageRenderer::sincePresentMs() const {
@@ -1084,6 +1147,7 @@ void StageRenderer::present() {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart_)
             .count();
     frameCostMs_ = std::max(ms, frameCostMs_ * 0.75);
+    framePeakMs_ = std::max(ms, framePeakMs_ * 0.97);
   }
 }
 
@@ -1126,7 +1190,7 @@ SDL_Texture* StageRenderer::textureFor(const PictureScan& sc, double roomMs, boo
   if (t && texels >= kReuseTexels) {
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    createMsPerMpx_ = ms / (texels / 1e6);
+    createMsPerMpx_ = std::max(ms / (texels / 1e6), createMsPerMpx_ * 0.95);
   }
   return t;
 }
@@ -1141,7 +1205,7 @@ bool StageRenderer::takePrefetched(double budgetMs, double aheadMs) {
   tookWaitedFor_ = heldBack_ = false;
   // On a still screen a large texture may take longer to make than a moving one leaves: it
   // is made at once.
-  bool still = sincePresentMs() >= kStillMs;
+  bool still = stillPass();
   bool any = false;
   // The picture begun in an earlier pass comes first.
   if (partial_) {
@@ -1181,7 +1245,7 @@ bool StageRenderer::takePrefetched(double budgetMs, double aheadMs) {
       bool later = false;
       // (Making a texture is one step that cannot be split: it may have what the frame
       // leaves, not only the budget of the rows that follow.)
-      double room = d.urgent || still ? 1e9 : std::max(within, frameRoomMs()) - spentMs();
+      double room = d.urgent || still ? 1e9 : std::max(within, creationRoomMs()) - spentMs();
       tex = textureFor(d.scan, room, later);
       if (later) {
         heldBack_ = true;  // it and the rest wait for a pass with room
@@ -1382,7 +1446,7 @@ void StageRenderer::letGoOfLeavingFolders(double budgetMs) {
   }
   // The rest, of a cost not known ahead, in a pass of its own on a still screen (or at once
   // without a window).
-  if (defer_ && (dropped || sincePresentMs() < kStillMs)) return;
+  if (defer_ && (dropped || !stillPass())) return;
   for (auto& f : leaving_) forgetSvgDocuments((root_ / f).string() + "/");
   leaving_.clear();
   fonts_.now();
@@ -1558,6 +1622,8 @@ void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine
     // by the driver: blending opaque texels gives the same pixels with one kind fewer.)
     bool copy = e.opaque && a8 == 255 && frame_ > 1;
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        tex, frame_ > 1 && !e.uniform && !inGlowPass_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     auto drawPart = [&](const ClipBox& b) {
       if (b.empty()) return;
       SDL_Rect src{b.x0 - dst.x, b.y0 - dst.y, b.x1 - b.x0, b.y1 - b.y0};
@@ -1590,6 +1656,7 @@ void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine
     return;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   SDL_SetTextureAlphaMod(tex, 255);
   ++stats_.draws;
   stats_.blendedPixels += uint64_t(e.dw) * uint64_t(e.dh);

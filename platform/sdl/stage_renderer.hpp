@@ -145,14 +145,20 @@ class StageRenderer {
   // The loop's uploads for one pass: while a screen waits for its pictures (nothing is
   // presented meanwhile) what it waits for may take most of a frame; the rest, and everything
   // while the screen is whole, gets what the last frame left of one (at most kUploadBudgetMs).
-  bool uploadForFrame();
+  // drawing: the pass goes on to draw a frame, so it is no still pass even on a screen that
+  // stood still (a tap's first frame leaves no room for a new large texture).
+  bool uploadForFrame(bool drawing = false);
   double frameUploadMs() const;
   double frameRoomMs() const;  // what the last frame's time leaves of one
+  // What the heaviest of the last frames leaves for making a texture, which cannot be split.
+  double creationRoomMs() const;
   static constexpr double kFrameMs = 16.7;
   static constexpr double kWaitingUploadMs = 8;
   static constexpr double kFrameMarginMs = 2.5;  // for the loop's own work and the display's
-  // False when this pass uploaded more than a little of what a waiting screen needs: it
-  // is drawn on the next pass instead (at once, the loop does not sleep), so no frame is long.
+  // False when this pass uploaded more than a little of what a waiting screen needs, or
+  // (for a pass that draws) so much that a frame like the last ones would not fit after it:
+  // it is drawn on the next pass instead (at once, the loop does not sleep, and that pass
+  // uploads nothing), so no frame is long.
   bool roomToDraw() const;
   // Presents what draw drew, and times the frame (draw to present) for the next budget.
   void present();
@@ -294,12 +300,16 @@ class StageRenderer {
   size_t waitingFor_ = 0;
   std::chrono::steady_clock::time_point drawStart_;
   double frameCostMs_ = 0;      // draw to present of the last frames (heavy ones fade slowly)
+  double framePeakMs_ = 0;      // the same, heavy ones fading over a second or so
+  bool drawing_ = false;        // the pass uploading goes on to draw
+  bool putOff_ = false;         // ... and its uploads put that frame off to the next pass
   double uploadSpentMs_ = 0;    // by the last takePrefetched
   bool tookWaitedFor_ = false;  // ... which uploaded something a waiting screen needs
   bool heldBack_ = false;       // ... which left a large picture for a pass with more room
   std::chrono::steady_clock::time_point lastPresent_;
   double sincePresentMs() const;
-  double createMsPerMpx_ = 3;    // what making a texture costs, as last seen
+  bool stillPass() const;        // nothing presented for a while, and the pass draws nothing
+  double createMsPerMpx_ = 3;    // what making a texture costs, the dearest of late
   int shownW_ = 0, shownH_ = 0;  // output size of the last complete frame
   int maxTexture_ = 8192;
   bool software_ = false;  // SDL's software renderer

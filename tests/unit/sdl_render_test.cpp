@@ -235,6 +235,12 @@ TEST_F(SdlRenderTest, GlowShinesAroundTheShapeOnly) {
   EXPECT_TRUE(isStage(far)) << "the glow is soft and near";
   EXPECT_EQ(inside.b, 255) << "the object itself stays on top";
   EXPECT_EQ(renderer_->stats().glowPasses, 1u);
+  // As soft across as down: the glow left of the square is the glow above it.
+  for (int d = 1; d <= 14; ++d) {
+    Rgb left = at(200 - d, 250), above = at(250, 200 - d);
+    EXPECT_EQ(left.r, above.r) << d;
+    EXPECT_EQ(left.g, above.g) << d;
+  }
   // A still glow is kept, with the same pixels; one whose object changes is made again.
   std::vector<uint32_t> shown = pixelsOf(surface_);
   draw();
