@@ -1059,12 +1059,15 @@ bool StageRenderer::continueUpload(std::chrono::steady_clock::time_point start, 
     if (p.row < rows && spent >= budgetMs) return false;
   }
   Done& d = p.done;
-  store(d.key, p.texture, cairo_image_surface_get_width(d.surface),
-        cairo_image_surface_get_height(d.surface), d.folder, &d.scan);
+  Entry* e = store(d.key, p.texture, cairo_image_surface_get_width(d.surface),
+                   cairo_image_surface_get_height(d.surface), d.folder, &d.scan);
   ++stats_.prefetched;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (urgent_.count(d.key)) ++stats_.madeOnDemand;
+    if (urgent_.count(d.key)) {
+      ++stats_.madeOnDemand;
+      e->wanted = draws_;  // the waiting screen wants it (kept as what it has got so far)
+    }
     inFlight_.erase(d.key);
     urgent_.erase(d.key);
   }
@@ -1163,7 +1166,7 @@ SDL_Texture* StageRenderer::textureFor(const PictureScan& sc, double roomMs, boo
     int looked = 0;
     for (auto it = lru_.rbegin(); it != lru_.rend() && looked < 16; ++it) {
       auto e = cache_.find(*it);
-      if (e == cache_.end() || e->second.bytes < kSmallBytes) continue;
+      if (e == cache_.end() || e->second.bytes < kSmallBytes || keptForWaiting(e->second)) continue;
       if (e->second.lastFrame == frame_) break;
       ++looked;
       // (One read back at the start may keep its texels in another byte order.)
@@ -1406,7 +1409,8 @@ void StageRenderer::evict() {
   for (bool smallToo : {small > budget / 4, true})
     for (auto it = lru_.end(); stats_.cachedBytes > budget && it != lru_.begin();) {
       auto e = cache_.find(*--it);
-      bool keep = e->second.lastFrame == frame_ || (!smallToo && e->second.bytes < kSmallBytes);
+      bool keep = e->second.lastFrame == frame_ || keptForWaiting(e->second) ||
+                  (!smallToo && e->second.bytes < kSmallBytes);
       if (keep) continue;
       it = std::next(it);  // (drop erases the element it stood on)
       drop(e);
@@ -1482,6 +1486,7 @@ void StageRenderer::popClip() {
 
 bool StageRenderer::draw(Stage& stage, const fs::path& assetRoot) {
   drawStart_ = std::chrono::steady_clock::now();
+  ++draws_;
   root_ = assetRoot;
   box_ = currentLetterbox();
   ClipBox stageBox{int(box_.x), int(box_.y), int(std::lround(box_.x + Stage::kWidth * box_.scale)),
@@ -1685,8 +1690,10 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
   if (checking_) {
     auto cached = cache_.find(key);
     if (cached != cache_.end()) {
+      Entry& e = cached->second;
+      e.wanted = draws_;
+      lru_.splice(lru_.begin(), lru_, e.lru);
       // Opaque, whole, on the pixel grid and over all the stage there is to see?
-      const Entry& e = cached->second;
       const ClipBox& c = clips_.back();
       bool core = e.cx1 > e.cx0 && e.cy1 > e.cy0;
       if (!inGlowPass_ && !pic.stretched && e.texture && (e.opaque || core) &&

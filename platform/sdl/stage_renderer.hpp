@@ -195,9 +195,10 @@ class StageRenderer {
     int w = 0, h = 0;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
-    std::string folder;                      // first folder of the picture's path ("" for text)
-    bool opaque = false;                     // no pixel see-through
-    bool uniform = false;                    // every texel the same
+    uint64_t wanted = 0;   // the draw whose screen wants it and waits (see keptForWaiting)
+    std::string folder;    // first folder of the picture's path ("" for text)
+    bool opaque = false;   // no pixel see-through
+    bool uniform = false;  // every texel the same
     int ox = 0, oy = 0, dw = 0, dh = 0;      // the part of the w x h raster the texture holds
     int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;  // its opaque core, in the raster (PictureScan)
     std::list<std::string>::iterator lru;
@@ -308,7 +309,12 @@ class StageRenderer {
   bool heldBack_ = false;       // ... which left a large picture for a pass with more room
   std::chrono::steady_clock::time_point lastPresent_;
   double sincePresentMs() const;
-  bool stillPass() const;        // nothing presented for a while, and the pass draws nothing
+  bool stillPass() const;
+  // Wanted by the screen that waits for its other pictures: not evicted meanwhile, or a
+  // screen that needs more than the cache holds would push out its own pictures for ever.
+  bool keptForWaiting(const Entry& e) const { return waitingFor_ > 0 && e.wanted == draws_; }
+  uint64_t draws_ =
+      0;  // calls of draw        // nothing presented for a while, and the pass draws nothing
   double createMsPerMpx_ = 3;    // what making a texture costs, the dearest of late
   int shownW_ = 0, shownH_ = 0;  // output size of the last complete frame
   int maxTexture_ = 8192;

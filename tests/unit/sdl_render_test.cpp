@@ -756,6 +756,31 @@ TEST_F(SdlRenderTest, ALargePictureTakesOverTheTextureOfTheOldestOfItsSize) {
   EXPECT_EQ(renderer_->stats().texturesReused, 4u);
 }
 
+TEST_F(SdlRenderTest, AScreenThatNeedsMoreThanTheCacheHoldsStillShows) {
+  // Four see-through layers over the whole stage, each of two shades: four screens' worth of
+  // texels for one screen, in a cache bounded at two and a half.
+  const char* layers[] = {"l1.svg", "l2.svg", "l3.svg", "l4.svg"};
+  for (int i = 0; i < 4; ++i)
+    std::ofstream(dir_ / layers[i])
+        << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 960 540'><rect width='960' "
+           "height='540' fill='#0000ff' fill-opacity='0.2'/><rect x='"
+        << 240 * i << "' width='240' height='540' fill='#ff0000' fill-opacity='0.5'/></svg>";
+  renderer_->setDeferPictures(true);
+  const size_t kScreen = size_t(960) * 540 * 4;
+  renderer_->setCacheBudget(kScreen * 5 / 2);
+  picture("red.svg", 0, 0);
+  draw();  // the first frame, whole at once
+  for (auto* l : layers) picture(l, 0, 0, 960, 540);
+  // What the waiting screen has got is kept for it: it does not push out its own pictures.
+  ASSERT_TRUE(drawWhenReady(*renderer_, *platform_->stage, dir_));
+  EXPECT_EQ(renderer_->stats().madeOnDemand, 4u) << "each made once";
+  // Every layer is there: the same pixels as a screenshot, which draws all at once.
+  std::vector<uint32_t> deferred = pixelsOf(surface_);
+  resize(960, 540);
+  draw();
+  EXPECT_TRUE(pixelsOf(surface_) == deferred);
+}
+
 TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNotDrawnYetEveryPixelIsTheSame) {
   svg("disc.svg", "<circle cx='50' cy='50' r='45' fill='#20c040' fill-opacity='0.6'/>");
   std::ofstream(dir_ / "wall.svg") << "<svg xmlns='http://www.w3.org/2000/svg' "
