@@ -309,12 +309,11 @@ class StageRenderer {
   bool heldBack_ = false;       // ... which left a large picture for a pass with more room
   std::chrono::steady_clock::time_point lastPresent_;
   double sincePresentMs() const;
-  bool stillPass() const;
+  bool stillPass() const;  // nothing presented for a while, and the pass draws nothing
   // Wanted by the screen that waits for its other pictures: not evicted meanwhile, or a
   // screen that needs more than the cache holds would push out its own pictures for ever.
   bool keptForWaiting(const Entry& e) const { return waitingFor_ > 0 && e.wanted == draws_; }
-  uint64_t draws_ =
-      0;  // calls of draw        // nothing presented for a while, and the pass draws nothing
+  uint64_t draws_ = 0;           // calls of draw
   double createMsPerMpx_ = 3;    // what making a texture costs, the dearest of late
   int shownW_ = 0, shownH_ = 0;  // output size of the last complete frame
   int maxTexture_ = 8192;
