@@ -1952,7 +1952,7 @@ std::unordered_map<std::string, StageRenderer::KeptGlow>::iterator StageRenderer
   for (size_t i = 0; i < px.size(); ++i) {
     double v = job.inner ? shape[i] * std::clamp((1.0 - blurred[i]) * g.strength, 0.0, 1.0)
                          : std::clamp(blurred[i] * g.strength, 0.0, 1.0);
-    px[i] = (uint32_t(std::lround(v * k * 255)) << 24) | rgb;
+    px[i] = (uint32_t(v * k * 255 + 0.5) << 24) | rgb;  // (v * k is never below 0)
   }
   SDL_Texture* glowTex =
       SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
