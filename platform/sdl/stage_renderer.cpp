@@ -1113,8 +1113,9 @@ bool StageRenderer::uploadForFrame(bool drawing) {
 }
 
 bool StageRenderer::roomToDraw() const {
-  // Only what the screen waited for puts it off, once: the next pass has nothing of it left.
-  // (What the new screen costs is not known yet: the last frames were of another one.)
+  // What the screen waited for puts it off, once: the next pass has nothing of it left.
+  // (What the new screen costs is not known yet: the last frames were of another one.) So do
+  // uploads that left no room for a frame (see uploadForFrame).
   return !putOff_ && (waitingFor_ == 0 || !tookWaitedFor_ || uploadSpentMs_ <= kFrameMarginMs);
 }
 
@@ -1627,6 +1628,9 @@ void StageRenderer::drawTexture(const Entry& e, double w, double h, const Affine
     // by the driver: blending opaque texels gives the same pixels with one kind fewer.)
     bool copy = e.opaque && a8 == 255 && frame_ > 1;
     SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // One texel per pixel: sampled nearest, the same pixels for a good part less of software
+    // GL's time. (A uniform texture is stretched; the first frame and a glow's layer keep the
+    // one kind of filtering that they compile.)
     SDL_SetTextureScaleMode(
         tex, frame_ > 1 && !e.uniform && !inGlowPass_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     auto drawPart = [&](const ClipBox& b) {
