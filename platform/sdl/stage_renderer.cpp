@@ -1695,8 +1695,7 @@ void StageRenderer::drawPicture(Picture& pic, const Affine& m, double alpha) {
     auto cached = cache_.find(key);
     if (cached != cache_.end()) {
       Entry& e = cached->second;
-      e.wanted = draws_;
-      lru_.splice(lru_.begin(), lru_, e.lru);
+      e.wanted = draws_;  // (its place in line is the frame's to change, if it shows)
       // Opaque, whole, on the pixel grid and over all the stage there is to see?
       const ClipBox& c = clips_.back();
       bool core = e.cx1 > e.cx0 && e.cy1 > e.cy0;

@@ -83,6 +83,13 @@ class SdlRenderTest : public ::testing::Test {
     renderer_->draw(*platform_->stage, dir_);
     SDL_RenderPresent(sdl_);
   }
+  // The output holds what a fresh renderer (a screenshot's) draws of the stage at once.
+  bool sameAsDrawnAtOnce() {
+    std::vector<uint32_t> shown = pixelsOf(surface_);
+    resize(960, 540);
+    draw();
+    return pixelsOf(surface_) == shown;
+  }
   Rgb at(int x, int y) {
     auto* row = static_cast<uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
     uint32_t p = reinterpret_cast<uint32_t*>(row)[x];
@@ -260,10 +267,7 @@ TEST_F(SdlRenderTest, GlowShinesAroundTheShapeOnly) {
     EXPECT_TRUE(isStage(at(int(x) - 20, 250))) << x;
   }
   EXPECT_EQ(renderer_->stats().glowPasses, 2u) << "moving made no glow again";
-  std::vector<uint32_t> moved = pixelsOf(surface_);
-  resize(960, 540);
-  draw();
-  EXPECT_TRUE(pixelsOf(surface_) == moved);
+  EXPECT_TRUE(sameAsDrawnAtOnce());
 }
 
 TEST_F(SdlRenderTest, AGlowAfterALargerOneIsTheSameAsTheFirstGlowOfARenderer) {
@@ -714,13 +718,10 @@ TEST_F(SdlRenderTest, AWindowNeverShowsAFrameWithAPictureMissing) {
   EXPECT_EQ(renderer_->stats().rasterised, 1u) << "nothing rasterised during a frame";
   EXPECT_EQ(renderer_->stats().textsRendered, 0u) << "nor any text set";
   EXPECT_EQ(renderer_->stats().madeOnDemand, 2u);
-  std::vector<uint32_t> deferred = pixelsOf(surface_);
   EXPECT_EQ(at(210, 50).r, 0);
   EXPECT_EQ(at(600, 500).r, 255);
   // A screenshot draws everything at once: the same pixels.
-  resize(960, 540);
-  draw();
-  EXPECT_TRUE(pixelsOf(surface_) == deferred);
+  EXPECT_TRUE(sameAsDrawnAtOnce());
 }
 
 TEST_F(SdlRenderTest, ALargePictureTakesOverTheTextureOfTheOldestOfItsSize) {
@@ -775,10 +776,7 @@ TEST_F(SdlRenderTest, AScreenThatNeedsMoreThanTheCacheHoldsStillShows) {
   ASSERT_TRUE(drawWhenReady(*renderer_, *platform_->stage, dir_));
   EXPECT_EQ(renderer_->stats().madeOnDemand, 4u) << "each made once";
   // Every layer is there: the same pixels as a screenshot, which draws all at once.
-  std::vector<uint32_t> deferred = pixelsOf(surface_);
-  resize(960, 540);
-  draw();
-  EXPECT_TRUE(pixelsOf(surface_) == deferred);
+  EXPECT_TRUE(sameAsDrawnAtOnce());
 }
 
 TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNotDrawnYetEveryPixelIsTheSame) {
@@ -857,12 +855,9 @@ TEST_F(SdlRenderTest, WhatOpaquePicturesHideIsNeitherWaitedForNorMadeNorKept) {
   EXPECT_EQ(renderer_->waitingFor(), 3u);
   renderer_->setCacheBudget(0);
   ASSERT_TRUE(drawWhenReady(*renderer_, *platform_->stage, dir_));
-  std::vector<uint32_t> deferred = pixelsOf(surface_);
   EXPECT_EQ(at(620, 250).r, 0);
   EXPECT_EQ(at(680, 250).r, 255);
-  resize(960, 540);
-  draw();
-  EXPECT_TRUE(pixelsOf(surface_) == deferred);
+  EXPECT_TRUE(sameAsDrawnAtOnce());
 }
 
 TEST_F(SdlRenderTest, WhatTheNextFrameWouldPlaceOffTheStageIsNotMadeAhead) {
