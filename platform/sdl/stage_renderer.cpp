@@ -1789,7 +1789,11 @@ void StageRenderer::drawText(TextField& t, const Affine& m, double alpha) {
   std::string key = textKey(t, pw, ph);
   if (checking_) {
     // In a window, text is set by the workers too: a frame never waits on it.
-    if (!askMissing_ || cache_.count(key)) return;
+    if (auto cached = cache_.find(key); cached != cache_.end()) {
+      cached->second.wanted = draws_;  // (as a picture's: kept while the screen waits)
+      return;
+    }
+    if (!askMissing_) return;
     missing_.push_back(
         {order_, boxOf(m, t.width, t.height), glowing_ > 0, textJob(t, key, pw, ph, true)});
     return;

@@ -772,9 +772,11 @@ TEST_F(SdlRenderTest, AScreenThatNeedsMoreThanTheCacheHoldsStillShows) {
   picture("red.svg", 0, 0);
   draw();  // the first frame, whole at once
   for (auto* l : layers) picture(l, 0, 0, 960, 540);
+  // And a few words on top: they are the waiting screen's as much as the layers are.
+  for (int i = 0; i < 3; ++i) text("line " + std::to_string(i), 100, 100 + 60 * i, 300, 40, 24);
   // What the waiting screen has got is kept for it: it does not push out its own pictures.
   ASSERT_TRUE(drawWhenReady(*renderer_, *platform_->stage, dir_));
-  EXPECT_EQ(renderer_->stats().madeOnDemand, 4u) << "each made once";
+  EXPECT_EQ(renderer_->stats().madeOnDemand, 7u) << "each made once";
   // Every layer is there: the same pixels as a screenshot, which draws all at once.
   EXPECT_TRUE(sameAsDrawnAtOnce());
 }
