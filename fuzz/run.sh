@@ -10,13 +10,13 @@ seconds=${1:-60}
 tools/setup.sh clang libclang-rt-14-dev python3
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTR_FUZZ=ON -DTR_TESTS=OFF -DTR_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_library fuzz_store fuzz_resume fuzz_script twentyrooms
+cmake --build build-fuzz --target fuzz_library fuzz_store fuzz_resume fuzz_script fuzz_svg twentyrooms
 python3 fuzz/seeds.py build-fuzz/twentyrooms build-fuzz/corpus
 export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
-# The four run side by side: CI waits one SECONDS, not four.
-targets=(fuzz_library fuzz_store fuzz_resume fuzz_script)
+# The five run side by side: CI waits one SECONDS, not five.
+targets=(fuzz_library fuzz_store fuzz_resume fuzz_script fuzz_svg)
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target" "build-fuzz/found/$target"

@@ -41,6 +41,8 @@ def main():
     binary, out = sys.argv[1], sys.argv[2]
     for f in files(os.path.join(ROOT, "assets"), (".json",)):
         put(out, "fuzz_library", open(f, "rb").read())
+    for f in files(os.path.join(ROOT, "assets"), (".svg",)):
+        put(out, "fuzz_svg", open(f, "rb").read())
     for f in files(os.path.join(ROOT, "tests", "scripts"), (".txt",)):
         put(out, "fuzz_script", open(f, "rb").read())
     lines = open(FULL).read().splitlines(keepends=True)
@@ -64,7 +66,7 @@ def main():
             con.close()
             put(out, "fuzz_resume", json.dumps(stores))
             shutil.rmtree(save)
-    for t in ("fuzz_library", "fuzz_script", "fuzz_store", "fuzz_resume"):
+    for t in ("fuzz_library", "fuzz_script", "fuzz_store", "fuzz_resume", "fuzz_svg"):
         n = len(os.listdir(os.path.join(out, t))) if os.path.isdir(os.path.join(out, t)) else 0
         print(f"seeds: {t}: {n} files")
 

@@ -81,3 +81,50 @@ TR_CAIRO(cairo_status_t, cairo_surface_status, (cairo_surface_t * s), (s))
 TR_CAIRO(cairo_status_t, cairo_surface_write_to_png, (cairo_surface_t * s, const char* file),
          (s, file))
 TR_CAIRO(const char*, cairo_status_to_string, (cairo_status_t status), (status))
+
+// What the pictures' own drawing uses (svg_draw.cpp).
+TR_CAIRO(void, cairo_save, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_restore, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_translate, (cairo_t * cr, double x, double y), (cr, x, y))
+TR_CAIRO(void, cairo_transform, (cairo_t * cr, const cairo_matrix_t* m), (cr, m))
+TR_CAIRO(void, cairo_push_group, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_pop_group_to_source, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_paint_with_alpha, (cairo_t * cr, double alpha), (cr, alpha))
+TR_CAIRO(void, cairo_new_path, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_line_to, (cairo_t * cr, double x, double y), (cr, x, y))
+TR_CAIRO(void, cairo_curve_to,
+         (cairo_t * cr, double x1, double y1, double x2, double y2, double x3, double y3),
+         (cr, x1, y1, x2, y2, x3, y3))
+TR_CAIRO(void, cairo_close_path, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_path_extents, (cairo_t * cr, double* x1, double* y1, double* x2, double* y2),
+         (cr, x1, y1, x2, y2))
+TR_CAIRO(void, cairo_set_source_rgba, (cairo_t * cr, double r, double g, double b, double a),
+         (cr, r, g, b, a))
+TR_CAIRO(void, cairo_set_source, (cairo_t * cr, cairo_pattern_t* source), (cr, source))
+TR_CAIRO(cairo_pattern_t*, cairo_pattern_create_linear,
+         (double x0, double y0, double x1, double y1), (x0, y0, x1, y1))
+TR_CAIRO(cairo_pattern_t*, cairo_pattern_create_radial,
+         (double cx0, double cy0, double r0, double cx1, double cy1, double r1),
+         (cx0, cy0, r0, cx1, cy1, r1))
+TR_CAIRO(void, cairo_pattern_add_color_stop_rgba,
+         (cairo_pattern_t * p, double offset, double r, double g, double b, double a),
+         (p, offset, r, g, b, a))
+TR_CAIRO(void, cairo_pattern_set_extend, (cairo_pattern_t * p, cairo_extend_t extend), (p, extend))
+TR_CAIRO(void, cairo_pattern_set_matrix, (cairo_pattern_t * p, const cairo_matrix_t* m), (p, m))
+TR_CAIRO(void, cairo_pattern_destroy, (cairo_pattern_t * p), (p))
+TR_CAIRO(cairo_status_t, cairo_matrix_invert, (cairo_matrix_t * m), (m))
+TR_CAIRO(void, cairo_set_fill_rule, (cairo_t * cr, cairo_fill_rule_t rule), (cr, rule))
+TR_CAIRO(void, cairo_fill, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_fill_preserve, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_set_line_width, (cairo_t * cr, double width), (cr, width))
+TR_CAIRO(void, cairo_set_line_cap, (cairo_t * cr, cairo_line_cap_t cap), (cr, cap))
+TR_CAIRO(void, cairo_set_line_join, (cairo_t * cr, cairo_line_join_t join), (cr, join))
+TR_CAIRO(void, cairo_set_miter_limit, (cairo_t * cr, double limit), (cr, limit))
+TR_CAIRO(void, cairo_set_dash, (cairo_t * cr, const double* dashes, int n, double offset),
+         (cr, dashes, n, offset))
+TR_CAIRO(void, cairo_stroke, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_stroke_preserve, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_text_path, (cairo_t * cr, const char* utf8), (cr, utf8))
+TR_CAIRO(cairo_status_t, cairo_status, (cairo_t * cr), (cr))
+TR_CAIRO(void, cairo_user_to_device_distance, (cairo_t * cr, double* dx, double* dy), (cr, dx, dy))
+TR_CAIRO(void, cairo_get_matrix, (cairo_t * cr, cairo_matrix_t* m), (cr, m))

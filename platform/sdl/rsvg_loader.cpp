@@ -2,11 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace tr {
 
 namespace {
+
+std::atomic<bool> asked{false};  // whether anything has asked for the library yet
 
 struct Loaded {
   RsvgApi api{};
@@ -18,6 +21,7 @@ const Loaded& loaded() {
   static Loaded l;
   static std::once_flag once;
   std::call_once(once, [] {
+    asked = true;
     void* lib = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
       const char* e = dlerror();
@@ -57,8 +61,11 @@ void FontCacheTrim::afterRaster() {
 }
 
 void FontCacheTrim::now() {
-  if (count_ == 0) return;  // nothing drawn since (and maybe the library not even loaded)
+  if (count_ == 0) return;  // nothing drawn since
   count_ = 0;
+  // Our own drawing sets words without the library's fonts: unless a picture of another
+  // kind brought the library in, there is nothing to let go of (and no reason to load it).
+  if (!asked) return;
   const RsvgApi* svg = rsvgApi();
   if (svg && svg->forgetFonts) svg->forgetFonts(nullptr);  // a new one comes on demand
 }

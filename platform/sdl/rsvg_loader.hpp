@@ -1,7 +1,7 @@
-// librsvg, loaded when the first picture has to be rasterised. A start usually shows pictures
-// read back as they were drawn last time, and the library with the two dozen it brings along
-// (text shaping, Unicode tables, XML, GIO) would cost every start time and memory before
-// anything needs it.
+// librsvg, loaded when a picture of a kind our own drawing does not read has to be
+// rasterised (svg_draw.hpp): the game's own art never needs it. The library, with the two
+// dozen it brings along (text shaping, Unicode tables, XML, GIO), would cost time and memory
+// before anything needs it.
 #pragma once
 
 #include <librsvg/rsvg.h>

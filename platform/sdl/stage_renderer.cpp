@@ -22,6 +22,7 @@
 #include "platform/clip.hpp"
 #include "platform/library.hpp"
 #include "platform/sdl/rsvg_loader.hpp"
+#include "platform/sdl/svg_draw.hpp"
 
 namespace tr {
 
@@ -44,10 +45,17 @@ namespace {
 // --- SVG documents, parsed once per process --------------------------------------------
 
 struct SvgDoc {
-  RsvgHandle* handle = nullptr;
+  std::shared_ptr<const svg::Drawing> own;  // drawn here (see svg_draw.hpp)
+  RsvgHandle* handle = nullptr;             // else by the SVG library
   bool hasViewBox = false;
   double width = 0, height = 0;  // intrinsic size when it has no viewBox
   uint64_t used = 0;             // when it was last asked for
+  bool parsed() const { return own || handle; }
+  void release() {
+    own.reset();
+    if (handle) rsvgApi()->unref(handle);
+    handle = nullptr;
+  }
 };
 
 std::map<std::string, SvgDoc>& svgDocs() {
@@ -63,13 +71,13 @@ constexpr size_t kDocsKept = 8;
 void forgetOldDocuments() {
   auto& docs = svgDocs();
   size_t parsed = 0;
-  for (auto& [k, d] : docs) parsed += d.handle != nullptr;
+  for (auto& [k, d] : docs) parsed += d.parsed();
   while (parsed >= kDocsKept) {  // room for the one about to be parsed
     auto oldest = docs.end();
     for (auto it = docs.begin(); it != docs.end(); ++it)
-      if (it->second.handle && (oldest == docs.end() || it->second.used < oldest->second.used))
+      if (it->second.parsed() && (oldest == docs.end() || it->second.used < oldest->second.used))
         oldest = it;
-    rsvgApi()->unref(oldest->second.handle);
+    oldest->second.release();
     docs.erase(oldest);  // parsed again if it is ever drawn again
     --parsed;
   }
@@ -91,9 +99,23 @@ bool openSvg(const std::string& file, SvgDoc& doc, std::string& why) {
     why = "file not found (" + file + "); it is not drawn";
     return false;
   }
+  // Our own art is drawn here; only a file of another kind needs the library.
+  svg::Parsed own = svg::parseFile(file);
+  if (!own.error.empty()) {
+    why = "not a readable SVG (" + own.error + "); it is not drawn";
+    return false;
+  }
+  if (own.drawing) {
+    svg::Size size = svg::sizeOf(*own.drawing);
+    doc.own = std::move(own.drawing);
+    doc.hasViewBox = size.hasViewBox;
+    doc.width = size.width;
+    doc.height = size.height;
+    return true;
+  }
   const RsvgApi* svg = rsvgApi(&why);
   if (!svg) {
-    why += "; it is not drawn";
+    why += " (it uses " + own.unsupported + "); it is not drawn";
     return false;
   }
   GError* err = nullptr;
@@ -126,7 +148,7 @@ const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
   std::string key = path.string();
   if (auto it = docs.find(key); it != docs.end()) {
     it->second.used = ++asked;
-    return it->second.handle ? &it->second : nullptr;
+    return it->second.parsed() ? &it->second : nullptr;
   }
   forgetOldDocuments();
   SvgDoc& doc = docs[key];
@@ -143,7 +165,7 @@ const SvgDoc* svgDoc(const fs::path& path, const std::string& label) {
 void forgetSvgDocuments(const std::string& folder) {
   auto& docs = svgDocs();
   for (auto it = docs.lower_bound(folder); it != docs.end() && it->first.rfind(folder, 0) == 0;) {
-    if (it->second.handle) rsvgApi()->unref(it->second.handle);
+    it->second.release();
     it = docs.erase(it);
   }
 }
@@ -299,6 +321,13 @@ SDL_Texture* uploadSurface(SDL_Renderer* r, cairo_surface_t* s, Scan& sc) {
 cairo_surface_t* rasteriseSvg(const SvgDoc& doc, int pw, int ph, std::string& error) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(s);
+  if (doc.own) {
+    svg::draw(*doc.own, cr, pw, ph);
+    if (cairo_status_t st = cairo_status(cr); st != CAIRO_STATUS_SUCCESS)
+      error = cairo_status_to_string(st);
+    cairo_destroy(cr);
+    return s;
+  }
   RsvgRectangle viewport{0, 0, double(pw), double(ph)};
   if (!doc.hasViewBox && doc.width > 0 && doc.height > 0) {
     // No viewBox: stretch the drawing's own size to the box, as the editor placed it.
@@ -366,12 +395,7 @@ cairo_surface_t* rasteriseText(const TextField& t, int pw, int ph) {
   cairo_select_font_face(cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL,
                          t.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, t.size);
-  // Unhinted metrics: the same line breaks at every output scale.
-  cairo_font_options_t* fo = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-  cairo_set_font_options(cr, fo);
-  cairo_font_options_destroy(fo);
+  svg::setWordsLook(cr);
   cairo_set_source_rgb(cr, ((t.color >> 16) & 0xff) / 255.0, ((t.color >> 8) & 0xff) / 255.0,
                        (t.color & 0xff) / 255.0);
   constexpr double kGutter = 2;  // the editor's text boxes keep 2 px free on each side
@@ -571,8 +595,7 @@ void keepLargeBuffersApart() {
 }
 
 void clearSvgDocuments() {
-  for (auto& [k, d] : svgDocs())
-    if (d.handle) rsvgApi()->unref(d.handle);
+  for (auto& [k, d] : svgDocs()) d.release();
   svgDocs().clear();
 }
 
@@ -1002,7 +1025,7 @@ void StageRenderer::workerLoop() {
     } else if (openSvg(job.file, doc, done.error)) {
       std::string err;
       cairo_surface_t* s = rasteriseSvg(doc, job.w, job.h, err);
-      rsvgApi()->unref(doc.handle);
+      doc.release();
       fonts.afterRaster();
       if (!err.empty()) {
         cairo_surface_destroy(s);

@@ -33,7 +33,7 @@ TEST(SvgCheck, NamesEveryPlacedPictureTheReaderRefuses) {
             0u)
       << problems[0];
   EXPECT_NE(problems[1].find("twice.svg"), std::string::npos) << problems[1];
-  EXPECT_NE(problems[1].find("redefined"), std::string::npos) << problems[1];
+  EXPECT_NE(problems[1].find("given twice"), std::string::npos) << problems[1];
   fs::remove_all(dir);
 }
 
