@@ -127,7 +127,7 @@ class StageRenderer {
   // Without one the bound follows the output size (kScreensCached full screens).
   void setCacheBudget(size_t bytes) { budget_ = bytes; }
   size_t cacheBudget() const;
-  static constexpr int kScreensCached = 6;
+  static constexpr int kScreensCached = 4;
   static constexpr size_t kMinBudget = size_t(8) << 20;
 
   // Look-ahead, after any frame: hands the pictures of the screens the stage hints at (the

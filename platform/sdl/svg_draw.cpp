@@ -1339,11 +1339,33 @@ class Painter {
     cairo_new_path(cr_);
   }
 
+  // Words are filled as the outlines of their letters, taken at one large size with no
+  // transform and then scaled into place. The font engine then keeps one font per typeface,
+  // whatever sizes and scales the pictures show words at: set at each size, as glyph images,
+  // every size of every picture kept a font of its own with its glyphs, some 5 MiB more over
+  // the twenty levels.
+  // One per thread, kept: a context costs little, and its font stays looked up. It draws on
+  // a recording surface, which has no edges: on an image surface cairo leaves out the letters
+  // that fall beyond its edges, and at the outline size most of them would.
+  static cairo_t* outlineContext() {
+    struct Scratch {
+      cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+      cairo_t* cr = cairo_create(surface);
+      ~Scratch() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+      }
+    };
+    thread_local Scratch scratch;
+    return scratch.cr;
+  }
+
+  static constexpr double kOutlineSize = 1024;
+
   void words(const Node& n, double fade) {
     const Style& s = n.style;
     if (!s.visible || n.words.empty() || s.fontSize <= 0) return;
-    // Letters too small to see, or larger than any screen (which the font engine refuses,
-    // and cairo with it for the rest of the picture), are not set.
+    // Letters too small to see, or larger than any screen, are not set.
     double ax = s.fontSize, ay = 0, bx0 = 0, by0 = s.fontSize;
     cairo_user_to_device_distance(cr_, &ax, &ay);
     cairo_user_to_device_distance(cr_, &bx0, &by0);
@@ -1353,34 +1375,38 @@ class Painter {
                          : s.fontFamily == "serif"                              ? "DejaVu Serif"
                          : s.fontFamily == "monospace"                          ? "DejaVu Sans Mono"
                                                                                 : s.fontFamily;
-    cairo_select_font_face(cr_, family.c_str(),
+    // The outlines, at the one size, from the origin, on a context of their own (this
+    // one's clip and transform are for the picture).
+    cairo_t* at = outlineContext();
+    cairo_select_font_face(at, family.c_str(),
                            s.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            s.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, s.fontSize);
-    setWordsLook(cr_);  // as the game sets its own words
+    cairo_set_font_size(at, kOutlineSize);
+    setWordsLook(at);
     cairo_text_extents_t te;
-    cairo_text_extents(cr_, n.words.c_str(), &te);
-    double x = n.x - (s.anchor == 1 ? te.x_advance / 2 : s.anchor == 2 ? te.x_advance : 0);
-    double baseY = n.y;
-    double bx = x + te.x_bearing, by = baseY + te.y_bearing;
+    cairo_text_extents(at, n.words.c_str(), &te);
+    cairo_new_path(at);
+    cairo_move_to(at, 0, 0);
+    cairo_text_path(at, n.words.c_str());
+    cairo_path_t* outline = cairo_copy_path(at);
+    cairo_new_path(at);
+    // Scaled into place: the baseline at y, the anchor at x.
+    double k = s.fontSize / kOutlineSize;
+    double x = n.x - k * (s.anchor == 1 ? te.x_advance / 2 : s.anchor == 2 ? te.x_advance : 0);
+    cairo_save(cr_);
+    cairo_translate(cr_, x, n.y);
+    cairo_scale(cr_, k, k);
+    cairo_append_path(cr_, outline);
+    cairo_restore(cr_);  // (the path stays, in device space)
+    cairo_path_destroy(outline);
+    double bx = x + k * te.x_bearing, by = n.y + k * te.y_bearing;
+    double bw = k * te.width, bh = k * te.height;
     bool stroke = s.strokeWidth > 0 && s.stroke.kind != Paint::None;
-    if (!stroke && s.fill.kind == Paint::Colour) {
-      // Glyphs straight from the font's cache.
-      if (source(s.fill, s.fillOpacity * fade, bx, by, te.width, te.height)) {
-        cairo_move_to(cr_, x, baseY);
-        cairo_show_text(cr_, n.words.c_str());
-      }
-      cairo_new_path(cr_);
-      return;
-    }
-    cairo_new_path(cr_);
-    cairo_move_to(cr_, x, baseY);
-    cairo_text_path(cr_, n.words.c_str());
-    if (source(s.fill, s.fillOpacity * fade, bx, by, te.width, te.height)) {
+    if (source(s.fill, s.fillOpacity * fade, bx, by, bw, bh)) {
       cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
       cairo_fill_preserve(cr_);
     }
-    if (stroke && source(s.stroke, s.strokeOpacity * fade, bx, by, te.width, te.height)) {
+    if (stroke && source(s.stroke, s.strokeOpacity * fade, bx, by, bw, bh)) {
       cairo_set_line_width(cr_, s.strokeWidth);
       cairo_set_line_cap(cr_, s.cap);
       cairo_set_line_join(cr_, s.join);

@@ -268,6 +268,28 @@ TEST(SvgDraw, WordsAreSetWhereTheLibrarySetsThem) {
   Difference d = compare(ours(*p.drawing, 240, 90), library(file, 240, 90));
   EXPECT_LT(d.apart, 0.05) << "first at " << d.x << "," << d.y;
   fs::remove(file);
+  // A long line, at several sizes, ends where the library's ends: every letter is set.
+  std::string line =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='40' viewBox='0 0 600 40'>"
+      "<text x='4' y='28' font-family='DejaVu Sans' font-size='22' font-weight='bold'>"
+      "the pipe needs the cleaner it fits, and the key</text></svg>";
+  file = writeFixture("line", line);
+  p = svg::parse(line);
+  ASSERT_TRUE(p.drawing);
+  auto lastInked = [](const Raster& r) {
+    int last = -1;
+    for (int y = 0; y < r.h; ++y)
+      for (int x = 0; x < r.w; ++x)
+        if (r.px[size_t(y) * size_t(r.w) + size_t(x)] >> 24) last = std::max(last, x);
+    return last;
+  };
+  for (int w : {300, 600, 1500}) {
+    int h = w / 15;
+    int mine = lastInked(ours(*p.drawing, w, h)), theirs = lastInked(library(file, w, h));
+    EXPECT_GT(theirs, w / 2);
+    EXPECT_NEAR(mine, theirs, 2 + w / 300) << "at " << w << "x" << h;
+  }
+  fs::remove(file);
 }
 
 TEST(SvgDraw, WhatIsNotAnSvgSaysWhereAndWhy) {
