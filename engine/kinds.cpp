@@ -504,4 +504,6 @@ std::vector<std::string> kindProblems() {
   return problems();
 }
 
+void forgetKindProblems() { problems().clear(); }
+
 }  // namespace tr

@@ -535,6 +535,8 @@ inline void bindClips(Library& lib, const StateClass& state, const ClipTable& ta
   bindTable(lib, state, table);
 }
 std::vector<std::string> kindProblems();
+// Forgets them (a test that binds a faulty table on purpose, so that no later one sees it).
+void forgetKindProblems();
 
 // What a kind needs of its library class (children, frames), for the checker.
 inline ClipExpect expectOf(const KindDef& kind) {

@@ -207,6 +207,7 @@ TEST_F(EngineTest, TheCheckerNamesWhatIsMissing) {
   for (auto& p : kindProblems())
     named |= p.find("'open99' is not a flag of FixData") != std::string::npos;
   EXPECT_TRUE(named);
+  forgetKindProblems();  // (planted: the scenes' own binding checks must not see it)
 }
 
 }  // namespace
