@@ -124,7 +124,11 @@ def say_bubble(scene, folder, cls, msg):
     w, h = say_width(msg), SAY_H
     p = Pen(1)
     b = rect(0, 0, w, h, CREAM, p, rx=16) + poly([(34, h), (60, h), (26, h + 22)], CREAM, p)
-    b += rect(28, h - 4, 40, 8, CREAM, p, stroke=None)
+    # Where the tail meets the bubble, neither the bubble's bottom line nor the tail's top one
+    # shows: a patch of cream between the tail's two sides, and no wider (a patch wider than
+    # the tail cut the bubble's outline beside it).
+    b += poly([(36.0, h - 3), (58.0, h - 3), (54.6, h + 1.6), (35.0, h + 1.6)], CREAM, p,
+              stroke=None)
     b += text(w / 2, h / 2 + 8, msg, 22)
     c = scene.clip(cls, 45)
     c.pic(f"{folder}/{cls}.svg", w, h + 24, b, span=(2, 44), name="bubble", keys=SAY_FADE)
