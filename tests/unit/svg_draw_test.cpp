@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -145,12 +146,25 @@ TEST(SvgDraw, EveryShippedPictureIsDrawnWithoutTheLibraryAndLooksTheSame) {
       worstFile = f.string();
     }
     // Words are set by another text engine than the library's: their glyphs may sit a pixel
-    // apart. Shapes are drawn by the same rasteriser, and land where the library puts them.
+    // apart. Shapes are drawn by the same rasteriser, and land where the library puts them:
+    // in a picture with words, its shapes alone are held to that too.
     std::ifstream in(f);
-    bool words =
-        std::string(std::istreambuf_iterator<char>(in), {}).find("<text") != std::string::npos;
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    bool words = text.find("<text") != std::string::npos;
     EXPECT_LT(d.apart, words ? 0.05 : 0.001)
         << f << " at " << w << "x" << h << ", first at " << d.x << "," << d.y;
+    if (words) {
+      std::string shapes = std::regex_replace(text, std::regex("<text[^>]*>[^<]*</text>"), "");
+      fs::path bare =
+          fs::temp_directory_path() / ("tr_svg_shapes_" + std::to_string(::getpid()) + ".svg");
+      std::ofstream(bare) << shapes;
+      svg::Parsed q = svg::parse(shapes);
+      ASSERT_TRUE(q.drawing) << f;
+      Difference e = compare(ours(*q.drawing, w, h), library(bare.string(), w, h));
+      EXPECT_LT(e.apart, 0.001) << f << " without its words, at " << w << "x" << h << ", first at "
+                                << e.x << "," << e.y;
+      fs::remove(bare);
+    }
   }
   std::cout << "most pixels apart: " << worstApart * 100 << "% in " << worstFile << "\n";
 }
