@@ -504,6 +504,8 @@ std::vector<std::string> kindProblems() {
   return problems();
 }
 
-void forgetKindProblems() { problems().clear(); }
+void forgetKindProblems() {
+  problems().clear();
+}
 
 }  // namespace tr

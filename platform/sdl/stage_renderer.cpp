@@ -47,9 +47,9 @@ namespace {
 struct SvgDoc {
   std::shared_ptr<const svg::Drawing> own;  // drawn here (see svg_draw.hpp)
   RsvgHandle* handle = nullptr;             // else by the SVG library
-  bool hasViewBox = false;
-  double width = 0, height = 0;  // intrinsic size when it has no viewBox
-  uint64_t used = 0;             // when it was last asked for
+  bool hasViewBox = false;                  // (the library's document:)
+  double width = 0, height = 0;             // intrinsic size when it has no viewBox
+  uint64_t used = 0;                        // when it was last asked for
   bool parsed() const { return own || handle; }
   void release() {
     own.reset();
@@ -106,11 +106,7 @@ bool openSvg(const std::string& file, SvgDoc& doc, std::string& why) {
     return false;
   }
   if (own.drawing) {
-    svg::Size size = svg::sizeOf(*own.drawing);
-    doc.own = std::move(own.drawing);
-    doc.hasViewBox = size.hasViewBox;
-    doc.width = size.width;
-    doc.height = size.height;
+    doc.own = std::move(own.drawing);  // (it fits itself to the box: svg::draw)
     return true;
   }
   const RsvgApi* svg = rsvgApi(&why);

@@ -781,7 +781,7 @@ class Builder {
   }
 
   // The outermost <svg>.
-  bool root(const Element& e) {
+  void root(const Element& e) {
     Node& n = d_.root;
     n.kind = Node::Viewport;
     n.clip = false;  // the box it is drawn into is the surface
@@ -791,7 +791,6 @@ class Builder {
     Style inherited;
     properties(e, n, inherited);
     children(e, n);
-    return true;
   }
 
  private:
@@ -1320,13 +1319,17 @@ class Painter {
       bw = x1 - x0;
       bh = y1 - y0;
     }
+    paint(s, s.fillRule, fade, bx, by, bw, bh);
+  }
+
+  // Fills the path traced, then strokes it, as the style says (the box is the shape's, for
+  // gradients in its fractions); the path is gone afterwards.
+  void paint(const Style& s, cairo_fill_rule_t rule, double fade, double bx, double by, double bw,
+             double bh) {
     bool stroke = s.strokeWidth > 0 && s.stroke.kind != Paint::None;
     if (source(s.fill, s.fillOpacity * fade, bx, by, bw, bh)) {
-      cairo_set_fill_rule(cr_, s.fillRule);
-      if (stroke)
-        cairo_fill_preserve(cr_);
-      else
-        cairo_fill(cr_);
+      cairo_set_fill_rule(cr_, rule);
+      cairo_fill_preserve(cr_);
     }
     if (stroke && source(s.stroke, s.strokeOpacity * fade, bx, by, bw, bh)) {
       cairo_set_line_width(cr_, s.strokeWidth);
@@ -1334,7 +1337,7 @@ class Painter {
       cairo_set_line_join(cr_, s.join);
       cairo_set_miter_limit(cr_, s.miterLimit);
       dash(s);
-      cairo_stroke(cr_);
+      cairo_stroke_preserve(cr_);
     }
     cairo_new_path(cr_);
   }
@@ -1400,21 +1403,7 @@ class Painter {
     cairo_restore(cr_);  // (the path stays, in device space)
     cairo_path_destroy(outline);
     double bx = x + k * te.x_bearing, by = n.y + k * te.y_bearing;
-    double bw = k * te.width, bh = k * te.height;
-    bool stroke = s.strokeWidth > 0 && s.stroke.kind != Paint::None;
-    if (source(s.fill, s.fillOpacity * fade, bx, by, bw, bh)) {
-      cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-      cairo_fill_preserve(cr_);
-    }
-    if (stroke && source(s.stroke, s.strokeOpacity * fade, bx, by, bw, bh)) {
-      cairo_set_line_width(cr_, s.strokeWidth);
-      cairo_set_line_cap(cr_, s.cap);
-      cairo_set_line_join(cr_, s.join);
-      cairo_set_miter_limit(cr_, s.miterLimit);
-      dash(s);
-      cairo_stroke_preserve(cr_);
-    }
-    cairo_new_path(cr_);
+    paint(s, CAIRO_FILL_RULE_WINDING, fade, bx, by, k * te.width, k * te.height);
   }
 
   static constexpr int kDeepestGroup = 8;
@@ -1501,40 +1490,21 @@ Size sizeOf(const Drawing& d) {
 
 void draw(const Drawing& d, cairo_t* cr, double w, double h) {
   const Node& root = d.root;
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0 || root.opacity <= 0) return;
+  if (root.hasViewBox && (root.vbw <= 0 || root.vbh <= 0)) return;
+  Matrix fit = root.hasViewBox               ? fitted(root, w, h)
+               : d.width > 0 && d.height > 0 ? Matrix{w / d.width, 0, 0, h / d.height, 0, 0}
+                                             : Matrix{};
   cairo_save(cr);
-  if (root.hasViewBox) {
-    if (root.vbw <= 0 || root.vbh <= 0) {
-      cairo_restore(cr);
-      return;
-    }
-    if (!apply(cr, fitted(root, w, h))) {
-      cairo_restore(cr);
-      return;
-    }
-  } else if (d.width > 0 && d.height > 0) {
-    if (!apply(cr, Matrix{w / d.width, 0, 0, h / d.height, 0, 0})) {
-      cairo_restore(cr);
-      return;
-    }
-  }
-  // The root's own opacity and transform, as any element's (its viewBox is applied above).
-  Node shell;
-  shell.kind = Node::Group;
-  shell.opacity = root.opacity;
-  shell.transform = root.transform;
-  Painter p(d, cr);
-  if (shell.opacity >= 1 && shell.transform.identity()) {
+  // The box, then the root's own transform and opacity, as any element's.
+  if (apply(cr, fit) && apply(cr, root.transform)) {
+    bool group = root.opacity < 1;
+    if (group) cairo_push_group(cr);
+    Painter p(d, cr);
     for (auto& c : root.children) p.node(c);
-  } else {
-    // (A copy of the children's list would cost as much as the drawing: draw through a group.)
-    if (shell.opacity > 0 && apply(cr, shell.transform)) {
-      if (shell.opacity < 1) cairo_push_group(cr);
-      for (auto& c : root.children) p.node(c);
-      if (shell.opacity < 1) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, shell.opacity);
-      }
+    if (group) {
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, root.opacity);
     }
   }
   cairo_restore(cr);
