@@ -1322,6 +1322,17 @@ class Painter {
     paint(s, s.fillRule, fade, bx, by, bw, bh);
   }
 
+  // A line wider than any screen already covers all of it: wider still would only run the
+  // stroker out of memory (and cairo with it for the rest of the picture).
+  double lineWidth(double w) {
+    constexpr double kWidestPx = 1e5;
+    double ax = w, ay = 0, bx = 0, by = w;
+    cairo_user_to_device_distance(cr_, &ax, &ay);
+    cairo_user_to_device_distance(cr_, &bx, &by);
+    double px = std::max(std::hypot(ax, ay), std::hypot(bx, by));
+    return px > kWidestPx ? w * (kWidestPx / px) : w;
+  }
+
   // Fills the path traced, then strokes it, as the style says (the box is the shape's, for
   // gradients in its fractions); the path is gone afterwards.
   void paint(const Style& s, cairo_fill_rule_t rule, double fade, double bx, double by, double bw,
@@ -1332,7 +1343,7 @@ class Painter {
       cairo_fill_preserve(cr_);
     }
     if (stroke && source(s.stroke, s.strokeOpacity * fade, bx, by, bw, bh)) {
-      cairo_set_line_width(cr_, s.strokeWidth);
+      cairo_set_line_width(cr_, lineWidth(s.strokeWidth));
       cairo_set_line_cap(cr_, s.cap);
       cairo_set_line_join(cr_, s.join);
       cairo_set_miter_limit(cr_, s.miterLimit);

@@ -338,6 +338,27 @@ TEST(SvgDraw, WhatIsNotAnSvgSaysWhereAndWhy) {
   EXPECT_TRUE(svg::parse("<svg><path d='M0 0 L5 5 Z 7 7'/><path d='M0 0 L5 x'/></svg>").drawing);
 }
 
+TEST(SvgDraw, HostileValuesNeverLeaveCairoUnableToDraw) {
+  // Each once ran the font engine, the stroker or the dasher out of bounds, or squashed the
+  // user space: the whole picture was lost. (ours() checks cairo's state after drawing.)
+  const char* bodies[] = {
+      "<line x2='848' y1='460' y2='460' stroke='#00000022' stroke-width='21111111111111111' "
+      "stroke-linecap='round'/>",
+      "<g transform='scale(100000)'><text y='5' font-size='9'>big</text></g>",
+      "<g transform='scale(1e-30)'><rect width='9' height='9'/></g>",
+      "<line x2='90000' y2='9' stroke='red' stroke-dasharray='1e-9 1e-9'/>",
+      "<g transform='matrix(0 0 0 0 5 5)'><circle r='4'/></g>",
+  };
+  for (const char* body : bodies) {
+    svg::Parsed p = svg::parse(std::string("<svg xmlns='http://www.w3.org/2000/svg' width='848' "
+                                           "height='540' viewBox='0 0 848 540'>") +
+                               body + "</svg>");
+    ASSERT_TRUE(p.drawing) << body;
+    SCOPED_TRACE(body);
+    ours(*p.drawing, 40, 40);
+  }
+}
+
 TEST(SvgDraw, WhatItDoesNotDrawIsLeftToTheLibraryAndNamed) {
   struct Case {
     const char* body;
